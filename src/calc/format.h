@@ -1,0 +1,67 @@
+#pragma once
+// Number texts: the three formats every label and cell is written with, the regional settings
+// they read, and the text-to-number conversions of the entry fields and the settings file.
+
+#include <string>
+#include <string_view>
+
+struct lconv;
+
+namespace tarnwick {
+
+// Currency and separator conventions. Separators are one character, held as UTF-8; an empty
+// thousands separator means no grouping.
+//
+// Positive placements ($ symbol, n number):   0 $n   1 n$   2 $ n   3 n $
+// Negative placements:
+//    0 ($n)    1 -$n    2 $-n    3 $n-    4 (n$)    5 -n$    6 n-$    7 n$-
+//    8 -n $    9 -$ n  10 n $-  11 $ n-  12 $ -n  13 n- $  14 ($ n)  15 (n $)
+struct RegionalSettings {
+    std::string currencySymbol = "$";
+    int positiveCurrencyFormat = 0; // 0..3
+    int negativeCurrencyFormat = 0; // 0..15
+    std::string thousandSeparator = ",";
+    std::string decimalSeparator = ".";
+
+    static RegionalSettings UnitedStates() { return {}; }
+    bool operator==(const RegionalSettings&) const = default;
+};
+
+// Maps the C library's monetary and numeric conventions to RegionalSettings. A locale without a
+// currency symbol (C, POSIX) gives the United States settings.
+RegionalSettings RegionalSettingsFromLconv(const lconv& conv);
+
+// The user's settings: setlocale(LC_ALL, "") then localeconv(). Call once, at start-up.
+RegionalSettings RegionalSettingsFromEnvironment();
+
+// All three formats first round the value half away from zero, working on its decimal expansion
+// to 18 significant digits (0.125 to two decimals is 0.13; 1.005, stored a little below,
+// is 1.00). A value that rounds to zero is written without a minus sign.
+
+// p significant digits, no trailing zeros; scientific when the rounded value is 10^p or more
+// or below 0.0001: FormatGeneral(8.75, 5) = "8.75", FormatGeneral(123456, 5) = "1.2346E5",
+// FormatGeneral(0.00001, 5) = "1E-5".
+std::string FormatGeneral(double value, int precision, const RegionalSettings& rs);
+
+// d decimals, or p significant digits where that is coarser; never grouped. Falls back to
+// FormatGeneral(value, p) when the rounded integer part has more than p digits:
+// FormatFixed(8.750218, 5, 3) = "8.750", FormatFixed(12345.678, 5, 2) = "12346.00",
+// FormatFixed(100000, 5, 2) = "1E5".
+std::string FormatFixed(double value, int precision, int decimals, const RegionalSettings& rs);
+
+// As FormatFixed, with thousands grouping and the currency placement:
+// FormatCurrency(1234.567, 5, 2) = "$1,234.60", FormatCurrency(-2000, 10, 0) = "($2,000)".
+std::string FormatCurrency(double value, int precision, int decimals, const RegionalSettings& rs);
+
+// The standard text-to-number conversion: surrounding blanks, an optional sign, digits with the
+// regional decimal separator and an optional exponent ("E" or "e", optional sign), nothing
+// else. With acceptPoint a "." is taken as the decimal separator too. Throws ConversionError
+// "'<text>' is not a valid floating point value"; a value beyond the range of a double fails
+// the same way.
+double ParseFloat(std::string_view text, const RegionalSettings& rs, bool acceptPoint = false);
+
+// A signed 32-bit decimal integer, surrounding blanks allowed. Throws ConversionError
+// "'<text>' is not a valid integer value".
+int ParseInt32(std::string_view text);
+
+} // namespace tarnwick

@@ -1,0 +1,107 @@
+#pragma once
+// The spread: an 8 x 12 table of texts around the entered loan variables, addressed column
+// first. Cell (0,0) names the axes, row 0 holds seven column values stepped around the centre
+// value, column 0 eleven row values, and each inner cell the solved variable for its column
+// and row. The entered values sit at the centre, column 4 and row 6.
+//
+//   mode  corner         columns (step)       rows (step)         inner cell
+//   0     " Loan / Rate" rate (rate step)     loan (loan step)    CalcPayment, currency 2 dp
+//   1     " Pmt / Rate"  rate (rate step)     payment (pay step)  CalcPV, currency 0 dp
+//   2     " Loan / Pmt"  payment (pay step)   loan (loan step)    CalcIR, percent 3 dp
+//   3     " Loan / Pmt"  payment (pay step)   loan (loan step)    CalcNUM, months 2 dp
+
+#include "calc/format.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+enum CalcModeValue : int { ModePayment = 0, ModeLoan = 1, ModeRate = 2, ModeTerm = 3 };
+
+inline constexpr int SpreadColumns = 8;
+inline constexpr int SpreadRows = 12;
+inline constexpr int CentreColumn = 4;
+inline constexpr int CentreRow = 6;
+
+// The four loan variables as the user entered them.
+struct SpreadInputs {
+    double Loan = 0;     // currency units
+    double Interest = 0; // annual percent
+    double Term = 0;     // months, as entered (may be fractional)
+    double Payment = 0;  // currency units a month
+};
+
+// Step tables: the item index of each step choice maps to its increment.
+struct StepChoice {
+    const char* caption;
+    double value;
+};
+inline constexpr std::array<StepChoice, 9> LoanSteps{{{"100", 100},
+                                                       {"250", 250},
+                                                       {"500", 500},
+                                                       {"1000", 1000},
+                                                       {"2000", 2000},
+                                                       {"2500", 2500},
+                                                       {"3000", 3000},
+                                                       {"4000", 4000},
+                                                       {"5000", 5000}}};
+inline constexpr std::array<StepChoice, 8> RateSteps{{{"1/8's", 0.125},
+                                                       {"1/4's", 0.25},
+                                                       {"3/8's", 0.375},
+                                                       {"1/2's", 0.5},
+                                                       {"5/8's", 0.625},
+                                                       {"3/4's", 0.75},
+                                                       {"7/8's", 0.875},
+                                                       {"1 %", 1.0}}};
+inline constexpr std::array<StepChoice, 9> PaymentSteps{{{"10", 10},
+                                                          {"25", 25},
+                                                          {"50", 50},
+                                                          {"75", 75},
+                                                          {"100", 100},
+                                                          {"125", 125},
+                                                          {"150", 150},
+                                                          {"175", 175},
+                                                          {"200", 200}}};
+inline constexpr int DefaultStepIndex = 3;
+
+// The term as whole months: Term written by FormatGeneral at 15 digits and read back as a
+// 32-bit integer. 360 -> 360, -12 -> -12; 360.5 or 3e9 throw ConversionError.
+std::int32_t TermMonths(double term, const RegionalSettings& rs);
+
+// One text of the table as it is made. value is the number behind the text (the column or row
+// value of a label, the formula's result of an inner cell); the corner has none (NaN).
+struct SpreadCell {
+    int column;
+    int row;
+    std::string text;
+    double value;
+};
+using SpreadSink = std::function<void(const SpreadCell&)>;
+
+// Builds the table for calcMode (0..3; any other mode produces nothing) and hands each of the
+// 96 texts to sink the moment it is made, in the order of work: the corner, the column labels
+// 1..7, the row labels 1..11, then the inner cells column by column (column 1 rows 1..11,
+// column 2 ...). termMonths is not read in mode 3. A failing formula throws MathError carrying
+// its cell; the cells before it have been handed over, the later ones not.
+void BuildSpreadTable(int calcMode, const SpreadInputs& inputs, std::int32_t termMonths,
+                      double loanIncrement, double rateIncrement, double paymentIncrement,
+                      const RegionalSettings& rs, const SpreadSink& sink);
+
+// The whole table at once, for callers that show nothing until it is complete.
+struct SpreadTable {
+    std::array<std::array<std::string, SpreadRows>, SpreadColumns> text{};
+    std::array<std::array<double, SpreadRows>, SpreadColumns> value{};
+};
+SpreadTable BuildSpreadTable(int calcMode, const SpreadInputs& inputs, std::int32_t termMonths,
+                             double loanIncrement, double rateIncrement, double paymentIncrement,
+                             const RegionalSettings& rs);
+
+// The message shown when a formula fails.
+inline constexpr std::string_view CalculationFailureMessage =
+    "Valid results cannot be calculated using the variables you have entered.";
+
+} // namespace tarnwick

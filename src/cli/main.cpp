@@ -1,0 +1,297 @@
+// tarnwick-spread: prints one loan spread, for scripts and spreadsheets.
+
+#include "calc/errors.h"
+#include "calc/format.h"
+#include "calc/spread.h"
+
+#include <getopt.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+using namespace tarnwick;
+
+namespace {
+
+constexpr int ExitUsage = 2;
+constexpr int ExitMath = 3;
+
+const char* const Usage =
+    "Usage: tarnwick-spread [--mode payment|loan|rate|term] [--loan X] [--rate X] [--term X]\n"
+    "                       [--payment X] [--loan-step S] [--rate-step S] [--payment-step S]\n"
+    "                       [--format table|csv|json]\n"
+    "\n"
+    "Prints the 8 x 12 spread around the entered loan: the monthly payment (mode payment),\n"
+    "the loan amount (loan), the annual rate (rate) or the term in months (term).\n"
+    "Numbers are written with a '.'; the texts use the locale's currency conventions.\n"
+    "\n"
+    "  --mode M          payment (default), loan, rate or term\n"
+    "  --loan X          loan amount (default 100000)\n"
+    "  --rate X          annual interest rate in percent (default 8.75)\n"
+    "  --term X          term in months (default 360)\n"
+    "  --payment X       monthly payment (default 786.7)\n"
+    "  --loan-step S     one of 100 250 500 1000 2000 2500 3000 4000 5000 (default 1000)\n"
+    "  --rate-step S     one of 0.125 0.25 0.375 0.5 0.625 0.75 0.875 1 (default 0.5)\n"
+    "  --payment-step S  one of 10 25 50 75 100 125 150 175 200 (default 75)\n"
+    "  --format F        table (default), csv or json\n"
+    "  --help            this text\n"
+    "\n"
+    "Exit status: 0 success, 2 bad usage or input, 3 no valid result for the inputs.\n";
+
+struct UsageError {
+    std::string message;
+};
+
+struct Options {
+    int mode = ModePayment;
+    SpreadInputs inputs{100000, 8.75, 360, 786.7};
+    double loanStep = 1000, rateStep = 0.5, paymentStep = 75;
+    std::string format = "table";
+};
+
+const std::array<const char*, 4> ModeNames{"payment", "loan", "rate", "term"};
+
+double number(const char* option, const char* text) {
+    try {
+        return ParseFloat(text, RegionalSettings::UnitedStates());
+    } catch (const ConversionError&) {
+        throw UsageError{std::string("--") + option + " must be a number, such as 1234.5 (got '" +
+                         text + "')"};
+    }
+}
+
+template <size_t N>
+double step(const char* option, const char* text, const std::array<StepChoice, N>& table) {
+    const double v = number(option, text);
+    std::string allowed;
+    for (const StepChoice& choice : table) {
+        if (choice.value == v)
+            return v;
+        allowed += (allowed.empty() ? "" : ", ") + FormatGeneral(choice.value, 15, {});
+    }
+    throw UsageError{std::string("--") + option + " must be one of " + allowed + " (got '" + text +
+                     "')"};
+}
+
+Options parse(int argc, char** argv) {
+    enum { Mode = 256, Loan, Rate, Term, Payment, LoanStep, RateStep, PaymentStep, Format, Help };
+    static const option longOptions[] = {
+        {"mode", required_argument, nullptr, Mode},
+        {"loan", required_argument, nullptr, Loan},
+        {"rate", required_argument, nullptr, Rate},
+        {"term", required_argument, nullptr, Term},
+        {"payment", required_argument, nullptr, Payment},
+        {"loan-step", required_argument, nullptr, LoanStep},
+        {"rate-step", required_argument, nullptr, RateStep},
+        {"payment-step", required_argument, nullptr, PaymentStep},
+        {"format", required_argument, nullptr, Format},
+        {"help", no_argument, nullptr, Help},
+        {nullptr, 0, nullptr, 0},
+    };
+    Options o;
+    opterr = 0;
+    optind = 1;
+    int code;
+    while ((code = getopt_long(argc, argv, ":", longOptions, nullptr)) != -1) {
+        const char* name = optind > 0 && optind <= argc ? argv[optind - 1] : "";
+        switch (code) {
+        case Mode: {
+            const std::string_view m = optarg;
+            int found = -1;
+            for (size_t i = 0; i < ModeNames.size(); ++i)
+                if (m == ModeNames[i])
+                    found = static_cast<int>(i);
+            if (found < 0)
+                throw UsageError{"--mode must be payment, loan, rate or term (got '" +
+                                 std::string(m) + "')"};
+            o.mode = found;
+            break;
+        }
+        case Loan: o.inputs.Loan = number("loan", optarg); break;
+        case Rate: o.inputs.Interest = number("rate", optarg); break;
+        case Term: o.inputs.Term = number("term", optarg); break;
+        case Payment: o.inputs.Payment = number("payment", optarg); break;
+        case LoanStep: o.loanStep = step("loan-step", optarg, LoanSteps); break;
+        case RateStep: o.rateStep = step("rate-step", optarg, RateSteps); break;
+        case PaymentStep: o.paymentStep = step("payment-step", optarg, PaymentSteps); break;
+        case Format:
+            o.format = optarg;
+            if (o.format != "table" && o.format != "csv" && o.format != "json")
+                throw UsageError{"--format must be table, csv or json (got '" + o.format + "')"};
+            break;
+        case Help: std::fputs(Usage, stdout); std::exit(0);
+        case ':':
+            throw UsageError{std::string(name) + " needs a value"};
+        default:
+            throw UsageError{std::string("unknown option '") + name + "'"};
+        }
+    }
+    if (optind < argc)
+        throw UsageError{std::string("unexpected argument '") + argv[optind] + "'"};
+    return o;
+}
+
+// Display width of a UTF-8 text: one column per code point.
+size_t width(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+void printTable(const SpreadTable& t) {
+    std::array<size_t, SpreadColumns> w{};
+    for (int c = 0; c < SpreadColumns; ++c)
+        for (int r = 0; r < SpreadRows; ++r)
+            w[c] = std::max(w[c], width(t.text[c][r]));
+    for (int r = 0; r < SpreadRows; ++r) {
+        std::string line;
+        for (int c = 0; c < SpreadColumns; ++c) {
+            const std::string& s = t.text[c][r];
+            if (c == 0) {
+                line += s + std::string(w[c] - width(s), ' ');
+            } else {
+                line += " " + std::string(w[c] - width(s), ' ') + s;
+            }
+        }
+        std::cout << line << '\n';
+    }
+}
+
+std::string csvField(const std::string& s) {
+    std::string out = "\"";
+    for (char ch : s) {
+        if (ch == '"')
+            out += '"';
+        out += ch;
+    }
+    return out + "\"";
+}
+
+void printCsv(const SpreadTable& t) {
+    for (int r = 0; r < SpreadRows; ++r) {
+        for (int c = 0; c < SpreadColumns; ++c)
+            std::cout << (c ? "," : "") << csvField(t.text[c][r]);
+        std::cout << "\r\n";
+    }
+}
+
+std::string jsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char ch : s) {
+        switch (ch) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (ch < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+                out += buf;
+            } else {
+                out += static_cast<char>(ch);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// Shortest text that reads back as the same double; JSON has no infinities or NaN.
+std::string jsonNumber(double v) {
+    if (!std::isfinite(v))
+        return "null";
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+void printJson(const Options& o, std::int32_t term, const SpreadTable& t) {
+    std::ostringstream j;
+    j << "{\n  \"mode\": " << jsonString(ModeNames[o.mode]) << ",\n";
+    j << "  \"inputs\": {\"loan\": " << jsonNumber(o.inputs.Loan)
+      << ", \"rate\": " << jsonNumber(o.inputs.Interest) << ", \"term\": "
+      << jsonNumber(o.mode == ModeTerm ? o.inputs.Term : term)
+      << ", \"payment\": " << jsonNumber(o.inputs.Payment) << "},\n";
+    j << "  \"steps\": {\"loan\": " << jsonNumber(o.loanStep)
+      << ", \"rate\": " << jsonNumber(o.rateStep)
+      << ", \"payment\": " << jsonNumber(o.paymentStep) << "},\n";
+    j << "  \"texts\": [\n";
+    for (int r = 0; r < SpreadRows; ++r) {
+        j << "    [";
+        for (int c = 0; c < SpreadColumns; ++c)
+            j << (c ? ", " : "") << jsonString(t.text[c][r]);
+        j << "]" << (r + 1 < SpreadRows ? "," : "") << "\n";
+    }
+    j << "  ],\n  \"columns\": [";
+    for (int c = 1; c < SpreadColumns; ++c)
+        j << (c > 1 ? ", " : "") << jsonNumber(t.value[c][0]);
+    j << "],\n  \"rows\": [";
+    for (int r = 1; r < SpreadRows; ++r)
+        j << (r > 1 ? ", " : "") << jsonNumber(t.value[0][r]);
+    j << "],\n  \"cells\": [\n";
+    for (int r = 1; r < SpreadRows; ++r) {
+        j << "    [";
+        for (int c = 1; c < SpreadColumns; ++c)
+            j << (c > 1 ? ", " : "") << jsonNumber(t.value[c][r]);
+        j << "]" << (r + 1 < SpreadRows ? "," : "") << "\n";
+    }
+    j << "  ]\n}\n";
+    std::cout << j.str();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    try {
+        o = parse(argc, argv);
+    } catch (const UsageError& e) {
+        std::cerr << "tarnwick-spread: " << e.message << "\nTry 'tarnwick-spread --help'.\n";
+        return ExitUsage;
+    }
+
+    const RegionalSettings rs = RegionalSettingsFromEnvironment();
+    std::int32_t term = 0;
+    if (o.mode != ModeTerm) {
+        try {
+            term = TermMonths(o.inputs.Term, rs);
+        } catch (const ConversionError&) {
+            std::cerr << "tarnwick-spread: --term must be a whole number of months from "
+                         "-2147483648 to 2147483647 in this mode (got "
+                      << FormatGeneral(o.inputs.Term, 15, RegionalSettings::UnitedStates())
+                      << ")\n";
+            return ExitUsage;
+        }
+        if (o.mode == ModePayment && term == 0) {
+            term = 360;
+            std::cerr << "The number of months must be greater than 0.\n";
+        }
+    }
+
+    SpreadTable table;
+    try {
+        table = BuildSpreadTable(o.mode, o.inputs, term, o.loanStep, o.rateStep, o.paymentStep, rs);
+    } catch (const MathError& e) {
+        std::cerr << "tarnwick-spread: " << CalculationFailureMessage
+                  << " Please try again with reasonable values. (stopped at column "
+                  << e.column() << ", row " << e.row() << ")\n";
+        return ExitMath;
+    }
+
+    if (o.format == "csv")
+        printCsv(table);
+    else if (o.format == "json")
+        printJson(o, term, table);
+    else
+        printTable(table);
+    return std::cout.good() ? 0 : 1;
+}
