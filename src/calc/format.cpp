@@ -1,13 +1,15 @@
 #include "calc/format.h"
 
 #include "calc/errors.h"
+#include "calc/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace tarnwick {
 namespace {
@@ -31,27 +33,122 @@ void trimZeros(Decimal& d) {
         d.negative = false;
 }
 
-// The value's decimal expansion rounded to 18 significant digits. to_chars rounds the exact
-// binary value to nearest; it differs from rounding half away from zero only on an exact tie in
-// the 19th digit, and such a tie cannot move a later rounding to 17 digits or fewer, which is
-// all the formats ever keep.
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t Pow5[28] = {1ull,
+                                    5ull,
+                                    25ull,
+                                    125ull,
+                                    625ull,
+                                    3125ull,
+                                    15625ull,
+                                    78125ull,
+                                    390625ull,
+                                    1953125ull,
+                                    9765625ull,
+                                    48828125ull,
+                                    244140625ull,
+                                    1220703125ull,
+                                    6103515625ull,
+                                    30517578125ull,
+                                    152587890625ull,
+                                    762939453125ull,
+                                    3814697265625ull,
+                                    19073486328125ull,
+                                    95367431640625ull,
+                                    476837158203125ull,
+                                    2384185791015625ull,
+                                    11920928955078125ull,
+                                    59604644775390625ull,
+                                    298023223876953125ull,
+                                    1490116119384765625ull,
+                                    7450580596923828125ull};
+constexpr std::uint64_t E18 = 1000000000000000000ull;
+
+// round(|v| * 10^j) half away from zero, exactly, where |v| = mantissa * 2^e2 and 0 <= j <= 27.
+// Returns false when the shift does not fit.
+bool scaledRound(std::uint64_t mantissa, int e2, int j, std::uint64_t& q) {
+    const Wide n = static_cast<Wide>(mantissa) * Pow5[j]; // |v| 10^j = n * 2^(e2 + j)
+    const int shift = e2 + j;
+    if (shift >= 0) {
+        if (shift > 10)
+            return false;
+        q = static_cast<std::uint64_t>(n << shift);
+        return true;
+    }
+    if (-shift >= 120)
+        return false;
+    const int down = -shift;
+    const Wide whole = n >> down;
+    const Wide rest = n - (whole << down);
+    q = static_cast<std::uint64_t>(whole) + (rest >= (static_cast<Wide>(1) << (down - 1)));
+    return true;
+}
+
+// Nine digits of n < 10^9 into out, two at a time.
+void putNineDigits(std::uint32_t n, char* out) {
+    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    for (int i = 8; i >= 2; i -= 2) {
+        const std::uint32_t pair = n % 100;
+        n /= 100;
+        out[i] = Pairs[2 * pair + 1];
+        out[i - 1] = Pairs[2 * pair];
+    }
+    out[0] = static_cast<char>('0' + n);
+}
+
+// The 18 significant digits of an integer in [10^17, 10^18].
+void putDigits(std::uint64_t q, int exponent, Decimal& d) {
+    if (q == E18) {
+        q /= 10;
+        ++exponent;
+    }
+    const auto high = static_cast<std::uint32_t>(q / 1000000000);
+    const auto low = static_cast<std::uint32_t>(q % 1000000000);
+    putNineDigits(high, d.digits);
+    putNineDigits(low, d.digits + 9);
+    d.count = 18;
+    d.exponent = exponent;
+}
+
+// The value's decimal expansion rounded half away from zero to 18 significant digits. Values
+// from 1e-10 to 1e18 are scaled exactly in 128-bit integers. Outside that range to_chars rounds
+// the exact value to nearest even instead; the two differ only on an exact tie in the 19th
+// digit, and such a tie cannot change a later rounding to 17 digits or fewer, which is all the
+// formats ever keep.
 Decimal expand(double value) {
     Decimal d;
     if (value == 0 || !std::isfinite(value))
         return d;
+    d.negative = value < 0;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t mantissa = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+    const int e2 = biased - 1075 + 53; // |v| = mantissa 2^(e2 - 53), 2^(e2-1) <= |v| < 2^e2
+    // floor(log10 |v|) is k or k + 1 (78913 / 2^18 is log10 2 to seven digits). Denormals
+    // take the slow path below.
+    const int k = biased == 0 ? -400 : ((e2 - 1) * 78913) >> 18;
+    for (int j = 17 - k; j >= 17 - k - 1; --j) {
+        std::uint64_t q = 0;
+        if (j < 0 || j > 27 || !scaledRound(mantissa, e2 - 53, j, q))
+            break;
+        if (q <= E18 && q >= E18 / 10) {
+            putDigits(q, 18 - j, d);
+            trimZeros(d);
+            return d;
+        }
+    }
     char buf[40];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 17);
-    const char* p = buf;
-    const char* end = res.ptr;
-    if (*p == '-') {
-        d.negative = true;
-        ++p;
-    }
-    for (; p < end && *p != 'e'; ++p)
+    const char* p = buf + d.negative;
+    for (; p < res.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             d.digits[d.count++] = *p;
     int exp10 = 0;
-    std::from_chars(p + 1 + (p[1] == '+'), end, exp10);
+    std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exp10);
     d.exponent = exp10 + 1;
     trimZeros(d);
     return d;
@@ -86,40 +183,73 @@ void roundTo(Decimal& d, int keep) {
     trimZeros(d);
 }
 
-std::string generalText(const Decimal& d, int precision, const RegionalSettings& rs) {
-    if (d.isZero())
-        return "0";
-    std::string out;
+// A text under construction, on the stack: every format is far below its capacity; anything
+// beyond it (an absurdly long currency symbol) is cut rather than overrun.
+class Text {
+public:
+    void put(char c) {
+        if (size_ < Capacity)
+            data_[size_++] = c;
+    }
+    void put(std::string_view s) {
+        // A loop, not memcpy: the pieces are a few bytes long.
+        const size_t n = std::min(s.size(), Capacity - size_);
+        for (size_t i = 0; i < n; ++i)
+            data_[size_ + i] = s[i];
+        size_ += n;
+    }
+    void putDigits(const char* digits, int count) { put(std::string_view(digits, count)); }
+    void putZeros(int count) {
+        for (int i = 0; i < count; ++i)
+            put('0');
+    }
+    std::string str() const { return std::string(data_, size_); }
+    std::string_view view() const { return std::string_view(data_, size_); }
+
+private:
+    static constexpr size_t Capacity = 160;
+    char data_[Capacity];
+    size_t size_ = 0;
+};
+
+void putGeneral(Text& out, const Decimal& d, int precision, const RegionalSettings& rs) {
+    if (d.isZero()) {
+        out.put('0');
+        return;
+    }
     if (d.negative)
-        out += '-';
+        out.put('-');
     const int e = d.exponent;
     if (e > precision || e < -3) {
-        out += d.digits[0];
+        out.put(d.digits[0]);
         if (d.count > 1) {
-            out += rs.decimalSeparator;
-            out.append(d.digits + 1, d.count - 1);
+            out.put(rs.decimalSeparator);
+            out.putDigits(d.digits + 1, d.count - 1);
         }
-        out += 'E';
-        out += std::to_string(e - 1);
-        return out;
+        out.put('E');
+        char buf[8];
+        auto res = std::to_chars(buf, buf + sizeof buf, e - 1);
+        out.put(std::string_view(buf, res.ptr - buf));
+        return;
     }
     if (e <= 0) {
-        out += '0';
-        out += rs.decimalSeparator;
-        out.append(static_cast<size_t>(-e), '0');
-        out.append(d.digits, d.count);
-        return out;
+        out.put('0');
+        out.put(rs.decimalSeparator);
+        out.putZeros(-e);
+        out.putDigits(d.digits, d.count);
+        return;
     }
     for (int i = 0; i < e; ++i)
-        out += d.digit(i);
+        out.put(d.digit(i));
     if (d.count > e) {
-        out += rs.decimalSeparator;
-        out.append(d.digits + e, d.count - e);
+        out.put(rs.decimalSeparator);
+        out.putDigits(d.digits + e, d.count - e);
     }
-    return out;
 }
 
-int clampPrecision(int precision) { return std::clamp(precision, 1, 18); }
+int clampPrecision(int precision) {
+    return std::clamp(precision, 1, 18);
+}
 
 // Rounds for the fixed and currency formats: d decimals, or p significant digits where that
 // is coarser. Returns false when the rounded integer part has more than p digits.
@@ -130,27 +260,25 @@ bool fixedDecimal(double value, int precision, int decimals, Decimal& d) {
 }
 
 // Integer digits, grouped by threes when a separator is given, then the decimals.
-std::string numberPart(const Decimal& d, int decimals, const std::string& thousands,
-                       const RegionalSettings& rs) {
-    std::string out;
-    const int e = d.exponent;
-    if (d.isZero() || e <= 0) {
-        out += '0';
+void putNumber(Text& out, const Decimal& d, int decimals, std::string_view thousands,
+               const RegionalSettings& rs) {
+    const int e = d.isZero() ? 0 : d.exponent;
+    if (e <= 0) {
+        out.put('0');
     } else {
         for (int i = 0; i < e; ++i) {
             if (i > 0 && (e - i) % 3 == 0)
-                out += thousands;
-            out += d.digit(i);
+                out.put(thousands);
+            out.put(d.digit(i));
         }
     }
     if (decimals > 0) {
-        out += rs.decimalSeparator;
+        out.put(rs.decimalSeparator);
         for (int i = 0; i < decimals; ++i) {
             const int k = e + i; // digit index of this decimal; negative: a leading zero
-            out += (d.isZero() || k < 0) ? '0' : d.digit(k);
+            out.put(k < 0 ? '0' : d.digit(k));
         }
     }
-    return out;
 }
 
 [[noreturn]] void notAFloat(std::string_view text) {
@@ -166,62 +294,84 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
-std::string FormatGeneral(double value, int precision, const RegionalSettings& rs) {
-    precision = clampPrecision(precision);
+namespace {
+
+void putGeneralOf(Text& out, double value, int precision, const RegionalSettings& rs) {
     Decimal d = expand(value);
     roundTo(d, precision);
-    return generalText(d, precision, rs);
+    putGeneral(out, d, precision, rs);
+}
+
+void putFixed(Text& out, double value, int precision, int decimals, const RegionalSettings& rs) {
+    Decimal d;
+    if (!fixedDecimal(value, precision, decimals, d))
+        return putGeneralOf(out, value, precision, rs);
+    if (d.negative)
+        out.put('-');
+    putNumber(out, d, decimals, {}, rs);
+}
+
+void putCurrency(Text& out, double value, int precision, int decimals, const RegionalSettings& rs) {
+    Decimal d;
+    if (!fixedDecimal(value, precision, decimals, d))
+        return putGeneralOf(out, value, precision, rs);
+    // Each placement as a pattern: $ the symbol, n the number, everything else literal.
+    static constexpr const char* Positive[4] = {"$n", "n$", "$ n", "n $"};
+    static constexpr const char* Negative[16] = {"($n)", "-$n",  "$-n",   "$n-",  "(n$)", "-n$",
+                                                 "n-$",  "n$-",  "-n $",  "-$ n", "n $-", "$ n-",
+                                                 "$ -n", "n- $", "($ n)", "(n $)"};
+    const char* pattern = d.negative ? Negative[std::clamp(rs.negativeCurrencyFormat, 0, 15)]
+                                     : Positive[std::clamp(rs.positiveCurrencyFormat, 0, 3)];
+    for (const char* p = pattern; *p; ++p) {
+        if (*p == '$')
+            out.put(rs.currencySymbol);
+        else if (*p == 'n')
+            putNumber(out, d, decimals, rs.thousandSeparator, rs);
+        else
+            out.put(*p);
+    }
+}
+
+} // namespace
+
+std::string FormatNumberText(std::string_view prefix, NumberStyle style, double value,
+                             int precision, int decimals, const RegionalSettings& rs,
+                             std::string_view suffix) {
+    precision = clampPrecision(precision);
+    decimals = std::clamp(decimals, 0, 18);
+    Text out;
+    out.put(prefix);
+    switch (style) {
+    case NumberStyle::General:
+        putGeneralOf(out, value, precision, rs);
+        break;
+    case NumberStyle::Fixed:
+        putFixed(out, value, precision, decimals, rs);
+        break;
+    case NumberStyle::Currency:
+        putCurrency(out, value, precision, decimals, rs);
+        break;
+    }
+    out.put(suffix);
+    return out.str();
+}
+
+std::string FormatGeneral(double value, int precision, const RegionalSettings& rs) {
+    return FormatNumberText({}, NumberStyle::General, value, precision, 0, rs, {});
 }
 
 std::string FormatFixed(double value, int precision, int decimals, const RegionalSettings& rs) {
-    precision = clampPrecision(precision);
-    decimals = std::clamp(decimals, 0, 18);
-    Decimal d;
-    if (!fixedDecimal(value, precision, decimals, d))
-        return FormatGeneral(value, precision, rs);
-    std::string number = numberPart(d, decimals, std::string(), rs);
-    return d.negative ? "-" + number : number;
+    return FormatNumberText({}, NumberStyle::Fixed, value, precision, decimals, rs, {});
 }
 
-std::string FormatCurrency(double value, int precision, int decimals,
-                           const RegionalSettings& rs) {
-    precision = clampPrecision(precision);
-    decimals = std::clamp(decimals, 0, 18);
-    Decimal d;
-    if (!fixedDecimal(value, precision, decimals, d))
-        return FormatGeneral(value, precision, rs);
-    const std::string n = numberPart(d, decimals, rs.thousandSeparator, rs);
-    const std::string& s = rs.currencySymbol;
-    if (!d.negative) {
-        switch (rs.positiveCurrencyFormat) {
-        case 1: return n + s;
-        case 2: return s + " " + n;
-        case 3: return n + " " + s;
-        default: return s + n;
-        }
-    }
-    switch (rs.negativeCurrencyFormat) {
-    case 1: return "-" + s + n;
-    case 2: return s + "-" + n;
-    case 3: return s + n + "-";
-    case 4: return "(" + n + s + ")";
-    case 5: return "-" + n + s;
-    case 6: return n + "-" + s;
-    case 7: return n + s + "-";
-    case 8: return "-" + n + " " + s;
-    case 9: return "-" + s + " " + n;
-    case 10: return n + " " + s + "-";
-    case 11: return s + " " + n + "-";
-    case 12: return s + " -" + n;
-    case 13: return n + "- " + s;
-    case 14: return "(" + s + " " + n + ")";
-    case 15: return "(" + n + " " + s + ")";
-    default: return "(" + s + n + ")";
-    }
+std::string FormatCurrency(double value, int precision, int decimals, const RegionalSettings& rs) {
+    return FormatNumberText({}, NumberStyle::Currency, value, precision, decimals, rs, {});
 }
 
 double ParseFloat(std::string_view text, const RegionalSettings& rs, bool acceptPoint) {
@@ -349,7 +499,9 @@ int negativePlacement(char precedes, char space, char signPosition) {
     }
 }
 
-std::string text(const char* s) { return s ? std::string(s) : std::string(); }
+std::string text(const char* s) {
+    return s ? std::string(s) : std::string();
+}
 
 } // namespace
 

@@ -10,7 +10,9 @@ namespace {
 
 using Ext = long double;
 
-[[noreturn]] void fail() { throw MathError("floating point error in the loan formulas"); }
+[[noreturn]] void fail() {
+    throw MathError("floating point error in the loan formulas");
+}
 
 // Every extended intermediate goes through here: infinity or NaN can only come from an
 // overflow, a division by zero or an invalid operation, since the inputs are finite.
@@ -34,7 +36,9 @@ Ext ln(Ext x) {
     return std::log(x);
 }
 
-Ext exp(Ext x) { return checked(std::exp(x)); }
+Ext exp(Ext x) {
+    return checked(std::exp(x));
+}
 
 } // namespace
 
@@ -56,9 +60,10 @@ double CalcPV(std::int32_t n, double F, double R, double P) {
     const double r = stored(static_cast<Ext>(R) / 1200);
     const double g = stored(1 + static_cast<Ext>(r));
     const Ext lng = ln(g);
-    const double h = stored(exp(-static_cast<Ext>(n) * lng));
-    const double A = stored(checked(static_cast<Ext>(F) * r + P) -
-                            checked(static_cast<Ext>(P) * exp(static_cast<Ext>(n) * lng)));
+    // g^n once; g^-n is its reciprocal, the same to the last bit of a long double.
+    const Ext growth = exp(static_cast<Ext>(n) * lng);
+    const double h = stored(1 / growth);
+    const double A = stored(checked(static_cast<Ext>(F) * r + P) - checked(P * growth));
     return stored(-(checked(static_cast<Ext>(h) * A) / r));
 }
 
@@ -104,8 +109,11 @@ Annuity annuity(std::int32_t n, Ext r) {
 }
 
 // The root of a(r) = c on the bracket lo < r < hi, where a(lo) >= c >= a(hi); a is decreasing
-// on (-1, inf), so Newton's step is taken where it stays inside the bracket and bisection
-// otherwise. Ends when the step or the bracket is below the last bit of a long double.
+// on (-1, inf). The step is Newton's on 1/a(r) - 1/c, which is nearly linear in r (about r
+// itself once n r is large), so it takes some five steps where Newton on a itself, strongly
+// convex, takes eight. A step that would leave the bracket is replaced by bisection, so the
+// iteration always converges. Ends when the step or the bracket is below the last bits of a
+// long double, or the equation is met to the precision of the arithmetic.
 Ext solveAnnuity(std::int32_t n, Ext c, Ext lo, Ext hi, Ext start) {
     Ext r = start;
     for (int i = 0; i < 200; ++i) {
@@ -118,7 +126,7 @@ Ext solveAnnuity(std::int32_t n, Ext c, Ext lo, Ext hi, Ext start) {
             lo = r;
         else
             hi = r;
-        Ext next = r - g / a.slope;
+        Ext next = r - (a.value / c) * g / a.slope;
         if (!(next > lo && next < hi))
             next = lo + (hi - lo) / 2;
         const Ext tolerance = 32 * LDBL_EPSILON * std::fabs(next) + LDBL_MIN;
@@ -143,9 +151,9 @@ double CalcIR(std::int32_t n, double L, double X, double P) {
         if (!(c > 0))
             fail();
         if (c < nn) {
-            lo = 0;          // a(0) = n > c
-            hi = 1 / c;      // a(r) < 1/r for r > 0
-            start = lo;      // a is convex: Newton from the left never overshoots
+            lo = 0;     // a(0) = n > c
+            hi = 1 / c; // a(r) < 1/r for r > 0; close to the root once n r is large
+            start = hi;
         } else if (c > nn) {
             lo = std::expm1(-std::log(c) / nn); // (1 + lo)^-n = c, and a(lo) >= that
             hi = 0;
@@ -157,7 +165,7 @@ double CalcIR(std::int32_t n, double L, double X, double P) {
         // a(r) = -(1 + (1 + r) + ... + (1 + r)^(m-1)) with m = -n: from -1 (r -> -1) down to
         // -inf, constant -1 when m = 1.
         if (n == -1)
-            fail(); // B = -P: every rate solves it; any other B: none
+            fail();       // B = -P: every rate solves it; any other B: none
         const Ext d = -c; // 1 + (1 + r) + ... must equal d > 1
         if (!(d > 1))
             fail();
@@ -165,7 +173,7 @@ double CalcIR(std::int32_t n, double L, double X, double P) {
         if (d > m) {
             lo = 0;
             hi = std::expm1(std::log(d) / (m - 1)); // (1 + hi)^(m-1) = d, the sum exceeds it
-            start = hi; // a is concave: Newton from the right never overshoots
+            start = hi;
         } else if (d < m) {
             lo = (d - 1) / (m - 1) - 1; // the sum is at most 1 + (m-1)(1 + r) there
             hi = 0;

@@ -2,6 +2,7 @@
 
 #include "calc/errors.h"
 #include "calc/loan.h"
+#include "calc/number_text.h"
 
 #include <cmath>
 #include <limits>
@@ -61,18 +62,21 @@ void BuildSpreadTable(int calcMode, const SpreadInputs& in, std::int32_t termMon
     for (int c = 1; c < SpreadColumns; ++c) {
         const double v = columns[c];
         sink({c, 0,
-              rateColumns ? "  " + FormatGeneral(v, 5, rs) + "%" : "  " + FormatCurrency(v, 5, 2, rs),
+              rateColumns ? FormatNumberText("  ", NumberStyle::General, v, 5, 0, rs, "%")
+                          : FormatNumberText("  ", NumberStyle::Currency, v, 5, 2, rs, {}),
               v});
     }
     for (int r = 1; r < SpreadRows; ++r) {
         const double v = rows[r];
-        sink({0, r, " " + FormatCurrency(v, 10, calcMode == ModeLoan ? 2 : 0, rs), v});
+        sink({0, r,
+              FormatNumberText(" ", NumberStyle::Currency, v, 10, calcMode == ModeLoan ? 2 : 0, rs,
+                               {}),
+              v});
     }
 
     for (int c = 1; c < SpreadColumns; ++c) {
         // Mode 0 hands the formula the monthly rate, stored as a double.
-        const double monthlyRate =
-            static_cast<double>(static_cast<long double>(columns[c]) / 1200);
+        const double monthlyRate = static_cast<double>(static_cast<long double>(columns[c]) / 1200);
         for (int r = 1; r < SpreadRows; ++r) {
             double result = 0;
             std::string text;
@@ -80,19 +84,19 @@ void BuildSpreadTable(int calcMode, const SpreadInputs& in, std::int32_t termMon
                 switch (calcMode) {
                 case ModePayment:
                     result = CalcPayment(termMonths, rows[r], monthlyRate);
-                    text = " " + FormatCurrency(result, 10, 2, rs);
+                    text = FormatNumberText(" ", NumberStyle::Currency, result, 10, 2, rs, {});
                     break;
                 case ModeLoan:
                     result = CalcPV(termMonths, 0, columns[c], rows[r]);
-                    text = " " + FormatCurrency(result, 10, 0, rs);
+                    text = FormatNumberText(" ", NumberStyle::Currency, result, 10, 0, rs, {});
                     break;
                 case ModeRate:
                     result = CalcIR(termMonths, rows[r], 0, columns[c]);
-                    text = " " + FormatFixed(result, 5, 3, rs) + "%";
+                    text = FormatNumberText(" ", NumberStyle::Fixed, result, 5, 3, rs, "%");
                     break;
                 default:
                     result = CalcNUM(rows[r], columns[c], in.Interest);
-                    text = " " + FormatFixed(result, 5, 2, rs);
+                    text = FormatNumberText(" ", NumberStyle::Fixed, result, 5, 2, rs, {});
                     break;
                 }
             } catch (const MathError& e) {

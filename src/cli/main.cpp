@@ -114,19 +114,35 @@ Options parse(int argc, char** argv) {
             o.mode = found;
             break;
         }
-        case Loan: o.inputs.Loan = number("loan", optarg); break;
-        case Rate: o.inputs.Interest = number("rate", optarg); break;
-        case Term: o.inputs.Term = number("term", optarg); break;
-        case Payment: o.inputs.Payment = number("payment", optarg); break;
-        case LoanStep: o.loanStep = step("loan-step", optarg, LoanSteps); break;
-        case RateStep: o.rateStep = step("rate-step", optarg, RateSteps); break;
-        case PaymentStep: o.paymentStep = step("payment-step", optarg, PaymentSteps); break;
+        case Loan:
+            o.inputs.Loan = number("loan", optarg);
+            break;
+        case Rate:
+            o.inputs.Interest = number("rate", optarg);
+            break;
+        case Term:
+            o.inputs.Term = number("term", optarg);
+            break;
+        case Payment:
+            o.inputs.Payment = number("payment", optarg);
+            break;
+        case LoanStep:
+            o.loanStep = step("loan-step", optarg, LoanSteps);
+            break;
+        case RateStep:
+            o.rateStep = step("rate-step", optarg, RateSteps);
+            break;
+        case PaymentStep:
+            o.paymentStep = step("payment-step", optarg, PaymentSteps);
+            break;
         case Format:
             o.format = optarg;
             if (o.format != "table" && o.format != "csv" && o.format != "json")
                 throw UsageError{"--format must be table, csv or json (got '" + o.format + "')"};
             break;
-        case Help: std::fputs(Usage, stdout); std::exit(0);
+        case Help:
+            std::fputs(Usage, stdout);
+            std::exit(0);
         case ':':
             throw UsageError{std::string(name) + " needs a value"};
         default:
@@ -187,11 +203,21 @@ std::string jsonString(const std::string& s) {
     std::string out = "\"";
     for (unsigned char ch : s) {
         switch (ch) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (ch < 0x20) {
                 char buf[8];
@@ -209,8 +235,12 @@ std::string jsonString(const std::string& s) {
 std::string jsonNumber(double v) {
     if (!std::isfinite(v))
         return "null";
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    char buf[400];
+    const double size = std::fabs(v);
+    // Plain digits for the everyday sizes (100000 rather than 1e+05).
+    const auto form = (size >= 1e-5 && size < 1e15) || v == 0 ? std::chars_format::fixed
+                                                              : std::chars_format::general;
+    auto res = std::to_chars(buf, buf + sizeof buf, v, form);
     return std::string(buf, res.ptr);
 }
 
@@ -218,12 +248,12 @@ void printJson(const Options& o, std::int32_t term, const SpreadTable& t) {
     std::ostringstream j;
     j << "{\n  \"mode\": " << jsonString(ModeNames[o.mode]) << ",\n";
     j << "  \"inputs\": {\"loan\": " << jsonNumber(o.inputs.Loan)
-      << ", \"rate\": " << jsonNumber(o.inputs.Interest) << ", \"term\": "
-      << jsonNumber(o.mode == ModeTerm ? o.inputs.Term : term)
+      << ", \"rate\": " << jsonNumber(o.inputs.Interest)
+      << ", \"term\": " << jsonNumber(o.mode == ModeTerm ? o.inputs.Term : term)
       << ", \"payment\": " << jsonNumber(o.inputs.Payment) << "},\n";
     j << "  \"steps\": {\"loan\": " << jsonNumber(o.loanStep)
-      << ", \"rate\": " << jsonNumber(o.rateStep)
-      << ", \"payment\": " << jsonNumber(o.paymentStep) << "},\n";
+      << ", \"rate\": " << jsonNumber(o.rateStep) << ", \"payment\": " << jsonNumber(o.paymentStep)
+      << "},\n";
     j << "  \"texts\": [\n";
     for (int r = 0; r < SpreadRows; ++r) {
         j << "    [";
@@ -255,7 +285,7 @@ int main(int argc, char** argv) {
     try {
         o = parse(argc, argv);
     } catch (const UsageError& e) {
-        std::cerr << "tarnwick-spread: " << e.message << "\nTry 'tarnwick-spread --help'.\n";
+        std::cerr << "tarnwick-spread: " << e.message << " (see tarnwick-spread --help)\n";
         return ExitUsage;
     }
 
@@ -282,8 +312,8 @@ int main(int argc, char** argv) {
         table = BuildSpreadTable(o.mode, o.inputs, term, o.loanStep, o.rateStep, o.paymentStep, rs);
     } catch (const MathError& e) {
         std::cerr << "tarnwick-spread: " << CalculationFailureMessage
-                  << " Please try again with reasonable values. (stopped at column "
-                  << e.column() << ", row " << e.row() << ")\n";
+                  << " Please try again with reasonable values. (stopped at column " << e.column()
+                  << ", row " << e.row() << ")\n";
         return ExitMath;
     }
 

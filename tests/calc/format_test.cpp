@@ -1,0 +1,269 @@
+#include "calc/errors.h"
+#include "calc/format.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+
+using namespace tarnwick;
+
+namespace {
+
+const RegionalSettings US = RegionalSettings::UnitedStates();
+
+struct GeneralCase {
+    double value;
+    int precision;
+    const char* text;
+};
+
+TEST(FormatGeneral, Table) {
+    const GeneralCase cases[] = {
+        {8.75, 5, "8.75"},
+        {8.5, 5, "8.5"},
+        {10, 5, "10"},
+        {8.125, 5, "8.125"},
+        {12.625, 5, "12.625"},
+        {100.125, 5, "100.13"},
+        {123456, 5, "1.2346E5"},
+        {-123456, 5, "-1.2346E5"},
+        {99999.7, 5, "1E5"},
+        {12345, 5, "12345"},
+        {0.00001, 5, "1E-5"},
+        {0.0001, 5, "0.0001"},
+        {0.05, 5, "0.05"},
+        {1.5e-7, 5, "1.5E-7"},
+        {0, 5, "0"},
+        {-0.0, 5, "0"},
+        {-1.5, 5, "-1.5"},
+        {1e-320, 5, "9.9999E-321"},
+        {100000, 15, "100000"},
+        {8.75, 15, "8.75"},
+        {786.7, 15, "786.7"},
+        {360, 15, "360"},
+        {1e15, 15, "1E15"},
+        {999999999999999, 15, "999999999999999"},
+        {0.1 + 0.2, 15, "0.3"},
+        {359.99999999999994, 15, "360"},
+        {2.5e-5, 15, "2.5E-5"},
+    };
+    for (const GeneralCase& c : cases)
+        EXPECT_EQ(FormatGeneral(c.value, c.precision, US), c.text) << c.value;
+}
+
+struct FixedCase {
+    double value;
+    int precision;
+    int decimals;
+    const char* text;
+};
+
+TEST(FormatFixed, Table) {
+    const FixedCase cases[] = {
+        {8.750218, 5, 3, "8.750"},
+        {123.456, 5, 3, "123.460"},
+        {1234.56, 5, 3, "1234.600"},
+        {120000, 5, 3, "1.2E5"},
+        {360.0009, 5, 2, "360.00"},
+        {257.676, 5, 2, "257.68"},
+        {1692.406, 5, 2, "1692.40"},
+        {12345.678, 5, 2, "12346.00"},
+        {100000, 5, 2, "1E5"},
+        {99999.7, 5, 0, "1E5"},
+        {-0.0001, 5, 3, "0.000"},
+        {-320.148, 5, 2, "-320.15"},
+        {-337.02, 5, 3, "-337.020"},
+        // Half away from zero on the 18-digit expansion.
+        {0.125, 15, 2, "0.13"},
+        {-0.125, 15, 2, "-0.13"},
+        {1.005, 15, 2, "1.00"}, // stored as 1.00499999999999989...
+        {0.005, 15, 2, "0.01"},
+        {0.0049, 15, 2, "0.00"},
+        {99.996, 15, 2, "100.00"},
+        {0.0005, 5, 3, "0.001"},
+        {0.00049, 5, 3, "0.000"},
+        {7.5, 5, 0, "8"},
+        {0, 5, 2, "0.00"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.precision, c.decimals, US), c.text) << c.value;
+}
+
+TEST(FormatCurrency, Table) {
+    const FixedCase cases[] = {
+        {1234.567, 5, 2, "$1,234.60"},
+        {786.7004, 10, 2, "$786.70"},
+        {99999.948, 10, 0, "$100,000"},
+        {-2000, 10, 0, "($2,000)"},
+        {15e9, 10, 0, "1.5E10"},
+        {9999999999.4, 10, 0, "$9,999,999,999"},
+        {12345.67, 5, 2, "$12,346.00"},
+        {99999.99, 5, 2, "1E5"},
+        {1011.7, 5, 2, "$1,011.70"},
+        {0, 10, 0, "$0"},
+        {-0.001, 10, 2, "$0.00"},
+        {-75, 10, 2, "($75.00)"},
+        {1234567.891, 10, 2, "$1,234,567.89"},
+        {999.995, 10, 2, "$1,000.00"},
+        {0.5, 10, 0, "$1"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(FormatCurrency(c.value, c.precision, c.decimals, US), c.text) << c.value;
+}
+
+TEST(FormatCurrency, EveryPlacement) {
+    RegionalSettings rs;
+    rs.currencySymbol = "$";
+    const char* positive[] = {"$1,234.50", "1,234.50$", "$ 1,234.50", "1,234.50 $"};
+    for (int i = 0; i < 4; ++i) {
+        rs.positiveCurrencyFormat = i;
+        EXPECT_EQ(FormatCurrency(1234.5, 10, 2, rs), positive[i]) << i;
+    }
+    const char* negative[] = {"($1,234.50)", "-$1,234.50",  "$-1,234.50",   "$1,234.50-",
+                              "(1,234.50$)", "-1,234.50$",  "1,234.50-$",   "1,234.50$-",
+                              "-1,234.50 $", "-$ 1,234.50", "1,234.50 $-",  "$ 1,234.50-",
+                              "$ -1,234.50", "1,234.50- $", "($ 1,234.50)", "(1,234.50 $)"};
+    for (int i = 0; i < 16; ++i) {
+        rs.negativeCurrencyFormat = i;
+        EXPECT_EQ(FormatCurrency(-1234.5, 10, 2, rs), negative[i]) << i;
+    }
+}
+
+TEST(FormatCurrency, SeparatorsOfTheSettings) {
+    RegionalSettings de{"€", 3, 8, ".", ","};
+    EXPECT_EQ(FormatCurrency(1234567.891, 10, 2, de), "1.234.567,89 €");
+    EXPECT_EQ(FormatCurrency(-75, 10, 2, de), "-75,00 €");
+    EXPECT_EQ(FormatGeneral(8.75, 5, de), "8,75");
+    EXPECT_EQ(FormatGeneral(123456, 5, de), "1,2346E5");
+    EXPECT_EQ(FormatFixed(8.75, 5, 3, de), "8,750");
+    RegionalSettings noGrouping{"kr", 3, 8, "", ","};
+    EXPECT_EQ(FormatCurrency(1234567, 10, 0, noGrouping), "1234567 kr");
+}
+
+struct ParseCase {
+    const char* text;
+    double value;
+};
+
+TEST(ParseFloat, AcceptsTheStandardForms) {
+    const ParseCase cases[] = {
+        {"100000", 100000}, {" 8.75 ", 8.75}, {"-1.5e3", -1500},
+        {"+2", 2},          {"1E-2", 0.01},   {".5", 0.5},
+        {"5.", 5},          {"0", 0},         {"786.7", 786.7},
+        {"1e-400", 0},      {"\t12\t", 12},   {"1.7976931348623157e308", 1.7976931348623157e308},
+    };
+    for (const ParseCase& c : cases)
+        EXPECT_EQ(ParseFloat(c.text, US), c.value) << c.text;
+}
+
+TEST(ParseFloat, RejectsWithTheTextInTheMessage) {
+    const char* bad[] = {"",    " ",   "abc",   "1,5",   "1.2.3", "inf", "nan", "0x10", "1e",
+                         "1e+", "--1", "1e400", "12 34", "-",     ".",   "e5",  "1$",   "8.75%"};
+    for (const char* text : bad) {
+        try {
+            ParseFloat(text, US);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.text(), text);
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("'") + text + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(ParseFloat, RegionalSeparatorAndThePoint) {
+    const RegionalSettings comma{"€", 3, 8, ".", ","};
+    EXPECT_EQ(ParseFloat("8,75", comma), 8.75);
+    EXPECT_THROW(ParseFloat("8.75", comma), ConversionError);
+    EXPECT_EQ(ParseFloat("8.75", comma, true), 8.75);
+    EXPECT_EQ(ParseFloat("786,7", comma, true), 786.7);
+}
+
+TEST(ParseInt32, Table) {
+    EXPECT_EQ(ParseInt32("360"), 360);
+    EXPECT_EQ(ParseInt32("-12"), -12);
+    EXPECT_EQ(ParseInt32(" 7 "), 7);
+    EXPECT_EQ(ParseInt32("2147483647"), 2147483647);
+    EXPECT_EQ(ParseInt32("-2147483648"), -2147483647 - 1);
+    for (const char* bad : {"2147483648", "360.5", "", "-", "1E15", "12a", "0x10"}) {
+        try {
+            ParseInt32(bad);
+            ADD_FAILURE() << "accepted '" << bad << "'";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("'") + bad + "' is not a valid integer value");
+        }
+    }
+}
+
+// The C library's conventions, as localeconv() reports them, against the placements.
+struct LconvCase {
+    const char* name;
+    const char* symbol;
+    char pPrecedes, pSpace, nPrecedes, nSpace, nSign;
+    int positive, negative;
+};
+
+TEST(RegionalSettingsFromLconv, Placements) {
+    const LconvCase cases[] = {
+        {"en_US", "$", 1, 0, 1, 0, 1, 0, 1},
+        {"de_DE", "€", 0, 1, 0, 1, 1, 3, 8},
+        {"nl_NL", "€", 1, 1, 1, 1, 4, 2, 12},
+        {"parens", "$", 1, 0, 1, 0, 0, 0, 0},
+        {"parensAfter", "kr", 0, 0, 0, 0, 0, 1, 4},
+        {"parensSpace", "$", 1, 1, 1, 1, 0, 2, 14},
+        {"parensAfterSpace", "kr", 0, 1, 0, 1, 0, 3, 15},
+        {"signAfterAll", "$", 1, 0, 1, 0, 2, 0, 3},
+        {"signAfterAllSpace", "$", 1, 1, 1, 1, 2, 2, 11},
+        {"signAfterAllFollows", "kr", 0, 0, 0, 0, 2, 1, 7},
+        {"signAfterAllFollowsSpace", "kr", 0, 1, 0, 1, 2, 3, 10},
+        {"signBeforeSymbol", "$", 1, 0, 1, 0, 3, 0, 1},
+        {"signBeforeSymbolSpace", "$", 1, 1, 1, 1, 3, 2, 9},
+        {"signBeforeFollowing", "kr", 0, 0, 0, 0, 3, 1, 6},
+        {"signBeforeFollowingSpace", "kr", 0, 1, 0, 1, 3, 3, 13},
+        {"signAfterSymbol", "$", 1, 0, 1, 0, 4, 0, 2},
+        {"signAfterFollowing", "kr", 0, 0, 0, 0, 4, 1, 7},
+        {"signFirstFollowing", "kr", 0, 0, 0, 0, 1, 1, 5},
+        {"signFirstSpace", "$", 1, 1, 1, 1, 1, 2, 9},
+        {"spaceKind2", "$", 1, 2, 1, 2, 1, 2, 9},
+        {"unspecifiedSign", "$", 1, 0, 1, 0, CHAR_MAX, 0, 1},
+    };
+    for (const LconvCase& c : cases) {
+        lconv conv{};
+        conv.currency_symbol = const_cast<char*>(c.symbol);
+        conv.decimal_point = const_cast<char*>(".");
+        conv.thousands_sep = const_cast<char*>(",");
+        conv.p_cs_precedes = c.pPrecedes;
+        conv.p_sep_by_space = c.pSpace;
+        conv.n_cs_precedes = c.nPrecedes;
+        conv.n_sep_by_space = c.nSpace;
+        conv.n_sign_posn = c.nSign;
+        const RegionalSettings rs = RegionalSettingsFromLconv(conv);
+        EXPECT_EQ(rs.currencySymbol, c.symbol) << c.name;
+        EXPECT_EQ(rs.positiveCurrencyFormat, c.positive) << c.name;
+        EXPECT_EQ(rs.negativeCurrencyFormat, c.negative) << c.name;
+    }
+}
+
+TEST(RegionalSettingsFromLconv, SeparatorsAndFallbacks) {
+    lconv conv{};
+    conv.currency_symbol = const_cast<char*>("€");
+    conv.decimal_point = const_cast<char*>(",");
+    conv.thousands_sep = const_cast<char*>("");
+    conv.mon_thousands_sep = const_cast<char*>(".");
+    RegionalSettings rs = RegionalSettingsFromLconv(conv);
+    EXPECT_EQ(rs.decimalSeparator, ",");
+    EXPECT_EQ(rs.thousandSeparator, "."); // numeric has none: the monetary one
+    conv.mon_thousands_sep = const_cast<char*>(",");
+    EXPECT_EQ(RegionalSettingsFromLconv(conv).thousandSeparator, ""); // never the decimal one
+}
+
+TEST(RegionalSettingsFromLconv, NoCurrencySymbolMeansUnitedStates) {
+    // The C locale's own conventions, whatever locale the test runs in.
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(RegionalSettingsFromLconv(*std::localeconv()), RegionalSettings::UnitedStates());
+}
+
+} // namespace

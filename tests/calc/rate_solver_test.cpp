@@ -1,0 +1,84 @@
+// The rate solver against an independent quadruple-precision bisection of the loan equation.
+
+#include "calc/format.h"
+#include "calc/loan.h"
+#include "reference.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace tarnwick;
+
+namespace {
+
+struct RateCase {
+    const char* name;
+    std::int32_t n;
+    double loan;
+    double payment;
+};
+
+class RateSolver : public testing::TestWithParam<RateCase> {};
+
+double ulp(double x) {
+    return std::nextafter(std::fabs(x), INFINITY) - std::fabs(x);
+}
+
+// Full double precision: the rate is within a few units in the last place of the exact root,
+// or, where the root is so close to 0 that its digits are fixed by the rounding of the loan and
+// the payment, the equation holds at the returned rate to within a few units of the loan's last
+// place. Either way the shown text is the exact root's.
+TEST_P(RateSolver, MatchesExactRoot) {
+    const RateCase& c = GetParam();
+    const double rate = CalcIR(c.n, c.loan, 0, c.payment);
+    const double exact = static_cast<double>(reference::annualRate(c.n, c.loan, c.payment));
+    const reference::Quad residual =
+        c.payment * reference::annuity(c.n, reference::Quad(rate) / 1200) - c.loan;
+    const bool closeToRoot = std::fabs(rate - exact) <= 4 * ulp(exact);
+    const bool equationMet = fabsq(residual) <= 4 * ulp(c.loan);
+    EXPECT_TRUE(closeToRoot || equationMet) << c.name << ": rate " << rate << ", exact " << exact
+                                            << ", residual " << static_cast<double>(residual);
+    EXPECT_EQ(FormatFixed(rate, 5, 3, {}), FormatFixed(exact, 5, 3, {})) << c.name;
+}
+
+TEST(RateSolver, WellConditionedRootsToTheLastBits) {
+    for (double payment : {561.7, 786.7, 1011.7, 5000.0})
+        for (std::int32_t n : {12, 60, 360}) {
+            const double exact = static_cast<double>(reference::annualRate(n, 100000, payment));
+            if (std::fabs(exact) < 1)
+                continue;
+            EXPECT_NEAR(CalcIR(n, 100000, 0, payment), exact, 4 * ulp(exact))
+                << n << " " << payment;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, RateSolver,
+    testing::Values(RateCase{"Default", 360, 100000, 786.70},
+                    RateCase{"SlowForOldIteration", 12, 100000, 8400},
+                    RateCase{"FiveYears", 60, 100000, 2000},
+                    RateCase{"OneMonth", 1, 100000, 100500}, RateCase{"TwoMonths", 2, 1000, 600},
+                    RateCase{"TotalBelowLoan", 360, 100000, 250},
+                    RateCase{"TotalJustAboveLoan", 360, 100000, 277.78},
+                    RateCase{"RootNearZero", 360, 100000, 277.7777777777778},
+                    RateCase{"HugeRate", 360, 100, 10000}, RateCase{"EnormousRate", 12, 100, 1e10},
+                    RateCase{"RateNearMinusHundredPercent", 360, 100000, 1e-5},
+                    RateCase{"NegativeLoanAndPayment", 360, -100000, -786.70},
+                    RateCase{"LongestTerm", 2147483647, 1e6, 1000},
+                    RateCase{"NegativeTermSavings", -12, -100000, 8000},
+                    RateCase{"NegativeTermBelowZeroRate", -12, -1000, 80},
+                    RateCase{"NegativeTermTwoMonths", -2, -3000, 1000}),
+    [](const testing::TestParamInfo<RateCase>& info) { return info.param.name; });
+
+TEST(RateSolver, RootNearZeroIsTiny) {
+    // n P = B exactly: the rate is 0.
+    EXPECT_EQ(CalcIR(400, 100000, 0, 250), 0);
+}
+
+TEST(RateSolver, FinancedFractionScalesTheLoan) {
+    // X = 0.2 finances 80 % of the loan.
+    EXPECT_DOUBLE_EQ(CalcIR(360, 125000, 0.2, 786.70), CalcIR(360, 100000, 0, 786.70));
+}
+
+} // namespace

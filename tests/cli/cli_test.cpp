@@ -1,0 +1,157 @@
+// End-to-end runs of tarnwick-spread: what it prints and how it exits.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Outcome run(const std::string& args) {
+    const std::string dir = testing::TempDir();
+    const std::string out = dir + "/spread.out", err = dir + "/spread.err";
+    const std::string cmd =
+        "LC_ALL=C '" TARNWICK_SPREAD "' " + args + " >'" + out + "' 2>'" + err + "' </dev/null";
+    const int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+std::vector<std::string> lines(const std::string& s) {
+    std::vector<std::string> result;
+    std::istringstream in(s);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        result.push_back(line);
+    }
+    return result;
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> result;
+    std::istringstream in(line);
+    for (std::string w; in >> w;)
+        result.push_back(w);
+    return result;
+}
+
+TEST(TarnwickSpread, DefaultTable) {
+    const Outcome r = run("");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(words(rows[0]),
+              (std::vector<std::string>{"Loan", "/", "Rate", "7.25%", "7.75%", "8.25%", "8.75%",
+                                        "9.25%", "9.75%", "10.25%"}));
+    EXPECT_EQ(words(rows[6]),
+              (std::vector<std::string>{"$100,000", "$682.18", "$716.41", "$751.27", "$786.70",
+                                        "$822.68", "$859.15", "$896.10"}));
+    // Columns line up: every row is as wide as the header.
+    for (const std::string& row : rows)
+        EXPECT_EQ(row.size(), rows[0].size()) << row;
+}
+
+TEST(TarnwickSpread, CsvQuotesEveryTextAsTheGridHoldsIt) {
+    const Outcome r = run("--mode rate --format csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[0], "\" Loan / Pmt\",\"  $561.70\",\"  $636.70\",\"  $711.70\",\"  $786.70\","
+                       "\"  $861.70\",\"  $936.70\",\"  $1,011.70\"");
+    EXPECT_EQ(rows[11].rfind("\" $105,000\",\" 4.969%\",", 0), 0u) << rows[11];
+}
+
+TEST(TarnwickSpread, JsonCarriesTextsAndNumbers) {
+    const Outcome r = run("--mode loan --format json --payment-step 75");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"mode\": \"loan\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"steps\": {\"loan\": 1000, \"rate\": 0.5, \"payment\": 75}"),
+              std::string::npos);
+    EXPECT_NE(
+        r.out.find("[\" $786.70\", \" $115,322\", \" $109,811\", \" $104,716\", \" $100,000\""),
+        std::string::npos);
+    EXPECT_NE(r.out.find("\"columns\": [7.25, 7.75, 8.25, 8.75, 9.25, 9.75, 10.25]"),
+              std::string::npos);
+}
+
+TEST(TarnwickSpread, ZeroTermInPaymentModeBecomes360) {
+    const Outcome zero = run("--term 0");
+    const Outcome full = run("--term 360");
+    EXPECT_EQ(zero.status, 0);
+    EXPECT_EQ(zero.err, "The number of months must be greater than 0.\n");
+    EXPECT_EQ(zero.out, full.out);
+}
+
+TEST(TarnwickSpread, TermModeIgnoresAFractionalTerm) {
+    const Outcome r = run("--mode term --term 360.5");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("360.00"), std::string::npos);
+}
+
+struct BadUsage {
+    const char* args;
+    const char* mentions; // the option the message must name
+};
+
+class TarnwickSpreadBadUsage : public testing::TestWithParam<BadUsage> {};
+
+TEST_P(TarnwickSpreadBadUsage, ExitsTwoWithOneLine) {
+    const Outcome r = run(GetParam().args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find(GetParam().mentions), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, TarnwickSpreadBadUsage,
+    testing::Values(BadUsage{"--bogus", "--bogus"}, BadUsage{"--mode x", "--mode"},
+                    BadUsage{"--loan abc", "--loan"}, BadUsage{"--rate 8,75", "--rate"},
+                    BadUsage{"--rate-step 0.3", "0.125, 0.25"},
+                    BadUsage{"--loan-step 1500", "--loan-step"},
+                    BadUsage{"--payment-step 1e9", "--payment-step"},
+                    BadUsage{"--format xml", "--format"}, BadUsage{"--term 360.5", "--term"},
+                    BadUsage{"--mode rate --term 3e9", "--term"}, BadUsage{"--loan", "--loan"},
+                    BadUsage{"stray", "stray"}));
+
+TEST(TarnwickSpread, MathErrorExitsThreeWithTheCell) {
+    const Outcome term = run("--mode term --payment 225");
+    EXPECT_EQ(term.status, 3);
+    EXPECT_EQ(term.out, "");
+    EXPECT_NE(term.err.find("Valid results cannot be calculated"), std::string::npos);
+    EXPECT_NE(term.err.find("column 1, row 1"), std::string::npos) << term.err;
+
+    const Outcome rate = run("--mode rate --loan 3000");
+    EXPECT_EQ(rate.status, 3);
+    EXPECT_EQ(rate.out, "");
+    EXPECT_NE(rate.err.find("column 1, row 1"), std::string::npos) << rate.err;
+
+    const Outcome second = run("--mode term --payment 150");
+    EXPECT_NE(second.err.find("column 2, row 1"), std::string::npos) << second.err;
+}
+
+TEST(TarnwickSpread, Help) {
+    const Outcome r = run("--help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Usage: tarnwick-spread"), std::string::npos);
+}
+
+} // namespace
