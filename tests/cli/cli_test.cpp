@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -25,12 +28,18 @@ std::string slurp(const std::string& path) {
 }
 
 Outcome run(const std::string& args) {
-    const std::string dir = testing::TempDir();
-    const std::string out = dir + "/spread.out", err = dir + "/spread.err";
+    // ctest runs the cases in parallel processes: each needs files of its own.
+    static int runs = 0;
+    const std::string stem =
+        testing::TempDir() + "/spread-" + std::to_string(getpid()) + "-" + std::to_string(++runs);
+    const std::string out = stem + ".out", err = stem + ".err";
     const std::string cmd =
         "LC_ALL=C '" TARNWICK_SPREAD "' " + args + " >'" + out + "' 2>'" + err + "' </dev/null";
     const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    Outcome result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return result;
 }
 
 std::vector<std::string> lines(const std::string& s) {
@@ -130,7 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadUsage{"--payment-step 1e9", "--payment-step"},
                     BadUsage{"--format xml", "--format"}, BadUsage{"--term 360.5", "--term"},
                     BadUsage{"--mode rate --term 3e9", "--term"}, BadUsage{"--loan", "--loan"},
-                    BadUsage{"stray", "stray"}));
+                    BadUsage{"stray", "stray"}),
+    [](const testing::TestParamInfo<BadUsage>& info) {
+        std::string name;
+        for (const char* p = info.param.args; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
 TEST(TarnwickSpread, MathErrorExitsThreeWithTheCell) {
     const Outcome term = run("--mode term --payment 225");

@@ -1,0 +1,53 @@
+#pragma once
+// The application object: its title, the hint pause, and the one place through which every
+// failure that escapes an event handler is reported.
+
+#include <QApplication>
+
+#include <exception>
+#include <functional>
+
+namespace tarnwick {
+
+class TarnwickApplication : public QApplication {
+    Q_OBJECT
+public:
+    // The program's own handler: receives the object whose handler failed and the failure.
+    using ExceptionHandler = std::function<void(QObject* sender, const std::exception& error)>;
+
+    TarnwickApplication(int& argc, char** argv);
+    ~TarnwickApplication() override;
+
+    void setExceptionHandler(ExceptionHandler handler);
+
+    // Milliseconds before a pop-up hint shows.
+    void setHintPause(int milliseconds);
+    int hintPause() const;
+
+    // Reports a failure: to the installed handler, or before there is one, in the platform's
+    // error box (the message with a full stop added, the title as caption, the error icon).
+    static void reportException(QObject* sender, std::exception_ptr error);
+
+    // Failures thrown by event overrides end up here too.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    ExceptionHandler handler_;
+    int hintPause_ = 700;
+};
+
+// Runs an event handler and reports what escapes it; every signal connection of the windows
+// goes through this, so no exception ever unwinds through Qt's own code.
+template <class Handler> void guarded(QObject* sender, Handler&& handler) {
+    try {
+        handler();
+    } catch (...) {
+        TarnwickApplication::reportException(sender, std::current_exception());
+    }
+}
+
+// The text of the platform's error box for a failure message: a full stop is added when the
+// last character sorts after it (a letter or a digit).
+QString PlatformErrorText(const QString& message);
+
+} // namespace tarnwick

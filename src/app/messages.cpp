@@ -1,0 +1,15 @@
+#include "app/messages.h"
+
+#include <QMessageBox>
+
+namespace tarnwick {
+
+void ShowInformation(QWidget* parent, const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), shown, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,24 @@
+#pragma once
+// TExplorerButton: a flat 24 x 24 toolbar button that shows only its picture and raises its
+// border under the mouse. It never takes the focus, so clicking it does not make the entry
+// field being edited count as left.
+
+#include <QToolButton>
+
+namespace tarnwick {
+
+class TExplorerButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit TExplorerButton(QWidget* parent = nullptr);
+
+    // The pop-up and status-bar hint, as given (" Print ..."); the accessible name is the hint
+    // without surrounding blanks and without a trailing ellipsis ("Print").
+    void setHint(const QString& hint);
+    QString hint() const { return toolTip(); }
+
+    // " Printer Setup ..." -> "Printer Setup"; " Exit" -> "Exit".
+    static QString accessibleNameForHint(const QString& hint);
+};
+
+} // namespace tarnwick

@@ -1,0 +1,203 @@
+#include "platform/inifile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr qsizetype kMaxLineBytes = 64 * 1024;
+
+// One line of the file as bytes, its ending apart: "\n", "\r\n", or "" for a last line
+// without one.
+struct RawLine {
+    QByteArray body;
+    QByteArray eol;
+};
+
+std::vector<RawLine> splitLines(const QByteArray& bytes) {
+    std::vector<RawLine> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype newline = bytes.indexOf('\n', start);
+        if (newline < 0) {
+            lines.push_back({bytes.mid(start), QByteArray()});
+            break;
+        }
+        const bool crlf = newline > start && bytes[newline - 1] == '\r';
+        const qsizetype bodyEnd = crlf ? newline - 1 : newline;
+        lines.push_back({bytes.mid(start, bodyEnd - start), crlf ? "\r\n" : "\n"});
+        start = newline + 1;
+    }
+    return lines;
+}
+
+QByteArray joinLines(const std::vector<RawLine>& lines) {
+    QByteArray bytes;
+    for (const RawLine& line : lines)
+        bytes += line.body + line.eol;
+    return bytes;
+}
+
+struct ParsedLine {
+    enum Kind { Other, Section, Entry } kind = Other;
+    QString name; // section or key name
+    QString value;
+};
+
+bool isGarbage(const QByteArray& body) {
+    if (body.size() > kMaxLineBytes)
+        return true;
+    for (const char c : body) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+ParsedLine parseLine(QByteArray body, bool firstLine) {
+    if (firstLine && body.startsWith("\xEF\xBB\xBF"))
+        body.remove(0, 3); // UTF-8 byte order mark
+    if (isGarbage(body))
+        return {};
+    const QString text = QString::fromUtf8(body).trimmed();
+    if (text.startsWith(u'[')) {
+        const qsizetype close = text.indexOf(u']');
+        if (close < 0)
+            return {};
+        return {ParsedLine::Section, text.mid(1, close - 1).trimmed(), QString()};
+    }
+    if (text.startsWith(u';'))
+        return {};
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals <= 0)
+        return {};
+    return {ParsedLine::Entry, text.left(equals).trimmed(), text.mid(equals + 1).trimmed()};
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Where a key is, or would go, in the lines of a file.
+struct Location {
+    qsizetype section = -1;      // header of the first matching section
+    qsizetype lastNonBlank = -1; // last non-blank line of that section (its header at least)
+    qsizetype key = -1;          // first matching key line within it
+    ParsedLine keyLine;
+};
+
+Location locate(const std::vector<RawLine>& lines, const QString& section, const QString& key) {
+    Location at;
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        const ParsedLine parsed = parseLine(lines[i].body, i == 0);
+        if (parsed.kind == ParsedLine::Section) {
+            if (at.section >= 0)
+                break; // the first matching section has ended
+            if (sameName(parsed.name, section))
+                at.section = at.lastNonBlank = i;
+            continue;
+        }
+        if (at.section < 0)
+            continue;
+        if (parsed.kind == ParsedLine::Entry && sameName(parsed.name, key)) {
+            at.key = i;
+            at.keyLine = parsed;
+            break;
+        }
+        if (!lines[i].body.trimmed().isEmpty())
+            at.lastNonBlank = i;
+    }
+    return at;
+}
+
+// The file's bytes; nothing when it is missing or cannot be read (a folder, no permission).
+std::optional<QByteArray> readBytes(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+QByteArray lineEndingOf(const std::vector<RawLine>& lines) {
+    for (const RawLine& line : lines) {
+        if (!line.eol.isEmpty())
+            return line.eol;
+    }
+    return "\n";
+}
+
+} // namespace
+
+FileWriteError::FileWriteError(const QString& path)
+    : std::runtime_error(("Unable to write to " + path).toStdString()), path_(path) {}
+
+IniFile::IniFile(QString path) : path_(std::move(path)) {}
+
+QString IniFile::readString(const QString& section, const QString& key,
+                            const QString& defaultText) const {
+    const std::optional<QByteArray> bytes = readBytes(path_);
+    if (!bytes)
+        return defaultText;
+    const Location at = locate(splitLines(*bytes), section, key);
+    if (at.key < 0)
+        return defaultText;
+    return at.keyLine.value.left(kMaxValueLength);
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    std::vector<RawLine> lines;
+    if (QFileInfo::exists(path_)) {
+        // A file that is there but cannot be read would lose its other lines: refuse.
+        const std::optional<QByteArray> bytes = readBytes(path_);
+        if (!bytes)
+            throw FileWriteError(path_);
+        lines = splitLines(*bytes);
+    }
+    const QByteArray eol = lineEndingOf(lines);
+    QString oneLineValue = value;
+    oneLineValue.replace(u'\r', u' ').replace(u'\n', u' ');
+
+    const Location at = locate(lines, section, key);
+    if (at.key >= 0) {
+        lines[at.key].body = (at.keyLine.name + u'=' + oneLineValue).toUtf8();
+    } else {
+        const QByteArray entry = (key + u'=' + oneLineValue).toUtf8();
+        qsizetype insertAt = qsizetype(lines.size());
+        std::vector<RawLine> added;
+        if (at.section >= 0) {
+            insertAt = at.lastNonBlank + 1;
+        } else {
+            added.push_back({('[' + section + ']').toUtf8(), eol});
+        }
+        added.push_back({entry, eol});
+        if (insertAt > 0 && lines[insertAt - 1].eol.isEmpty())
+            lines[insertAt - 1].eol = eol; // the last line had no ending
+        lines.insert(lines.begin() + insertAt, added.begin(), added.end());
+    }
+
+    // Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered
+    // QSaveFile (Qt 6.4) lets commit() succeed after the flush failed, which would put a
+    // truncated file in place of the old one.
+    const QByteArray bytes = joinLines(lines);
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw FileWriteError(path_);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        throw FileWriteError(path_);
+    }
+    if (!file.commit())
+        throw FileWriteError(path_);
+}
+
+} // namespace tarnwick

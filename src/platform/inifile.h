@@ -1,0 +1,56 @@
+#pragma once
+// IniFile: reads and writes single keys of a sectioned "key=value" text file while keeping the
+// rest of the file exactly as it was: other sections and keys, comments, blank lines, unknown
+// lines and the file's line endings (CRLF or LF). QSettings would rewrite the whole file in its
+// own form, which is why this exists.
+//
+//     [LastValues]
+//     Loan=100000
+//     Interest=8.75
+//
+// Section and key names match without regard to case; blanks around names and values do not
+// count. Lines that are neither a section header nor a key line (comments, binary garbage,
+// lines over 64 KiB) are skipped when reading and kept when writing. Text is UTF-8; bytes
+// that are not UTF-8 are read as U+FFFD.
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace tarnwick {
+
+// A write the file system refused. what() is "Unable to write to <path>".
+class FileWriteError : public std::runtime_error {
+public:
+    explicit FileWriteError(const QString& path);
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+class IniFile {
+public:
+    static constexpr int kMaxValueLength = 2047;
+
+    explicit IniFile(QString path);
+    const QString& path() const { return path_; }
+
+    // Reads the file anew on every call. The value of the first such key in the first such
+    // section, cut to kMaxValueLength characters; "" for a key with an empty value;
+    // defaultText when the file (or a readable file), the section or the key is missing.
+    QString readString(const QString& section, const QString& key,
+                       const QString& defaultText) const;
+
+    // Replaces the key's line (the first match in the first matching section, keeping the
+    // key's spelling in the file); or adds "key=value" after the last non-blank line of the
+    // section; or adds "[section]" and the key at the end of the file; or creates the file
+    // (not its folder). Every other byte stays. The new file replaces the old one in one step,
+    // so a failed write leaves the old file whole. Throws FileWriteError.
+    void writeString(const QString& section, const QString& key, const QString& value);
+
+private:
+    QString path_;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,118 @@
+#include "windows/splash.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace tarnwick {
+
+namespace {
+
+// The product picture, drawn from its SVG straight at the screen's device pixel ratio, so it is
+// as sharp on a 2x screen as on a 1x one. The SVG is parsed and rendered once; a later paint
+// only copies the image, unless the window has moved to a screen of another ratio.
+class TSplashPicture : public QWidget {
+public:
+    explicit TSplashPicture(QWidget* parent) : QWidget(parent) {
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        setPalette(pal);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const qreal dpr = devicePixelRatioF();
+        if (Picture.isNull() || Picture.devicePixelRatio() != dpr)
+            render(dpr);
+        QPainter painter(this);
+        const QSize logical = (QSizeF(Picture.size()) / dpr).toSize();
+        QRect target(QPoint(), logical);
+        target.moveCenter(rect().center());
+        painter.drawImage(target.topLeft(), Picture);
+    }
+
+private:
+    void render(qreal dpr) {
+        QSvgRenderer svg(QStringLiteral(":/splash.svg"));
+        const QSize logical = svg.defaultSize();
+        Picture = QImage((QSizeF(logical) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        Picture.fill(Qt::white);
+        QPainter painter(&Picture);
+        svg.render(&painter);
+        painter.end();
+        Picture.setDevicePixelRatio(dpr);
+    }
+
+    QImage Picture;
+};
+
+} // namespace
+
+TSplashScreen::TSplashScreen(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Tarnwick"));
+    setFixedSize(ClientWidth, ClientHeight);
+    // The main window is the program; the splash going away must not end it. Qt already leaves
+    // a splash-type window out of the last-window count; start-up depends on it, so say it here.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    // A 3-pixel sunken bevel round the white picture area.
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(BorderWidth);
+    // Shadow and highlight of our own, so the bevel looks the same under every widget style and
+    // its light side still shows against the white.
+    QPalette bevel = panel->palette();
+    bevel.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    bevel.setColor(QPalette::Light, QColor(0xe4, 0xe4, 0xe4));
+    panel->setPalette(bevel);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(new TSplashPicture(panel));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen()->geometry().center());
+    move(frame.topLeft());
+
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(Timer1Interval);
+    connect(&Timer1, &QTimer::timeout, this, &TSplashScreen::Timer1Timer);
+}
+
+void TSplashScreen::showAndPaint() {
+    show();
+    // The window system maps the window in its own time. Wait a little for it to be exposed,
+    // handling no user input meanwhile, so that the repaint below reaches the screen; the wait
+    // is bounded so a slow or odd window system cannot hold up the start.
+    QElapsedTimer waited;
+    waited.start();
+    while (!windowHandle()->isExposed() && waited.elapsed() < 250) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!windowHandle()->isExposed())
+            QThread::msleep(2);
+    }
+    repaint();
+}
+
+void TSplashScreen::Timer1Timer() {
+    Timer1.stop();
+    close();
+}
+
+} // namespace tarnwick

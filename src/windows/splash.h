@@ -1,0 +1,48 @@
+#pragma once
+// The splash window shown while Tarnwick starts: the product picture in a sunken panel, on top
+// of everything, until its timer has run out and the message loop has had a chance to hide it.
+//
+// Start-up uses it in this order:
+//   auto* SplashScreen = new tarnwick::TSplashScreen;   // no owner; the timer is off
+//   SplashScreen->timer1().start();           // counts the 5 seconds from here
+//   SplashScreen->showAndPaint();             // complete on screen before the main window
+//   ... create the main window, then app.exec(): Timer1Timer() hides the splash
+// Hiding it never ends the program (it does not count as the last window closing).
+
+#include <QTimer>
+#include <QWidget>
+
+namespace tarnwick {
+
+class TSplashScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    // Client area in logical pixels; the window is fixed at this size.
+    static constexpr int ClientWidth = 326;
+    static constexpr int ClientHeight = 194;
+    // Width of the sunken border around the picture.
+    static constexpr int BorderWidth = 3;
+    // How long the splash stays up once its timer is on.
+    static constexpr int Timer1Interval = 5000;
+
+    explicit TSplashScreen(QWidget* parent = nullptr);
+
+    // The splash's one timer: single shot, Timer1Interval milliseconds, off until the caller
+    // starts it; its timeout runs Timer1Timer().
+    QTimer& timer1() { return Timer1; }
+
+    // Shows the window and paints it at once, so that it is complete on the screen while the
+    // rest of the program is still being created. It lets the event loop run (without user
+    // input) only until the window system has exposed the window, a quarter second at most.
+    void showAndPaint();
+
+public slots:
+    // Switches the timer off and closes (hides) the splash window.
+    void Timer1Timer();
+
+private:
+    QTimer Timer1;
+};
+
+} // namespace tarnwick

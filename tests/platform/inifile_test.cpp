@@ -1,0 +1,291 @@
+// The INI file: what reading finds, what one write changes (and what it must leave byte for
+// byte), and how a refused write fails.
+
+#include "platform/inifile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using tarnwick::FileWriteError;
+using tarnwick::IniFile;
+
+namespace {
+
+// Byte strings may hold NULs.
+template <std::size_t N> QByteArray raw(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QString digitsPattern(int length) {
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += QChar(u'0' + i % 10);
+    return text;
+}
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path(const QString& name = "Tarnwk.ini") const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+// ---- Reading ----------------------------------------------------------------------------
+
+struct ReadCase {
+    const char* name;
+    std::optional<QByteArray> file; // nothing: no file
+    QString section;
+    QString key;
+    QString expected; // the default text is "default"
+};
+
+const ReadCase kReadCases[] = {
+    {"MissingFile", std::nullopt, "LastValues", "Loan", "default"},
+    {"MissingSection", raw("[Other]\nLoan=1\n"), "LastValues", "Loan", "default"},
+    {"MissingKey", raw("[LastValues]\nTerm=360\n"), "LastValues", "Loan", "default"},
+    {"Found", raw("[LastValues]\nLoan=100000\nTerm=360\n"), "LastValues", "Term", "360"},
+    {"EmptyValue", raw("[LastValues]\nLoan=\n"), "LastValues", "Loan", ""},
+    {"BlanksTrimmed", raw("  [ LastValues ]  \n  Loan  =  12.5  \n"), "LastValues", "Loan", "12.5"},
+    {"SectionCaseIgnored", raw("[LASTVALUES]\nLoan=7\n"), "LastValues", "Loan", "7"},
+    {"KeyCaseIgnored", raw("[LastValues]\nlOaN=8\n"), "LastValues", "Loan", "8"},
+    {"CrlfNotInValue", raw("[LastValues]\r\nLoan=9\r\n"), "LastValues", "Loan", "9"},
+    {"LastLineWithoutEnding", raw("[LastValues]\nLoan=10"), "LastValues", "Loan", "10"},
+    {"ValueKeepsEqualsSigns", raw("[LastValues]\nLoan=a=b\n"), "LastValues", "Loan", "a=b"},
+    {"KeyInOtherSectionNotFound", raw("[LastValues]\nTerm=1\n[Other]\nLoan=2\n"), "LastValues",
+     "Loan", "default"},
+    {"KeyBeforeAnySectionNotFound", raw("Loan=3\n[LastValues]\n"), "LastValues", "Loan", "default"},
+    {"FirstKeyWins", raw("[LastValues]\nLoan=1\nLoan=2\n"), "LastValues", "Loan", "1"},
+    {"FirstSectionWins", raw("[LastValues]\nTerm=1\n[LastValues]\nLoan=2\n"), "LastValues", "Loan",
+     "default"},
+    {"CommentIgnored", raw("[LastValues]\n;Loan=3\nLoan=4\n"), "LastValues", "Loan", "4"},
+    {"LineWithoutEqualsIgnored", raw("[LastValues]\nLoan 5\nLoan=6\n"), "LastValues", "Loan", "6"},
+    {"BinaryLineIgnored", raw("[LastValues]\n\x00\x01Loan=9\xff\xfe\nLoan=11\n"), "LastValues",
+     "Loan", "11"},
+    {"BinarySectionIgnored", raw("[Last\x00Values]\nLoan=9\n"), "LastValues", "Loan", "default"},
+    {"InvalidUtf8Replaced",
+     raw("[LastValues]\nLoan=1\xff"
+         "2\n"),
+     "LastValues", "Loan",
+     QString("1\uFFFD"
+             "2")},
+    {"Utf8ByteOrderMark", raw("\xEF\xBB\xBF[LastValues]\nLoan=12\n"), "LastValues", "Loan", "12"},
+    {"UnclosedHeaderIsNoSection", raw("[LastValues\nLoan=13\n"), "LastValues", "Loan", "default"},
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IniReadTest : public IniFileTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(IniReadTest, FindsValue) {
+    const ReadCase& c = GetParam();
+    if (c.file)
+        writeBytes(path(), *c.file);
+    EXPECT_EQ(IniFile(path()).readString(c.section, c.key, "default").toStdString(),
+              c.expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniReadTest, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, LongValueIsCutTo2047Characters) {
+    writeBytes(path(), "[LastValues]\nLoan=" + digitsPattern(5000).toUtf8() + "\n");
+    const QString value = IniFile(path()).readString("LastValues", "Loan", "default");
+    EXPECT_EQ(value.size(), 2047);
+    EXPECT_EQ(value, digitsPattern(2047));
+}
+
+TEST_F(IniFileTest, OverlongLineIsIgnored) {
+    writeBytes(path(), "[LastValues]\nLoan=" + QByteArray(70000, '7') + "\nTerm=360\n");
+    const IniFile ini(path());
+    EXPECT_EQ(ini.readString("LastValues", "Loan", "default"), "default");
+    EXPECT_EQ(ini.readString("LastValues", "Term", "default"), "360");
+}
+
+TEST_F(IniFileTest, ReadsTheFileAfresh) {
+    const IniFile ini(path());
+    EXPECT_EQ(ini.readString("LastValues", "Loan", "default"), "default");
+    writeBytes(path(), "[LastValues]\nLoan=5\n");
+    EXPECT_EQ(ini.readString("LastValues", "Loan", "default"), "5");
+}
+
+TEST_F(IniFileTest, FolderReadsAsMissingFile) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Tarnwk.ini"));
+    EXPECT_EQ(IniFile(path()).readString("LastValues", "Loan", "default"), "default");
+}
+
+TEST_F(IniFileTest, UnreadableFileReadsAsMissingFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads files whatever their permissions";
+    writeBytes(path(), "[LastValues]\nLoan=5\n");
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::WriteOwner));
+    EXPECT_EQ(IniFile(path()).readString("LastValues", "Loan", "default"), "default");
+}
+
+// ---- Writing ----------------------------------------------------------------------------
+
+struct WriteCase {
+    const char* name;
+    std::optional<QByteArray> before; // nothing: no file
+    QString section;
+    QString key;
+    QString value;
+    QByteArray after;
+};
+
+const WriteCase kWriteCases[] = {
+    {"CreatesFile", std::nullopt, "LastValues", "Loan", "100000",
+     raw("[LastValues]\nLoan=100000\n")},
+    {"ReplacesValueKeepsCrlfAndAllElse",
+     raw("; Tarnwick\r\n[Window]\r\nLeft=10\r\n\r\n[LastValues]\r\nLoan=5\r\nTerm=360\r\n"
+         "\r\n[Other]\r\nx=1\r\n"),
+     "LastValues", "Loan", "100000",
+     raw("; Tarnwick\r\n[Window]\r\nLeft=10\r\n\r\n[LastValues]\r\nLoan=100000\r\nTerm=360\r\n"
+         "\r\n[Other]\r\nx=1\r\n")},
+    {"ReplacesValueKeepsLf", raw("[LastValues]\nLoan=5\n\n[Other]\nLoan=6\n"), "LastValues", "Loan",
+     "7", raw("[LastValues]\nLoan=7\n\n[Other]\nLoan=6\n")},
+    {"KeepsSpellingOfSectionAndKey", raw("[lastvalues]\n  LOAN = 5 \n"), "LastValues", "Loan",
+     "8.75", raw("[lastvalues]\nLOAN=8.75\n")},
+    {"ReplacesOnlyFirstKey", raw("[LastValues]\nLoan=1\nLoan=2\n"), "LastValues", "Loan", "3",
+     raw("[LastValues]\nLoan=3\nLoan=2\n")},
+    {"AppendsKeyInsideItsSection", raw("[LastValues]\nLoan=1\n\n[Other]\nx=1\n"), "LastValues",
+     "Term", "360", raw("[LastValues]\nLoan=1\nTerm=360\n\n[Other]\nx=1\n")},
+    {"AppendsKeyToEmptySection", raw("[LastValues]\r\n\r\n[Other]\r\n"), "LastValues", "Term",
+     "360", raw("[LastValues]\r\nTerm=360\r\n\r\n[Other]\r\n")},
+    {"AppendsKeyAfterLastLineWithoutEnding", raw("[LastValues]\nLoan=1"), "LastValues", "Term",
+     "360", raw("[LastValues]\nLoan=1\nTerm=360\n")},
+    {"AppendsSectionAtEnd", raw("[Other]\r\nx=1\r\n"), "LastValues", "Loan", "5",
+     raw("[Other]\r\nx=1\r\n[LastValues]\r\nLoan=5\r\n")},
+    {"AppendsSectionAfterLastLineWithoutEnding", raw("[Other]\nx=1"), "LastValues", "Loan", "5",
+     raw("[Other]\nx=1\n[LastValues]\nLoan=5\n")},
+    {"KeyLastWithoutEndingStaysSo", raw("[LastValues]\nLoan=1"), "LastValues", "Loan", "2",
+     raw("[LastValues]\nLoan=2")},
+    {"KeepsGarbageAndByteOrderMark",
+     raw("\xEF\xBB\xBF[LastValues]\n\x00\x01Loan=9\xff\nno equals sign\nLoan=1\n"), "LastValues",
+     "Loan", "2", raw("\xEF\xBB\xBF[LastValues]\n\x00\x01Loan=9\xff\nno equals sign\nLoan=2\n")},
+    {"EmptyValue", raw("[LastValues]\nLoan=1\n"), "LastValues", "Loan", "",
+     raw("[LastValues]\nLoan=\n")},
+    {"LineBreaksInValueFlattened", std::nullopt, "LastValues", "Loan", "1\r\n2",
+     raw("[LastValues]\nLoan=1  2\n")},
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IniWriteTest : public IniFileTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(IniWriteTest, ChangesOnlyTheKey) {
+    const WriteCase& c = GetParam();
+    if (c.before)
+        writeBytes(path(), *c.before);
+    IniFile(path()).writeString(c.section, c.key, c.value);
+    EXPECT_EQ(readBytes(path()).toStdString(), c.after.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniWriteTest, ::testing::ValuesIn(kWriteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, RoundTripOfTheLastValues) {
+    IniFile ini(path());
+    const char* keys[] = {"Loan", "Interest", "Term", "Payment"};
+    const char* values[] = {"100000", "8.75", "360", "786.7"};
+    for (int i = 0; i < 4; ++i)
+        ini.writeString("LastValues", keys[i], values[i]);
+    EXPECT_EQ(readBytes(path()).toStdString(),
+              "[LastValues]\nLoan=100000\nInterest=8.75\nTerm=360\nPayment=786.7\n");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(ini.readString("lastvalues", QString(keys[i]).toUpper(), "default"), values[i]);
+    ini.writeString("LastValues", "Term", "180");
+    EXPECT_EQ(readBytes(path()).toStdString(),
+              "[LastValues]\nLoan=100000\nInterest=8.75\nTerm=180\nPayment=786.7\n");
+}
+
+// ---- Refused writes -----------------------------------------------------------------------
+
+void expectWriteError(const QString& path) {
+    try {
+        IniFile(path).writeString("LastValues", "Loan", "100000");
+        ADD_FAILURE() << "no FileWriteError for " << path.toStdString();
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path.toStdString());
+        EXPECT_EQ(error.path(), path);
+    }
+}
+
+TEST_F(IniFileTest, FolderPathIsAFile) {
+    writeBytes(path("AppFolder"), "not a folder");
+    expectWriteError(path("AppFolder/Tarnwk.ini"));
+    EXPECT_EQ(readBytes(path("AppFolder")), "not a folder");
+}
+
+TEST_F(IniFileTest, MissingFolderIsNotCreated) {
+    expectWriteError(path("NoSuchFolder/Tarnwk.ini"));
+    EXPECT_FALSE(QFileInfo::exists(path("NoSuchFolder")));
+}
+
+TEST_F(IniFileTest, TargetIsAFolder) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Tarnwk.ini/inside"));
+    expectWriteError(path());
+    EXPECT_TRUE(QFileInfo(path("Tarnwk.ini/inside")).isDir());
+}
+
+TEST_F(IniFileTest, ReadOnlyFolder) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const QByteArray before = "[LastValues]\nLoan=5\n";
+    writeBytes(path(), before);
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    expectWriteError(path());
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readBytes(path()), before);
+}
+
+// A disk that fills up in the middle of the write, made with the process's file size limit
+// (which binds root too): the old file must come through whole, not truncated.
+TEST_F(IniFileTest, FailedWriteLeavesOldFileWhole) {
+    const QByteArray before = "[Window]\nLeft=10\nTop=20\nCaption=Tarnwick 1.6.08\n"
+                              "[LastValues]\nLoan=5\nTerm=360\n";
+    writeBytes(path(), before);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    expectWriteError(path());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    EXPECT_EQ(readBytes(path()).toStdString(), before.toStdString());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Tarnwk.ini"});
+}
+
+} // namespace

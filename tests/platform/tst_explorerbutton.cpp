@@ -1,0 +1,74 @@
+// The flat toolbar button: clicking it leaves the focus where it was, and a screen reader
+// hears its hint without the blanks and the ellipsis.
+
+#include "platform/explorerbutton.h"
+#include "platform/numedit.h"
+#include "testwindow.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using tarnwick::TExplorerButton;
+
+class TestExplorerButton : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clickLeavesFocusInField();
+    void accessibleNameFromHint_data();
+    void accessibleNameFromHint();
+};
+
+void TestExplorerButton::clickLeavesFocusInField() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new tarnwick::TNumEdit(&window);
+    auto* button = new TExplorerButton(&window);
+    layout->addWidget(field);
+    layout->addWidget(button);
+    QVERIFY(showActive(window));
+    field->setFocus();
+    QTest::keyClicks(field, "12");
+
+    QSignalSpy clicked(button, &TExplorerButton::clicked);
+    QSignalSpy exited(field, &tarnwick::TNumEdit::exited);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(field->hasFocus());
+    QCOMPARE(exited.count(), 0);
+    QCOMPARE(button->size(), QSize(24, 24));
+}
+
+void TestExplorerButton::accessibleNameFromHint_data() {
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("print") << " Print ..."
+                           << "Print";
+    QTest::newRow("two words") << " Printer Setup ..."
+                               << "Printer Setup";
+    QTest::newRow("no ellipsis") << " Exit"
+                                 << "Exit";
+    QTest::newRow("ellipsis without blank") << "Help..."
+                                            << "Help";
+    QTest::newRow("ellipsis character") << " Help \u2026"
+                                        << "Help";
+    QTest::newRow("dots inside stay") << " Check v1.6 ..."
+                                      << "Check v1.6";
+}
+
+void TestExplorerButton::accessibleNameFromHint() {
+    QFETCH(QString, hint);
+    QFETCH(QString, name);
+    TExplorerButton button;
+    button.setHint(hint);
+    QCOMPARE(button.toolTip(), hint);
+    QCOMPARE(button.statusTip(), hint);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), name);
+}
+
+QTEST_MAIN(TestExplorerButton)
+#include "tst_explorerbutton.moc"
