@@ -5,13 +5,31 @@
 #include "app/tfrmmain.h"
 #include "windows/splash.h"
 
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
 using namespace tarnwick;
+
+namespace {
+
+// For the start-up benchmark: with TARNWICK_STARTUP_PROBE set, the program prints "exposed"
+// when the main window is first on screen and quits.
+class StartupProbe : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            std::puts("exposed");
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     TarnwickApplication app(argc, argv);
@@ -28,6 +46,11 @@ int main(int argc, char** argv) {
     TfrmMain frmMain(options);
     if (QScreen* screen = frmMain.screen())
         frmMain.move(screen->availableGeometry().center() - frmMain.rect().center());
+    StartupProbe probe;
+    if (qEnvironmentVariableIsSet("TARNWICK_STARTUP_PROBE")) {
+        frmMain.winId(); // the native window, to watch its first exposure
+        frmMain.windowHandle()->installEventFilter(&probe);
+    }
     frmMain.show();
     splash.raise();
     return app.exec();

@@ -1,0 +1,54 @@
+// From leaving an entry field to the grid repainted, in the rate spread (the heaviest mode).
+// Runs on whatever platform Qt is given: offscreen by default, or an X display
+// (QT_QPA_PLATFORM=xcb under Xvfb).
+
+#include "app/application.h"
+#include "app/radiogroup.h"
+#include "app/tfrmmain.h"
+#include "platform/fnpnumericedit.h"
+#include "platform/numedit.h"
+#include "platform/spreadgrid.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace tarnwick;
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TarnwickApplication app(argc, argv);
+    MainWindowOptions options;
+    options.appPath = QStringLiteral("/nonexistent/");
+    options.settingsPath = QStringLiteral("/nonexistent/Tarnwk.ini"); // defaults, never written
+    options.regional = RegionalSettings::UnitedStates();
+    TfrmMain w(options);
+    w.show();
+    if (!QTest::qWaitForWindowActive(&w))
+        std::fputs("warning: window not active\n", stderr);
+    w.rgCalculate->setItemIndex(ModeRate);
+    w.rgCalculateClick(w.rgCalculate);
+
+    std::vector<double> ms;
+    for (int i = 0; i < 300; ++i) {
+        QLineEdit* from = i % 2 ? static_cast<QLineEdit*>(w.edtTerm) : w.edtLoan;
+        QLineEdit* to = i % 2 ? static_cast<QLineEdit*>(w.edtLoan) : w.edtTerm;
+        from->setFocus(Qt::TabFocusReason);
+        QElapsedTimer t;
+        t.start();
+        to->setFocus(Qt::TabFocusReason); // `from` is left: one whole calculation
+        w.grdLS->viewport()->repaint();   // and the grid painted with the new texts
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    if (w.grdLS->cell(4, 6) != QStringLiteral(" 8.750%"))
+        std::fputs("warning: unexpected centre cell\n", stderr);
+    std::sort(ms.begin(), ms.end());
+    std::printf("leave field -> grid repainted (rate spread), %zu runs: median %.3f ms, "
+                "p95 %.3f ms, max %.3f ms\n",
+                ms.size(), ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back());
+    return 0;
+}
