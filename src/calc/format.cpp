@@ -26,12 +26,33 @@ struct Decimal {
     char digit(int i) const { return i < count ? digits[i] : '0'; }
 };
 
-void trimZeros(Decimal& d) {
-    while (d.count > 0 && d.digits[d.count - 1] == '0')
-        --d.count;
-    if (d.count == 0)
-        d.negative = false;
-}
+constexpr std::uint64_t Pow10[19] = {1ull,
+                                     10ull,
+                                     100ull,
+                                     1000ull,
+                                     10000ull,
+                                     100000ull,
+                                     1000000ull,
+                                     10000000ull,
+                                     100000000ull,
+                                     1000000000ull,
+                                     10000000000ull,
+                                     100000000000ull,
+                                     1000000000000ull,
+                                     10000000000000ull,
+                                     100000000000000ull,
+                                     1000000000000000ull,
+                                     10000000000000000ull,
+                                     100000000000000000ull,
+                                     1000000000000000000ull};
+
+// The 18-digit expansion as an integer: |value| = 0.q x 10^exponent with 10^17 <= q < 10^18,
+// or q = 0 for zero.
+struct Expansion {
+    bool negative = false;
+    std::uint64_t q = 0;
+    int exponent = 0;
+};
 
 __extension__ typedef unsigned __int128 Wide;
 
@@ -63,7 +84,6 @@ constexpr std::uint64_t Pow5[28] = {1ull,
                                     298023223876953125ull,
                                     1490116119384765625ull,
                                     7450580596923828125ull};
-constexpr std::uint64_t E18 = 1000000000000000000ull;
 
 // round(|v| * 10^j) half away from zero, exactly, where |v| = mantissa * 2^e2 and 0 <= j <= 27.
 // Returns false when the shift does not fit.
@@ -85,45 +105,16 @@ bool scaledRound(std::uint64_t mantissa, int e2, int j, std::uint64_t& q) {
     return true;
 }
 
-// Nine digits of n < 10^9 into out, two at a time.
-void putNineDigits(std::uint32_t n, char* out) {
-    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324"
-                                    "25262728293031323334353637383940414243444546474849"
-                                    "50515253545556575859606162636465666768697071727374"
-                                    "75767778798081828384858687888990919293949596979899";
-    for (int i = 8; i >= 2; i -= 2) {
-        const std::uint32_t pair = n % 100;
-        n /= 100;
-        out[i] = Pairs[2 * pair + 1];
-        out[i - 1] = Pairs[2 * pair];
-    }
-    out[0] = static_cast<char>('0' + n);
-}
-
-// The 18 significant digits of an integer in [10^17, 10^18].
-void putDigits(std::uint64_t q, int exponent, Decimal& d) {
-    if (q == E18) {
-        q /= 10;
-        ++exponent;
-    }
-    const auto high = static_cast<std::uint32_t>(q / 1000000000);
-    const auto low = static_cast<std::uint32_t>(q % 1000000000);
-    putNineDigits(high, d.digits);
-    putNineDigits(low, d.digits + 9);
-    d.count = 18;
-    d.exponent = exponent;
-}
-
 // The value's decimal expansion rounded half away from zero to 18 significant digits. Values
 // from 1e-10 to 1e18 are scaled exactly in 128-bit integers. Outside that range to_chars rounds
 // the exact value to nearest even instead; the two differ only on an exact tie in the 19th
 // digit, and such a tie cannot change a later rounding to 17 digits or fewer, which is all the
 // formats ever keep.
-Decimal expand(double value) {
-    Decimal d;
+Expansion expand(double value) {
+    Expansion x;
     if (value == 0 || !std::isfinite(value))
-        return d;
-    d.negative = value < 0;
+        return x;
+    x.negative = value < 0;
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t mantissa = (bits & ((1ull << 52) - 1)) | (1ull << 52);
@@ -135,52 +126,59 @@ Decimal expand(double value) {
         std::uint64_t q = 0;
         if (j < 0 || j > 27 || !scaledRound(mantissa, e2 - 53, j, q))
             break;
-        if (q <= E18 && q >= E18 / 10) {
-            putDigits(q, 18 - j, d);
-            trimZeros(d);
-            return d;
+        if (q == Pow10[18]) { // 999...9.5 rounded up: one place higher
+            x.q = Pow10[17];
+            x.exponent = 19 - j;
+            return x;
+        }
+        if (q >= Pow10[17] && q < Pow10[18]) {
+            x.q = q;
+            x.exponent = 18 - j;
+            return x;
         }
     }
     char buf[40];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 17);
-    const char* p = buf + d.negative;
+    const char* p = buf + x.negative;
     for (; p < res.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
-            d.digits[d.count++] = *p;
+            x.q = x.q * 10 + static_cast<std::uint64_t>(*p - '0');
     int exp10 = 0;
     std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exp10);
-    d.exponent = exp10 + 1;
-    trimZeros(d);
-    return d;
+    x.exponent = exp10 + 1;
+    return x;
 }
 
-// Keeps `keep` significant digits, rounding half away from zero.
-void roundTo(Decimal& d, int keep) {
-    if (d.isZero() || keep >= d.count)
-        return;
-    if (keep < 0) {
-        d.count = 0;
-        trimZeros(d);
-        return;
+// Keeps `keep` significant digits of the expansion, rounding half away from zero, and writes
+// out only those digits.
+Decimal roundTo(const Expansion& x, int keep) {
+    Decimal d;
+    if (x.q == 0 || keep < 0)
+        return d;
+    keep = std::min(keep, 18);
+    const std::uint64_t unit = Pow10[18 - keep];
+    std::uint64_t q = x.q / unit + (x.q % unit >= unit / 2 && keep < 18);
+    int exponent = x.exponent;
+    if (q == Pow10[keep]) { // 99.6 -> 100: one digit "1", one place higher
+        q = 1;
+        keep = 1;
+        ++exponent;
     }
-    bool up = d.digits[keep] >= '5';
+    if (q == 0)
+        return d; // below half a unit of the first kept place
+    // Trailing zeros are no digits.
+    while (q % 10 == 0) {
+        q /= 10;
+        --keep;
+    }
+    for (int i = keep - 1; i >= 0; --i) {
+        d.digits[i] = static_cast<char>('0' + q % 10);
+        q /= 10;
+    }
     d.count = keep;
-    if (up) {
-        int i = keep - 1;
-        while (i >= 0 && d.digits[i] == '9') {
-            d.digits[i] = '0';
-            --i;
-        }
-        if (i >= 0) {
-            ++d.digits[i];
-        } else {
-            // 99.6 -> 100: one digit "1", one place higher.
-            d.digits[0] = '1';
-            d.count = 1;
-            ++d.exponent;
-        }
-    }
-    trimZeros(d);
+    d.exponent = exponent;
+    d.negative = x.negative;
+    return d;
 }
 
 // A text under construction, on the stack: every format is far below its capacity; anything
@@ -254,8 +252,8 @@ int clampPrecision(int precision) {
 // Rounds for the fixed and currency formats: d decimals, or p significant digits where that
 // is coarser. Returns false when the rounded integer part has more than p digits.
 bool fixedDecimal(double value, int precision, int decimals, Decimal& d) {
-    d = expand(value);
-    roundTo(d, std::min(precision, d.exponent + decimals));
+    const Expansion x = expand(value);
+    d = roundTo(x, std::min(precision, x.exponent + decimals));
     return d.isZero() || d.exponent <= precision;
 }
 
@@ -303,9 +301,7 @@ bool isDigit(char c) {
 namespace {
 
 void putGeneralOf(Text& out, double value, int precision, const RegionalSettings& rs) {
-    Decimal d = expand(value);
-    roundTo(d, precision);
-    putGeneral(out, d, precision, rs);
+    putGeneral(out, roundTo(expand(value), precision), precision, rs);
 }
 
 void putFixed(Text& out, double value, int precision, int decimals, const RegionalSettings& rs) {
