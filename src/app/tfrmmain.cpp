@@ -74,16 +74,28 @@ void TfrmMain::connectHandlers() {
     // Printing, printer setup, the information windows, help, web links and the update
     // center are wired by their own windows as they are added.
 
-    // The program as a whole becoming active again brings its active window to the front.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState s) {
-        if (s != Qt::ApplicationActive)
-            return;
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            w = QApplication::activeWindow();
-        if (w)
-            w->raise();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive)
+            ApplicationActivate();
     });
+}
+
+// The program as a whole is active again: its active window comes to the front.
+void TfrmMain::ApplicationActivate() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w)
+        w = QApplication::activeWindow();
+    if (w)
+        w->raise();
+}
+
+// Shows a failure report; calculations that field exits would start meanwhile are skipped,
+// since the report recalculates once its box is closed.
+void TfrmMain::reportFailure(const char* message) {
+    const bool was = reportingFailure_;
+    reportingFailure_ = true;
+    ShowInformation(this, QString::fromUtf8(message));
+    reportingFailure_ = was;
 }
 
 void TfrmMain::FormCreate() {
@@ -92,17 +104,11 @@ void TfrmMain::FormCreate() {
     try {
         // A failure here has no program handler yet: the platform's error box reports it, the
         // fields keep their start values and start-up goes on.
-        SpreadInputs read = Inputs;
-        struct Restore {
-            TfrmMain* w;
-            SpreadInputs* r;
-            ~Restore() { w->Inputs = *r; }
-        } keepWhatWasRead{this, &read};
-        ReadLastValues(options_.settingsPath, options_.regional, read);
-        edtLoan->setValue(read.Loan);
-        edtInterest->setValue(read.Interest);
-        edtTerm->setValue(read.Term);
-        edtPayment->setValue(read.Payment);
+        ReadLastValues(options_.settingsPath, options_.regional, Inputs);
+        edtLoan->setValue(Inputs.Loan);
+        edtInterest->setValue(Inputs.Interest);
+        edtTerm->setValue(Inputs.Term);
+        edtPayment->setValue(Inputs.Payment);
     } catch (...) {
         TarnwickApplication::reportException(this, std::current_exception());
     }
@@ -120,7 +126,7 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::CalcLoanSpreadGrid(QObject* sender) {
     if (reportingFailure_)
-        return; // the failure report recalculates itself once its box is closed
+        return;
     CalcMode = rgCalculate->itemIndex();
     const int mode = CalcMode;
     Inputs.Loan = edtLoan->value();
@@ -250,9 +256,7 @@ void TfrmMain::AppOnException(QObject* sender, const std::exception& error) {
     } depth{handlerDepth_};
 
     if (dynamic_cast<const MathError*>(&error)) {
-        reportingFailure_ = true;
-        ShowInformation(this, QString::fromUtf8(MathErrorMessage));
-        reportingFailure_ = false;
+        reportFailure(MathErrorMessage);
         switch (rgCalculate->itemIndex()) {
         case ModePayment:
             edtLoan->setValue(100000);
@@ -284,9 +288,7 @@ void TfrmMain::AppOnException(QObject* sender, const std::exception& error) {
         CleanGrid();
         guarded(sender, [&] { CalcLoanSpreadGrid(sender); });
     } else {
-        reportingFailure_ = true;
-        ShowInformation(this, QString::fromUtf8(UnidentifiedErrorMessage));
-        reportingFailure_ = false;
+        reportFailure(UnidentifiedErrorMessage);
     }
     DisallowPrinting(sender);
 }

@@ -112,6 +112,8 @@ private:
     void connectHandlers();
     void FormCreate();
     void FormActivate();
+    void ApplicationActivate();
+    void reportFailure(const char* message);
     void FormClose();
     void grdLSMouseMove();
     void placeRows(QWidget* top, QWidget* middle, QWidget* bottom, QWidget* hidden);

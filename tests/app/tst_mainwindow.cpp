@@ -378,6 +378,19 @@ private slots:
         QCOMPARE(boxes.boxes.size(), 1); // reported once
     }
 
+    // The window may get the activation back while the report is still open; the field that
+    // then loses the focus must not report the same failure a second time.
+    void aFieldLeftDuringTheReportIsNotReportedAgain() {
+        TfrmMain& w = open();
+        BoxAnswerer boxes;
+        boxes.whileOpen = [&] { emit w.edtTerm->exited(); };
+        typeAndLeave(w.edtInterest, QStringLiteral("-1300"));
+        QTRY_COMPARE(boxes.texts(), QStringList{MathErrorText});
+        QTest::qWait(50);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(w.grdLS->cell(4, 6), QStringLiteral(" $786.70"));
+    }
+
     void termModeMathErrorGivesTheDefaultTermSpread() {
         TfrmMain& w = open();
         BoxAnswerer boxes;

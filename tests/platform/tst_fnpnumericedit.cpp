@@ -12,7 +12,7 @@
 using tarnwick::ConversionError;
 using tarnwick::TFnpNumericEdit;
 
-class TestFnpNumericEdit : public QObject {
+class TestFnpNumericEdit : public QObject, private FieldWindow<TFnpNumericEdit> {
     Q_OBJECT
 
 private slots:
@@ -28,34 +28,14 @@ private slots:
     void exitsOncePerFocusMove();
     void deactivationRerendersWithoutExit();
     void followsRegionalSettings();
-
-private:
-    void typeInto(const QString& keys) {
-        edit->setFocus();
-        QVERIFY(edit->hasFocus());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, keys);
-    }
-
-    QWidget* window = nullptr;
-    TFnpNumericEdit* edit = nullptr;
-    QLineEdit* other = nullptr;
 };
 
 void TestFnpNumericEdit::init() {
-    window = new QWidget;
-    auto* layout = new QVBoxLayout(window);
-    edit = new TFnpNumericEdit(window);
-    other = new QLineEdit(window);
-    layout->addWidget(edit);
-    layout->addWidget(other);
-    QVERIFY(showActive(*window));
-    other->setFocus();
+    QVERIFY(openFieldWindow());
 }
 
 void TestFnpNumericEdit::cleanup() {
-    delete window;
+    closeFieldWindow();
 }
 
 void TestFnpNumericEdit::setValueRenders_data() {

@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-class TestNumEdit : public QObject {
+class TestNumEdit : public QObject, private FieldWindow<TNumEdit> {
     Q_OBJECT
 
 private slots:
@@ -49,34 +49,14 @@ private slots:
     void deactivationTakesValueWithoutExit();
     void popupMenuIsNoExit();
     void followsRegionalSettings();
-
-private:
-    void typeInto(const QString& keys) {
-        edit->setFocus();
-        QVERIFY(edit->hasFocus());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, keys);
-    }
-
-    QWidget* window = nullptr;
-    TNumEdit* edit = nullptr;
-    QLineEdit* other = nullptr;
 };
 
 void TestNumEdit::init() {
-    window = new QWidget;
-    auto* layout = new QVBoxLayout(window);
-    edit = new TNumEdit(window);
-    other = new QLineEdit(window);
-    layout->addWidget(edit);
-    layout->addWidget(other);
-    QVERIFY(showActive(*window));
-    other->setFocus();
+    QVERIFY(openFieldWindow());
 }
 
 void TestNumEdit::cleanup() {
-    delete window;
+    closeFieldWindow();
 }
 
 void TestNumEdit::showsCurrencyUnfocusedPlainFocused_data() {
