@@ -56,13 +56,13 @@ void TfrmMain::buildToolbar() {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(0, 0, 612, 32);
-    struct Spec {
+    struct ToolButton {
         TExplorerButton** button;
         int x;
         const char* icon;
         const char* hint;
     };
-    const Spec specs[] = {
+    const ToolButton buttons[] = {
         {&btnPrint, 10, "print", " Print ..."},
         {&btnPrinterSetup, 42, "printer-setup", " Printer Setup ..."},
         {&btnDisclaim, 74, "disclaimer", " Disclaimer ..."},
@@ -70,7 +70,7 @@ void TfrmMain::buildToolbar() {
         {&btnHelp, 138, "help", " Help ..."},
         {&btnExit, 579, "exit", " Exit"},
     };
-    for (const Spec& s : specs) {
+    for (const ToolButton& s : buttons) {
         auto* b = new TExplorerButton(Panel2);
         b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(s.icon))));
         b->setHint(QString::fromUtf8(s.hint));
