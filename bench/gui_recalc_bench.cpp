@@ -3,7 +3,7 @@
 // (QT_QPA_PLATFORM=xcb under Xvfb).
 
 #include "app/application.h"
-#include "app/radiogroup.h"
+#include "platform/radiogroup.h"
 #include "app/tfrmmain.h"
 #include "platform/fnpnumericedit.h"
 #include "platform/numedit.h"

@@ -20,14 +20,18 @@ const char* const PaymentTexts[7] = {"$650.00", "$700.00", "$750.00", "$800.00",
 
 } // namespace
 
+void MarkCentre(TStringAlignGrid& grid) {
+    grid.selectCell(CentreColumn, CentreRow);
+    grid.setColorCol(CentreColumn, Qt::yellow);
+    grid.setColorRow(CentreRow, Qt::yellow);
+}
+
 void CleanGrid(TStringAlignGrid& grid, int calcMode) {
     grid.setRowCount(SpreadRows);
     for (int c = 0; c < grid.colCount(); ++c)
         for (int r = 0; r < grid.rowCount(); ++r)
             grid.setCell(c, r, QString());
-    grid.selectCell(CentreColumn, CentreRow);
-    grid.setColorCol(CentreColumn, Qt::yellow);
-    grid.setColorRow(CentreRow, Qt::yellow);
+    MarkCentre(grid);
     if (calcMode < ModePayment || calcMode > ModeTerm)
         return;
     for (int c = 0; c < SpreadColumns; ++c)

@@ -6,6 +6,10 @@ namespace tarnwick {
 
 class TStringAlignGrid;
 
+// Selects the centre cell, column 4 row 6, and colours its column and row yellow: the cross
+// that marks the entered values.
+void MarkCentre(TStringAlignGrid& grid);
+
 // Empties grdLS, marks its centre and writes the sample axis texts of calcMode (none for a mode
 // outside 0..3).
 void CleanGrid(TStringAlignGrid& grid, int calcMode);

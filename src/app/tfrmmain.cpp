@@ -3,12 +3,12 @@
 #include "app/application.h"
 #include "app/lastvalues.h"
 #include "app/messages.h"
-#include "app/radiogroup.h"
 #include "app/samplegrid.h"
 #include "calc/errors.h"
 #include "platform/explorerbutton.h"
 #include "platform/fnpnumericedit.h"
 #include "platform/numedit.h"
+#include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
 
 #include <QAction>
@@ -113,9 +113,7 @@ void TfrmMain::FormCreate() {
         TarnwickApplication::reportException(this, std::current_exception());
     }
     DisallowPrinting(this);
-    grdLS->selectCell(CentreColumn, CentreRow);
-    grdLS->setColorCol(CentreColumn, Qt::yellow);
-    grdLS->setColorRow(CentreRow, Qt::yellow);
+    MarkCentre(*grdLS);
     if (auto* app = qobject_cast<TarnwickApplication*>(QCoreApplication::instance())) {
         app->setExceptionHandler(
             [this](QObject* sender, const std::exception& e) { AppOnException(sender, e); });
@@ -146,22 +144,17 @@ void TfrmMain::CalcLoanSpreadGrid(QObject* sender) {
         edtTerm->setValue(360);
         ShowInformation(this, QString::fromUtf8(ZeroTermMessage));
     }
-    double loanStep = 0, rateStep = 0, paymentStep = 0;
-    if (mode != ModeLoan)
-        loanStep = LoanSteps[rgLoan->itemIndex()].value;
-    if (mode == ModeLoan)
-        paymentStep = PaymentSteps[rgPayments->itemIndex()].value;
-    if (mode == ModePayment || mode == ModeLoan)
-        rateStep = RateSteps[rgInterest->itemIndex()].value;
-    if (mode == ModeRate || mode == ModeTerm)
-        paymentStep = PaymentSteps[rgPayments->itemIndex()].value;
+    // Only the step choices of the mode's two axes are read.
+    const bool loanAxis = mode != ModeLoan, rateAxis = mode <= ModeLoan;
+    const bool paymentAxis = mode != ModePayment;
+    const double loanStep = loanAxis ? LoanSteps[rgLoan->itemIndex()].value : 0;
+    const double rateStep = rateAxis ? RateSteps[rgInterest->itemIndex()].value : 0;
+    const double paymentStep = paymentAxis ? PaymentSteps[rgPayments->itemIndex()].value : 0;
     BuildSpreadTable(mode, inputs, term, loanStep, rateStep, paymentStep, options_.regional,
                      [this](const SpreadCell& cell) {
                          grdLS->setCell(cell.column, cell.row, QString::fromStdString(cell.text));
                      });
-    grdLS->selectCell(CentreColumn, CentreRow);
-    grdLS->setColorCol(CentreColumn, Qt::yellow);
-    grdLS->setColorRow(CentreRow, Qt::yellow);
+    MarkCentre(*grdLS);
     AllowPrinting(sender);
 }
 

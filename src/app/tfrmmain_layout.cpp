@@ -1,12 +1,12 @@
 // The main window's controls, menus and their places. Sizes and places are pixels at 96 dpi;
 // Qt scales them on other screens.
 
-#include "app/radiogroup.h"
 #include "app/tfrmmain.h"
 #include "calc/spread.h"
 #include "platform/explorerbutton.h"
 #include "platform/fnpnumericedit.h"
 #include "platform/numedit.h"
+#include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
 
 #include <QAction>

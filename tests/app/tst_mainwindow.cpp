@@ -1,7 +1,7 @@
 // The main window driven as a user drives it, on the offscreen platform.
 
 #include "app/application.h"
-#include "app/radiogroup.h"
+#include "platform/radiogroup.h"
 #include "app/tfrmmain.h"
 #include "boxanswerer.h"
 #include "platform/explorerbutton.h"

@@ -1,4 +1,4 @@
-#include "app/radiogroup.h"
+#include "platform/radiogroup.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
