@@ -4,9 +4,9 @@
 
 #include "app/application.h"
 #include "platform/radiogroup.h"
-#include "app/tfrmmain.h"
-#include "platform/fnpnumericedit.h"
-#include "platform/numedit.h"
+#include "app/mainwindow.h"
+#include "platform/decimaledit.h"
+#include "platform/currencyedit.h"
 #include "platform/spreadgrid.h"
 
 #include <QElapsedTimer>
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     options.appPath = QStringLiteral("/nonexistent/");
     options.settingsPath = QStringLiteral("/nonexistent/Tarnwk.ini"); // defaults, never written
     options.regional = RegionalSettings::UnitedStates();
-    TfrmMain w(options);
+    MainWindow w(options);
     w.show();
     if (!QTest::qWaitForWindowActive(&w))
         std::fputs("warning: window not active\n", stderr);

@@ -2,8 +2,8 @@
 
 #include "app/application.h"
 #include "app/lastvalues.h"
-#include "app/tfrmmain.h"
-#include "windows/splash.h"
+#include "app/mainwindow.h"
+#include "windows/splashwindow.h"
 
 #include <QScreen>
 #include <QTimer>
@@ -34,7 +34,7 @@ public:
 int main(int argc, char** argv) {
     TarnwickApplication app(argc, argv);
 
-    TSplashScreen splash;
+    SplashWindow splash;
     splash.timer1().start();
     splash.showAndPaint();
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     options.settingsPath = LocateSettingsFile(options.appPath);
     options.regional = RegionalSettingsFromEnvironment();
 
-    TfrmMain frmMain(options);
+    MainWindow frmMain(options);
     if (QScreen* screen = frmMain.screen())
         frmMain.move(screen->availableGeometry().center() - frmMain.rect().center());
     StartupProbe probe;

@@ -20,13 +20,13 @@ const char* const PaymentTexts[7] = {"$650.00", "$700.00", "$750.00", "$800.00",
 
 } // namespace
 
-void MarkCentre(TStringAlignGrid& grid) {
+void MarkCentre(SpreadGrid& grid) {
     grid.selectCell(CentreColumn, CentreRow);
     grid.setColorCol(CentreColumn, Qt::yellow);
     grid.setColorRow(CentreRow, Qt::yellow);
 }
 
-void CleanGrid(TStringAlignGrid& grid, int calcMode) {
+void CleanGrid(SpreadGrid& grid, int calcMode) {
     grid.setRowCount(SpreadRows);
     for (int c = 0; c < grid.colCount(); ++c)
         for (int r = 0; r < grid.rowCount(); ++r)

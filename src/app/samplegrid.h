@@ -4,14 +4,14 @@
 
 namespace tarnwick {
 
-class TStringAlignGrid;
+class SpreadGrid;
 
 // Selects the centre cell, column 4 row 6, and colours its column and row yellow: the cross
 // that marks the entered values.
-void MarkCentre(TStringAlignGrid& grid);
+void MarkCentre(SpreadGrid& grid);
 
 // Empties grdLS, marks its centre and writes the sample axis texts of calcMode (none for a mode
 // outside 0..3).
-void CleanGrid(TStringAlignGrid& grid, int calcMode);
+void CleanGrid(SpreadGrid& grid, int calcMode);
 
 } // namespace tarnwick

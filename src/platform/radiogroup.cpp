@@ -6,7 +6,7 @@
 
 namespace tarnwick {
 
-TRadioGroup::TRadioGroup(const QStringList& items, int columns, QWidget* parent)
+RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(parent), buttons_(new QButtonGroup(this)) {
     auto* grid = new QGridLayout(this);
     // Tight, as the items must fit three columns in 150 pixels.
@@ -30,23 +30,23 @@ TRadioGroup::TRadioGroup(const QStringList& items, int columns, QWidget* parent)
     for (QAbstractButton* b : buttons_->buttons())
         b->setFocusPolicy(Qt::ClickFocus);
     // Qt clicks the next button when an arrow key moves the check, so the keyboard picks too.
-    connect(buttons_, &QButtonGroup::idClicked, this, &TRadioGroup::picked);
+    connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::picked);
 }
 
-int TRadioGroup::itemIndex() const {
+int RadioGroup::itemIndex() const {
     return buttons_->checkedId();
 }
 
-void TRadioGroup::setItemIndex(int index) {
+void RadioGroup::setItemIndex(int index) {
     if (QAbstractButton* b = buttons_->button(index))
         b->setChecked(true);
 }
 
-int TRadioGroup::count() const {
+int RadioGroup::count() const {
     return static_cast<int>(buttons_->buttons().size());
 }
 
-QAbstractButton* TRadioGroup::button(int index) const {
+QAbstractButton* RadioGroup::button(int index) const {
     return buttons_->button(index);
 }
 

@@ -10,10 +10,10 @@ class QAbstractButton;
 
 namespace tarnwick {
 
-class TRadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    TRadioGroup(const QStringList& items, int columns, QWidget* parent = nullptr);
+    RadioGroup(const QStringList& items, int columns, QWidget* parent = nullptr);
 
     int itemIndex() const;
     void setItemIndex(int index);

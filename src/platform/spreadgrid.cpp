@@ -18,12 +18,12 @@ namespace tarnwick {
 // Everything is in logical pixels, so it looks the same at any device pixel ratio.
 class SpreadCellDelegate : public QStyledItemDelegate {
 public:
-    explicit SpreadCellDelegate(TStringAlignGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    explicit SpreadCellDelegate(SpreadGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         const bool selected = option.state & QStyle::State_Selected;
-        const TStringAlignGrid::CellLook look = grid_->lookOf(index, selected, option.palette);
+        const SpreadGrid::CellLook look = grid_->lookOf(index, selected, option.palette);
         const QVariant align = index.data(Qt::TextAlignmentRole);
         const int flags = align.isValid() ? align.toInt() : int(Qt::AlignCenter);
         painter->save();
@@ -35,10 +35,10 @@ public:
     }
 
 private:
-    TStringAlignGrid* grid_;
+    SpreadGrid* grid_;
 };
 
-TStringAlignGrid::TStringAlignGrid(QWidget* parent) : QTableWidget(parent) {
+SpreadGrid::SpreadGrid(QWidget* parent) : QTableWidget(parent) {
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->hide();
         header->setMinimumSectionSize(1);
@@ -71,7 +71,7 @@ TStringAlignGrid::TStringAlignGrid(QWidget* parent) : QTableWidget(parent) {
 
 // Every cell holds an item, so that the fixed cells can be made unselectable and an empty
 // cell still has its centred alignment.
-void TStringAlignGrid::ensureItems() {
+void SpreadGrid::ensureItems() {
     for (int row = 0; row < rowCount(); ++row) {
         for (int col = 0; col < columnCount(); ++col) {
             if (item(row, col))
@@ -85,44 +85,44 @@ void TStringAlignGrid::ensureItems() {
     }
 }
 
-void TStringAlignGrid::setCell(int col, int row, const QString& text) {
+void SpreadGrid::setCell(int col, int row, const QString& text) {
     if (QTableWidgetItem* cellItem = item(row, col))
         cellItem->setText(text);
 }
 
-QString TStringAlignGrid::cell(int col, int row) const {
+QString SpreadGrid::cell(int col, int row) const {
     const QTableWidgetItem* cellItem = item(row, col);
     return cellItem ? cellItem->text() : QString();
 }
 
-void TStringAlignGrid::setColWidth(int col, int px) {
+void SpreadGrid::setColWidth(int col, int px) {
     if (col >= 0 && col < columnCount())
         setColumnWidth(col, px);
 }
 
-void TStringAlignGrid::selectCell(int col, int row) {
+void SpreadGrid::selectCell(int col, int row) {
     if (isFixedCell(col, row) || col >= columnCount() || row >= rowCount())
         return;
     selectionModel()->setCurrentIndex(model()->index(row, col),
                                       QItemSelectionModel::ClearAndSelect);
 }
 
-int TStringAlignGrid::selectedCol() const {
+int SpreadGrid::selectedCol() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().column();
 }
 
-int TStringAlignGrid::selectedRow() const {
+int SpreadGrid::selectedRow() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void TStringAlignGrid::setColorCell(int col, int row, const QColor& color) {
+void SpreadGrid::setColorCell(int col, int row, const QColor& color) {
     if (QTableWidgetItem* cellItem = item(row, col))
         cellItem->setData(Qt::BackgroundRole, color.isValid() ? QVariant(color) : QVariant());
 }
 
-void TStringAlignGrid::setColorCol(int col, const QColor& color) {
+void SpreadGrid::setColorCol(int col, const QColor& color) {
     if (color.isValid())
         colColors_.insert(col, color);
     else
@@ -130,7 +130,7 @@ void TStringAlignGrid::setColorCol(int col, const QColor& color) {
     viewport()->update();
 }
 
-void TStringAlignGrid::setColorRow(int row, const QColor& color) {
+void SpreadGrid::setColorRow(int row, const QColor& color) {
     if (color.isValid())
         rowColors_.insert(row, color);
     else
@@ -138,17 +138,17 @@ void TStringAlignGrid::setColorRow(int row, const QColor& color) {
     viewport()->update();
 }
 
-void TStringAlignGrid::setSelectedCellColor(const QColor& color) {
+void SpreadGrid::setSelectedCellColor(const QColor& color) {
     selectedCellColor_ = color;
     viewport()->update();
 }
 
-void TStringAlignGrid::setSelectedFontColor(const QColor& color) {
+void SpreadGrid::setSelectedFontColor(const QColor& color) {
     selectedFontColor_ = color;
     viewport()->update();
 }
 
-void TStringAlignGrid::setHint(const QString& hint) {
+void SpreadGrid::setHint(const QString& hint) {
     if (hint == toolTip())
         return;
     setToolTip(hint);
@@ -161,7 +161,7 @@ void TStringAlignGrid::setHint(const QString& hint) {
     }
 }
 
-TStringAlignGrid::CellLook TStringAlignGrid::lookOf(const QModelIndex& index, bool selected,
+SpreadGrid::CellLook SpreadGrid::lookOf(const QModelIndex& index, bool selected,
                                                     const QPalette& palette) const {
     const int col = index.column();
     const int row = index.row();
@@ -181,14 +181,14 @@ TStringAlignGrid::CellLook TStringAlignGrid::lookOf(const QModelIndex& index, bo
     return {background, palette.color(QPalette::Text)};
 }
 
-bool TStringAlignGrid::isNonFixedCellAt(const QPoint& viewportPos) const {
+bool SpreadGrid::isNonFixedCellAt(const QPoint& viewportPos) const {
     const QModelIndex index = indexAt(viewportPos);
     return index.isValid() && !isFixedCell(index.column(), index.row());
 }
 
 // Only a left press on a non-fixed cell reaches the item view: a press on an axis cell or with
 // another button (the pop-up menu's) leaves the selection alone.
-void TStringAlignGrid::mousePressEvent(QMouseEvent* event) {
+void SpreadGrid::mousePressEvent(QMouseEvent* event) {
     leftPressOnCell_ =
         event->button() == Qt::LeftButton && isNonFixedCellAt(event->position().toPoint());
     if (leftPressOnCell_)
@@ -198,11 +198,11 @@ void TStringAlignGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 // The second press of a double click picks the cell again, as a single click does.
-void TStringAlignGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
-void TStringAlignGrid::mouseMoveEvent(QMouseEvent* event) {
+void SpreadGrid::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const QPoint inGrid = viewport()->mapToParent(pos);
     emit mouseMoved(event->modifiers(), inGrid.x(), inGrid.y());
@@ -211,7 +211,7 @@ void TStringAlignGrid::mouseMoveEvent(QMouseEvent* event) {
         QTableWidget::mouseMoveEvent(event);
 }
 
-void TStringAlignGrid::mouseReleaseEvent(QMouseEvent* event) {
+void SpreadGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !leftPressOnCell_) {
         event->accept();
         return;
@@ -221,7 +221,7 @@ void TStringAlignGrid::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked();
 }
 
-void TStringAlignGrid::keyPressEvent(QKeyEvent* event) {
+void SpreadGrid::keyPressEvent(QKeyEvent* event) {
     const QModelIndex before = currentIndex();
     QTableWidget::keyPressEvent(event);
     if (currentIndex() != before && currentIndex().isValid())
@@ -229,9 +229,9 @@ void TStringAlignGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 // Typing a letter does not jump to a cell that starts with it.
-void TStringAlignGrid::keyboardSearch(const QString&) {}
+void SpreadGrid::keyboardSearch(const QString&) {}
 
-bool TStringAlignGrid::viewportEvent(QEvent* event) {
+bool SpreadGrid::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (toolTip().isEmpty())
@@ -244,7 +244,7 @@ bool TStringAlignGrid::viewportEvent(QEvent* event) {
 }
 
 // The current cell never lands on an axis cell: moves are clamped to the non-fixed area.
-QModelIndex TStringAlignGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+QModelIndex SpreadGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
     if (!next.isValid())
         return next;
@@ -256,7 +256,7 @@ QModelIndex TStringAlignGrid::moveCursor(CursorAction action, Qt::KeyboardModifi
 }
 
 // One cell is selected at all times once picked: Ctrl or Space never deselect it.
-QItemSelectionModel::SelectionFlags TStringAlignGrid::selectionCommand(const QModelIndex& index,
+QItemSelectionModel::SelectionFlags SpreadGrid::selectionCommand(const QModelIndex& index,
                                                                        const QEvent*) const {
     if (!index.isValid() || isFixedCell(index.column(), index.row()))
         return QItemSelectionModel::NoUpdate;

@@ -1,5 +1,5 @@
 #pragma once
-// TStringAlignGrid: the spread grid of the main window. A QTableWidget without headers whose
+// SpreadGrid: the spread grid of the main window. A QTableWidget without headers whose
 // row 0 and column 0 are the axis ("fixed") cells, with background colours for whole columns
 // and rows and its own way of showing the selected cell. Columns and rows count from 0,
 // column first, as the spread tables do.
@@ -14,12 +14,12 @@ namespace tarnwick {
 
 class SpreadCellDelegate;
 
-class TStringAlignGrid : public QTableWidget {
+class SpreadGrid : public QTableWidget {
     Q_OBJECT
 public:
     // 8 columns, 12 rows, columns 75 and rows 20 pixels, grid lines, no scroll bars, no
     // editing, one selected cell at a time, text centred, focus by click only (no tab stop).
-    explicit TStringAlignGrid(QWidget* parent = nullptr);
+    explicit SpreadGrid(QWidget* parent = nullptr);
 
     static constexpr int kFixedCols = 1;
     static constexpr int kFixedRows = 1;
@@ -65,7 +65,7 @@ public:
 signals:
     // The user picked a non-fixed cell: a left-button release after pressing on one, or a key
     // (arrows, Home, PageDown, ...) that moved the current cell while the grid has the focus.
-    // Hides QAbstractItemView::clicked(QModelIndex), so &TStringAlignGrid::clicked is this one.
+    // Hides QAbstractItemView::clicked(QModelIndex), so &SpreadGrid::clicked is this one.
     void clicked();
     // Every mouse move over the cells, in the grid's own coordinates.
     void mouseMoved(Qt::KeyboardModifiers modifiers, int x, int y);

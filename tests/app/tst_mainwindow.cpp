@@ -2,11 +2,11 @@
 
 #include "app/application.h"
 #include "platform/radiogroup.h"
-#include "app/tfrmmain.h"
+#include "app/mainwindow.h"
 #include "boxanswerer.h"
-#include "platform/explorerbutton.h"
-#include "platform/fnpnumericedit.h"
-#include "platform/numedit.h"
+#include "platform/flatbutton.h"
+#include "platform/decimaledit.h"
+#include "platform/currencyedit.h"
 #include "platform/spreadgrid.h"
 
 #include <QAction>
@@ -45,16 +45,16 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
-    std::unique_ptr<TfrmMain> w_;
+    std::unique_ptr<MainWindow> w_;
 
     QString settingsPath() const { return dir_.filePath(QStringLiteral("Tarnwk.ini")); }
 
-    TfrmMain& open() {
+    MainWindow& open() {
         MainWindowOptions o;
         o.appPath = dir_.path() + QLatin1Char('/');
         o.settingsPath = settingsPath();
         o.regional = RegionalSettings::UnitedStates();
-        w_ = std::make_unique<TfrmMain>(o);
+        w_ = std::make_unique<MainWindow>(o);
         w_->show();
         if (!QTest::qWaitForWindowActive(w_.get()))
             qWarning("main window did not become active");
@@ -71,17 +71,17 @@ class TestMainWindow : public QObject {
         QTest::keyClick(field, Qt::Key_Tab);
     }
 
-    static void pick(TRadioGroup* group, int item) {
+    static void pick(RadioGroup* group, int item) {
         QAbstractButton* b = group->button(item);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
     }
 
-    static void clickCell(TStringAlignGrid* grid, int col, int row) {
+    static void clickCell(SpreadGrid* grid, int col, int row) {
         const QRect r = grid->visualRect(grid->model()->index(row, col));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
     }
 
-    static bool printingEnabled(const TfrmMain& w) {
+    static bool printingEnabled(const MainWindow& w) {
         const bool b = w.btnPrint->isEnabled();
         if (b != w.mnuFilePrint->isEnabled() || b != w.mnuPopPrint->isEnabled())
             qWarning("print commands disagree");
@@ -96,7 +96,7 @@ private slots:
     void cleanup() { w_.reset(); }
 
     void startsWithDefaultsAndTheDefaultTable() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Tarnwick 1.6.08"));
         QCOMPARE(w.edtLoan->value(), 100000.0);
         QCOMPARE(w.edtTerm->text(), QStringLiteral("360"));
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(w.StatusBar1->text(),
                  QStringLiteral(" Welcome to Pellandor Software's Tarnwick!"));
         QCOMPARE(w.centralWidget()->size(), QSize(612, 385));
-        for (TRadioGroup* g : {w.rgLoan, w.rgInterest, w.rgPayments})
+        for (RadioGroup* g : {w.rgLoan, w.rgInterest, w.rgPayments})
             QCOMPARE(g->itemIndex(), 3);
         QCOMPARE(w.rgLoan->pos(), QPoint(284, 15));
         QCOMPARE(QApplication::focusWidget(), w.edtLoan);
@@ -153,7 +153,7 @@ private slots:
         QFETCH(QStringList, groups);
         QFETCH(QStringList, groupCaptions);
         QFETCH(QString, corner);
-        TfrmMain& w = open();
+        MainWindow& w = open();
         pick(w.rgCalculate, (mode + 1) % 4); // arrive from another mode
         pick(w.rgCalculate, mode);
         QCOMPARE(w.CalcMode, mode);
@@ -170,11 +170,11 @@ private slots:
         QCOMPARE(w.lbl3->text(), captions[2]);
         // Right-aligned: the captions end at x 46 whatever their length.
         QCOMPARE(w.lbl1->geometry().right() + 1, 46);
-        QCOMPARE(w.Panel1->findChild<TRadioGroup*>(groups[0])->pos(), QPoint(284, 14));
-        QCOMPARE(w.Panel1->findChild<TRadioGroup*>(groups[1])->pos(), QPoint(451, 14));
-        QVERIFY(w.Panel1->findChild<TRadioGroup*>(groups[0])->isVisible());
-        QVERIFY(w.Panel1->findChild<TRadioGroup*>(groups[1])->isVisible());
-        QVERIFY(!w.Panel1->findChild<TRadioGroup*>(groups[2])->isVisible());
+        QCOMPARE(w.Panel1->findChild<RadioGroup*>(groups[0])->pos(), QPoint(284, 14));
+        QCOMPARE(w.Panel1->findChild<RadioGroup*>(groups[1])->pos(), QPoint(451, 14));
+        QVERIFY(w.Panel1->findChild<RadioGroup*>(groups[0])->isVisible());
+        QVERIFY(w.Panel1->findChild<RadioGroup*>(groups[1])->isVisible());
+        QVERIFY(!w.Panel1->findChild<RadioGroup*>(groups[2])->isVisible());
         QCOMPARE(w.lblLeft->text(), groupCaptions[0]);
         QCOMPARE(w.lblRight->text(), groupCaptions[1]);
         QCOMPARE(QApplication::focusWidget()->objectName(), rows[0]);
@@ -184,7 +184,7 @@ private slots:
     }
 
     void tabOrderFollowsTheRows() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         pick(w.rgCalculate, 2);
         QCOMPARE(QApplication::focusWidget(), w.edtLoan);
         // rgInterest is hidden in this mode; a group is entered at its picked item.
@@ -200,7 +200,7 @@ private slots:
     }
 
     void leavingAFieldRecalculatesTypingDoesNot() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         w.edtLoan->setFocus(Qt::MouseFocusReason);
         w.edtLoan->selectAll();
         QTest::keyClicks(w.edtLoan, QStringLiteral("90000"));
@@ -216,7 +216,7 @@ private slots:
     }
 
     void stepPicksRecalculate() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         pick(w.rgLoan, 8);     // 5000
         pick(w.rgInterest, 0); // 1/8
         QCOMPARE(w.grdLS->cell(0, 1), QStringLiteral(" $75,000"));
@@ -224,7 +224,7 @@ private slots:
     }
 
     void gridClickRecalculatesAndReturnsToTheCentre() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         clickCell(w.grdLS, 3, 3); // the grid takes the focus: leaving the loan field recalculates
         w.grdLS->setCell(2, 2, QStringLiteral("stale"));
         clickCell(w.grdLS, 0, 3); // an axis cell starts nothing
@@ -238,7 +238,7 @@ private slots:
     }
 
     void theYellowCrossOnScreen() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         w.edtLoan->setFocus(); // the grid does not hold the focus
         const QImage shot = w.grdLS->grab().toImage();
         const qreal dpr = shot.devicePixelRatio();
@@ -266,7 +266,7 @@ private slots:
     void gridHintFollowsTheMode() {
         QFETCH(int, mode);
         QFETCH(QString, hint);
-        TfrmMain& w = open();
+        MainWindow& w = open();
         pick(w.rgCalculate, mode);
         QTest::mouseMove(w.grdLS->viewport(), QPoint(100, 100));
         QTest::mouseMove(w.grdLS->viewport(), QPoint(110, 105));
@@ -275,7 +275,7 @@ private slots:
     }
 
     void statusBarShowsTheLongPartOfAHint() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         QStatusTipEvent tip(QStringLiteral("short|long part"));
         QCoreApplication::sendEvent(w.edtLoan, &tip);
         QCOMPARE(w.StatusBar1->text(), QStringLiteral("long part"));
@@ -288,7 +288,7 @@ private slots:
     }
 
     void printCommandsThroughSuccessAndFailures() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         BoxAnswerer boxes;
         QVERIFY(printingEnabled(w));
         typeAndLeave(w.edtInterest, QString()); // not a number
@@ -340,7 +340,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, untouched);
         QFETCH(QString, focus);
-        TfrmMain& w = open();
+        MainWindow& w = open();
         BoxAnswerer boxes;
         // Give every field a value other than its default first.
         typeAndLeave(w.edtLoan, QStringLiteral("50000"));
@@ -381,7 +381,7 @@ private slots:
     // The window may get the activation back while the report is still open; the field that
     // then loses the focus must not report the same failure a second time.
     void aFieldLeftDuringTheReportIsNotReportedAgain() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         BoxAnswerer boxes;
         boxes.whileOpen = [&] { emit w.edtTerm->exited(); };
         typeAndLeave(w.edtInterest, QStringLiteral("-1300"));
@@ -392,7 +392,7 @@ private slots:
     }
 
     void termModeMathErrorGivesTheDefaultTermSpread() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         BoxAnswerer boxes;
         pick(w.rgCalculate, 3);
         pick(w.rgPayments, 3);
@@ -404,7 +404,7 @@ private slots:
     }
 
     void otherErrorsChangeNothing() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         BoxAnswerer boxes;
         pick(w.rgCalculate, 2); // rates: the sample shows if the recalculation stops at once
         w.edtTerm->setFocus(Qt::MouseFocusReason);
@@ -420,7 +420,7 @@ private slots:
     }
 
     void zeroTermIsReplacedBy360Once() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         BoxAnswerer boxes;
         typeAndLeave(w.edtTerm, QStringLiteral("0"));
         QTRY_COMPARE(boxes.texts(),
@@ -433,7 +433,7 @@ private slots:
     }
 
     void hiddenFieldKeepsItsValue() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         typeAndLeave(w.edtLoan, QStringLiteral("120000"));
         pick(w.rgCalculate, 1);
         QVERIFY(!w.edtLoan->isVisible());
@@ -444,9 +444,9 @@ private slots:
     }
 
     void keyboardReachesTheCommands() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         QCOMPARE(w.Contents1->shortcut(), QKeySequence(Qt::Key_F1));
-        for (TExplorerButton* b :
+        for (FlatButton* b :
              {w.btnPrint, w.btnPrinterSetup, w.btnDisclaim, w.btnUpdate, w.btnHelp, w.btnExit})
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
         QCOMPARE(w.btnPrint->accessibleName(), QStringLiteral("Print"));
@@ -466,7 +466,7 @@ private slots:
                                   "LOAN=250000\r\nInterest = 6.5\r\nTerm=180\r\nPayment=1500\r\n"
                                   "Extra=keep me\r\n");
         {
-            TfrmMain& w = open();
+            MainWindow& w = open();
             QCOMPARE(w.edtLoan->value(), 250000.0);
             QCOMPARE(w.edtInterest->text(), QStringLiteral("6.500"));
             QCOMPARE(w.edtTerm->text(), QStringLiteral("180"));
@@ -485,7 +485,7 @@ private slots:
     }
 
     void closingWithoutAFileCreatesIt() {
-        TfrmMain& w = open();
+        MainWindow& w = open();
         w.close();
         QCOMPARE(
             readFile(settingsPath()),
@@ -508,7 +508,7 @@ private slots:
         QFETCH(QString, message);
         writeFile(settingsPath(), contents);
         BoxAnswerer boxes;
-        TfrmMain& w = open();
+        MainWindow& w = open();
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].text, message);
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Tarnwick"));
@@ -526,7 +526,7 @@ private slots:
         contents += "Loan=75000\n\x00\x9c\n";
         writeFile(settingsPath(), contents);
         BoxAnswerer boxes;
-        TfrmMain& w = open();
+        MainWindow& w = open();
         QCOMPARE(boxes.boxes.size(), 0);
         QCOMPARE(w.edtLoan->value(), 75000.0);
         QCOMPARE(w.grdLS->cell(0, 6), QStringLiteral(" $75,000"));
@@ -540,7 +540,7 @@ private slots:
         o.settingsPath = dir_.filePath(QStringLiteral("blocker/Tarnwk.ini"));
         o.regional = RegionalSettings::UnitedStates();
         BoxAnswerer boxes;
-        w_ = std::make_unique<TfrmMain>(o);
+        w_ = std::make_unique<MainWindow>(o);
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
         w_->close();

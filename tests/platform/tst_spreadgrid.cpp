@@ -15,7 +15,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-using tarnwick::TStringAlignGrid;
+using tarnwick::SpreadGrid;
 
 namespace {
 
@@ -63,7 +63,7 @@ private:
 
     QWidget* window = nullptr;
     QLineEdit* before = nullptr; // a field before the grid in the tab chain
-    TStringAlignGrid* grid = nullptr;
+    SpreadGrid* grid = nullptr;
     QLineEdit* after = nullptr;
 };
 
@@ -71,7 +71,7 @@ void TestSpreadGrid::init() {
     window = new QWidget;
     auto* layout = new QVBoxLayout(window);
     before = new QLineEdit(window);
-    grid = new TStringAlignGrid(window);
+    grid = new SpreadGrid(window);
     after = new QLineEdit(window);
     layout->addWidget(before);
     layout->addWidget(grid);
@@ -129,7 +129,7 @@ void TestSpreadGrid::clickOnCellEmitsOnRelease() {
     QFETCH(int, row);
     QFETCH(bool, picks);
     grid->selectCell(4, 6);
-    QSignalSpy clicked(grid, &TStringAlignGrid::clicked);
+    QSignalSpy clicked(grid, &SpreadGrid::clicked);
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cellCentre(col, row));
     QCOMPARE(clicked.count(), 0);
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cellCentre(col, row));
@@ -141,7 +141,7 @@ void TestSpreadGrid::clickOnCellEmitsOnRelease() {
 }
 
 void TestSpreadGrid::selectCellEmitsNothing() {
-    QSignalSpy clicked(grid, &TStringAlignGrid::clicked);
+    QSignalSpy clicked(grid, &SpreadGrid::clicked);
     grid->selectCell(4, 6);
     QCOMPARE(grid->selectedCol(), 4);
     QCOMPARE(grid->selectedRow(), 6);
@@ -177,7 +177,7 @@ void TestSpreadGrid::keyMovesEmitWhileFocused() {
     grid->setFocus();
     QVERIFY(grid->hasFocus());
     grid->selectCell(startCol, startRow);
-    QSignalSpy clicked(grid, &TStringAlignGrid::clicked);
+    QSignalSpy clicked(grid, &SpreadGrid::clicked);
     QTest::keyClick(grid, Qt::Key(key));
     const bool moved = endCol != startCol || endRow != startRow;
     QCOMPARE(clicked.count(), moved ? 1 : 0);
@@ -196,7 +196,7 @@ void TestSpreadGrid::isNotATabStop() {
 }
 
 void TestSpreadGrid::mouseMoveReportsPositionAndShift() {
-    QSignalSpy moved(grid, &TStringAlignGrid::mouseMoved);
+    QSignalSpy moved(grid, &SpreadGrid::mouseMoved);
     // Through the window, as the platform delivers moves; the widget overloads of QTest drop
     // the modifiers of a move without buttons.
     const QPoint inViewport = cellCentre(2, 2);

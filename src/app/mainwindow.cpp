@@ -1,13 +1,13 @@
-#include "app/tfrmmain.h"
+#include "app/mainwindow.h"
 
 #include "app/application.h"
 #include "app/lastvalues.h"
 #include "app/messages.h"
 #include "app/samplegrid.h"
 #include "calc/errors.h"
-#include "platform/explorerbutton.h"
-#include "platform/fnpnumericedit.h"
-#include "platform/numedit.h"
+#include "platform/flatbutton.h"
+#include "platform/decimaledit.h"
+#include "platform/currencyedit.h"
 #include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
 
@@ -20,7 +20,7 @@
 
 namespace tarnwick {
 
-TfrmMain::TfrmMain(const MainWindowOptions& options, QWidget* parent)
+MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent), options_(options) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarnwick 1.6.08"));
@@ -46,31 +46,31 @@ TfrmMain::TfrmMain(const MainWindowOptions& options, QWidget* parent)
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() {
+MainWindow::~MainWindow() {
     if (auto* app = qobject_cast<TarnwickApplication*>(QCoreApplication::instance()))
         app->setExceptionHandler(nullptr);
 }
 
 template <class Sender, class Signal, class Handler>
-void TfrmMain::on(Sender* sender, Signal signal, Handler handler) {
+void MainWindow::on(Sender* sender, Signal signal, Handler handler) {
     connect(sender, signal, this,
             [this, sender, handler] { guarded(sender, [&] { (this->*handler)(sender); }); });
 }
 
-void TfrmMain::connectHandlers() {
-    for (TNumEdit* e : {edtLoan, edtPayment})
-        on(e, &TNumEdit::exited, &TfrmMain::CalcLoanSpreadGrid);
-    for (TFnpNumericEdit* e : {edtTerm, edtInterest})
-        on(e, &TFnpNumericEdit::exited, &TfrmMain::CalcLoanSpreadGrid);
-    for (TRadioGroup* g : {rgLoan, rgInterest, rgPayments})
-        on(g, &TRadioGroup::picked, &TfrmMain::CalcLoanSpreadGrid);
-    on(rgCalculate, &TRadioGroup::picked, &TfrmMain::rgCalculateClick);
-    on(grdLS, &TStringAlignGrid::clicked, &TfrmMain::CalcLoanSpreadGrid);
-    connect(grdLS, &TStringAlignGrid::mouseMoved, this, [this] { grdLSMouseMove(); });
+void MainWindow::connectHandlers() {
+    for (CurrencyEdit* e : {edtLoan, edtPayment})
+        on(e, &CurrencyEdit::exited, &MainWindow::CalcLoanSpreadGrid);
+    for (DecimalEdit* e : {edtTerm, edtInterest})
+        on(e, &DecimalEdit::exited, &MainWindow::CalcLoanSpreadGrid);
+    for (RadioGroup* g : {rgLoan, rgInterest, rgPayments})
+        on(g, &RadioGroup::picked, &MainWindow::CalcLoanSpreadGrid);
+    on(rgCalculate, &RadioGroup::picked, &MainWindow::rgCalculateClick);
+    on(grdLS, &SpreadGrid::clicked, &MainWindow::CalcLoanSpreadGrid);
+    connect(grdLS, &SpreadGrid::mouseMoved, this, [this] { grdLSMouseMove(); });
 
-    on(btnExit, &QAbstractButton::clicked, &TfrmMain::mnuFileExitClick);
-    on(mnuFileExit, &QAction::triggered, &TfrmMain::mnuFileExitClick);
-    on(mnuPopExit, &QAction::triggered, &TfrmMain::mnuFileExitClick);
+    on(btnExit, &QAbstractButton::clicked, &MainWindow::mnuFileExitClick);
+    on(mnuFileExit, &QAction::triggered, &MainWindow::mnuFileExitClick);
+    on(mnuPopExit, &QAction::triggered, &MainWindow::mnuFileExitClick);
     // Printing, printer setup, the information windows, help, web links and the update
     // center are wired by their own windows as they are added.
 
@@ -81,7 +81,7 @@ void TfrmMain::connectHandlers() {
 }
 
 // The program as a whole is active again: its active window comes to the front.
-void TfrmMain::ApplicationActivate() {
+void MainWindow::ApplicationActivate() {
     QWidget* w = QApplication::activeModalWidget();
     if (!w)
         w = QApplication::activeWindow();
@@ -91,14 +91,14 @@ void TfrmMain::ApplicationActivate() {
 
 // Shows a failure report; calculations that field exits would start meanwhile are skipped,
 // since the report recalculates once its box is closed.
-void TfrmMain::reportFailure(const char* message) {
+void MainWindow::reportFailure(const char* message) {
     const bool was = reportingFailure_;
     reportingFailure_ = true;
     ShowInformation(this, QString::fromUtf8(message));
     reportingFailure_ = was;
 }
 
-void TfrmMain::FormCreate() {
+void MainWindow::FormCreate() {
     CalcMode = 0;
     Inputs = SpreadInputs{};
     try {
@@ -122,7 +122,7 @@ void TfrmMain::FormCreate() {
     guarded(this, [&] { CalcLoanSpreadGrid(this); });
 }
 
-void TfrmMain::CalcLoanSpreadGrid(QObject* sender) {
+void MainWindow::CalcLoanSpreadGrid(QObject* sender) {
     if (reportingFailure_)
         return;
     CalcMode = rgCalculate->itemIndex();
@@ -158,15 +158,15 @@ void TfrmMain::CalcLoanSpreadGrid(QObject* sender) {
     AllowPrinting(sender);
 }
 
-void TfrmMain::CleanGrid() {
+void MainWindow::CleanGrid() {
     tarnwick::CleanGrid(*grdLS, CalcMode);
 }
 
-void TfrmMain::rgCalculateClick(QObject* sender) {
+void MainWindow::rgCalculateClick(QObject* sender) {
     struct Arrangement {
         QWidget *top, *middle, *bottom, *hidden;
         const char *caption1, *caption2, *caption3;
-        TRadioGroup *left, *right, *hiddenGroup;
+        RadioGroup *left, *right, *hiddenGroup;
         const char *leftCaption, *rightCaption;
     };
     const Arrangement arrangements[4] = {
@@ -202,32 +202,32 @@ void TfrmMain::rgCalculateClick(QObject* sender) {
     CalcLoanSpreadGrid(sender);
 }
 
-QWidget* TfrmMain::topField() const {
+QWidget* MainWindow::topField() const {
     return CalcMode == ModeLoan ? static_cast<QWidget*>(edtPayment) : edtLoan;
 }
 
-void TfrmMain::FormActivate() {
+void MainWindow::FormActivate() {
     topField()->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmMain::AllowPrinting(QObject*) {
+void MainWindow::AllowPrinting(QObject*) {
     btnPrint->setEnabled(true);
     mnuFilePrint->setEnabled(true);
     mnuPopPrint->setEnabled(true);
 }
 
-void TfrmMain::DisallowPrinting(QObject*) {
+void MainWindow::DisallowPrinting(QObject*) {
     btnPrint->setEnabled(false);
     mnuFilePrint->setEnabled(false);
     mnuPopPrint->setEnabled(false);
 }
 
-void TfrmMain::AppOnHint(const QString& hint) {
+void MainWindow::AppOnHint(const QString& hint) {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     StatusBar1->setText(bar >= 0 ? hint.mid(bar + 1) : hint);
 }
 
-void TfrmMain::grdLSMouseMove() {
+void MainWindow::grdLSMouseMove() {
     static const char* const hints[4] = {
         " Grid is displaying Payment Amounts", " Grid is displaying Loan Amounts",
         " Grid is displaying Interest Rates", " Grid is displaying Term in Months"};
@@ -239,7 +239,7 @@ void TfrmMain::grdLSMouseMove() {
         grdLS->setHint(hint);
 }
 
-void TfrmMain::AppOnException(QObject* sender, const std::exception& error) {
+void MainWindow::AppOnException(QObject* sender, const std::exception& error) {
     if (handlerDepth_ > 2)
         return; // a report that keeps failing is not reported forever
     ++handlerDepth_;
@@ -286,20 +286,20 @@ void TfrmMain::AppOnException(QObject* sender, const std::exception& error) {
     DisallowPrinting(sender);
 }
 
-void TfrmMain::SaveValuesAtExit() {
+void MainWindow::SaveValuesAtExit() {
     WriteLastValues(options_.settingsPath, options_.regional, Inputs);
 }
 
-void TfrmMain::FormClose() {
+void MainWindow::FormClose() {
     // The help viewer is asked to quit here once help is wired.
     SaveValuesAtExit();
 }
 
-void TfrmMain::mnuFileExitClick(QObject*) {
+void MainWindow::mnuFileExitClick(QObject*) {
     close();
 }
 
-bool TfrmMain::event(QEvent* e) {
+bool MainWindow::event(QEvent* e) {
     if (e->type() == QEvent::StatusTip) {
         // The application's hint handler: the status bar follows the hint under the mouse.
         AppOnHint(static_cast<QStatusTipEvent*>(e)->tip());
@@ -308,7 +308,7 @@ bool TfrmMain::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
-void TfrmMain::changeEvent(QEvent* e) {
+void MainWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() != QEvent::ActivationChange)
         return;
@@ -325,7 +325,7 @@ void TfrmMain::changeEvent(QEvent* e) {
     }
 }
 
-void TfrmMain::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     // A settings file that cannot be written is reported, and the program ends all the same.
     guarded(this, [&] { FormClose(); });
     e->accept();

@@ -1,4 +1,4 @@
-#include "platform/fnpnumericedit.h"
+#include "platform/decimaledit.h"
 
 #include "calc/errors.h"
 #include "platform/fieldexit.h"
@@ -21,7 +21,7 @@ public:
     }
 
     State validate(QString& input, int&) const override {
-        if (input.size() > TFnpNumericEdit::kMaxLength)
+        if (input.size() > DecimalEdit::kMaxLength)
             return Invalid;
         bool seenDigit = false;
         bool seenSeparator = false;
@@ -46,36 +46,36 @@ private:
     bool allowSeparator_ = false;
 };
 
-TFnpNumericEdit::TFnpNumericEdit(QWidget* parent)
+DecimalEdit::DecimalEdit(QWidget* parent)
     : QLineEdit(parent), validator_(new FixedNumberValidator(this)) {
     updateValidator();
     setValidator(validator_);
     setAcceptDrops(false);
 }
 
-void TFnpNumericEdit::setDecimals(int decimals) {
+void DecimalEdit::setDecimals(int decimals) {
     decimals_ = std::max(decimals, 0);
     updateValidator();
 }
 
-void TFnpNumericEdit::setRegionalSettings(const RegionalSettings& rs) {
+void DecimalEdit::setRegionalSettings(const RegionalSettings& rs) {
     rs_ = rs;
     updateValidator();
 }
 
-void TFnpNumericEdit::updateValidator() {
+void DecimalEdit::updateValidator() {
     validator_->setForm(QString::fromStdString(rs_.decimalSeparator), decimals_ > 0);
 }
 
-void TFnpNumericEdit::setValue(double value) {
+void DecimalEdit::setValue(double value) {
     setText(QString::fromStdString(FormatFixed(value, 15, decimals_, rs_)));
 }
 
-double TFnpNumericEdit::value() const {
+double DecimalEdit::value() const {
     return ParseFloat(text().toStdString(), rs_);
 }
 
-void TFnpNumericEdit::focusOutEvent(QFocusEvent* event) {
+void DecimalEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     const FieldLeave leave = ClassifyFocusOut(event->reason());
     if (leave == FieldLeave::Suspend)

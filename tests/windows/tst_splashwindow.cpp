@@ -2,7 +2,7 @@
 // titled "Tarnwick", whose picture is on screen as soon as showAndPaint() returns and which
 // hides itself when its timer runs out. Run once at 1x and once at 2x (QT_SCALE_FACTOR=2).
 
-#include "windows/splash.h"
+#include "windows/splashwindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-using tarnwick::TSplashScreen;
+using tarnwick::SplashWindow;
 
 namespace {
 
@@ -32,7 +32,7 @@ int maxChannelDifference(QRgb a, QRgb b) {
 }
 
 // The window as the screen holds it.
-QImage onScreen(TSplashScreen& splash) {
+QImage onScreen(SplashWindow& splash) {
     return splash.screen()
         ->grabWindow(splash.winId())
         .toImage()
@@ -46,7 +46,7 @@ class TestSplash : public QObject {
 
 private slots:
     void windowLooksLikeASplash() {
-        TSplashScreen splash;
+        SplashWindow splash;
         QCOMPARE(splash.windowTitle(), QStringLiteral("Tarnwick"));
         QCOMPARE(splash.windowType(), Qt::SplashScreen);
         QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -57,7 +57,7 @@ private slots:
     }
 
     void timerIsOffUntilStarted() {
-        TSplashScreen splash;
+        SplashWindow splash;
         QCOMPARE(splash.timer1().interval(), 5000);
         QVERIFY(!splash.timer1().isActive());
         splash.showAndPaint();
@@ -67,7 +67,7 @@ private slots:
     }
 
     void centredOnTheScreen() {
-        TSplashScreen splash;
+        SplashWindow splash;
         splash.showAndPaint();
         const QRect screen = splash.screen()->geometry();
         const QRect window = splash.frameGeometry();
@@ -79,7 +79,7 @@ private slots:
     // Start-up builds the main window right after showAndPaint() without running the event
     // loop, so the picture must already be on the screen when it returns.
     void paintedWithoutTheEventLoop() {
-        TSplashScreen splash;
+        SplashWindow splash;
         splash.showAndPaint();
         QVERIFY(splash.windowHandle()->isExposed());
         // What the screen holds of the window (at 2x the offscreen screen hands back only its
@@ -96,7 +96,7 @@ private slots:
     // Inside a 3-pixel sunken bevel the picture is the SVG drawn at the device pixel ratio,
     // pixel for pixel; an enlarged 1x bitmap would be blurred at 2x and fail the comparison.
     void pictureInASunkenPanel() {
-        TSplashScreen splash;
+        SplashWindow splash;
         splash.showAndPaint();
         const QImage shot = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal dpr = splash.devicePixelRatioF();
@@ -125,7 +125,7 @@ private slots:
     }
 
     void hiddenWhenTheTimerRunsOut() {
-        TSplashScreen splash;
+        SplashWindow splash;
         splash.timer1().setInterval(20); // the real 5 seconds would only slow the test
         splash.timer1().start();
         splash.showAndPaint();
@@ -135,7 +135,7 @@ private slots:
     }
 
     void handlerStopsTheTimerAndHides() {
-        TSplashScreen splash;
+        SplashWindow splash;
         splash.timer1().start();
         splash.showAndPaint();
         splash.Timer1Timer();
@@ -146,7 +146,7 @@ private slots:
     // The splash is often the only window on screen for a moment; its going away must not
     // end the program.
     void hidingItLeavesTheProgramRunning() {
-        TSplashScreen splash;
+        SplashWindow splash;
         splash.timer1().setInterval(20);
         splash.timer1().start();
         splash.showAndPaint();
@@ -162,4 +162,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSplash)
-#include "tst_splash.moc"
+#include "tst_splashwindow.moc"

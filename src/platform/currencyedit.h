@@ -1,5 +1,5 @@
 #pragma once
-// TNumEdit: the entry field for an amount (the loan, the payment). Unfocused it shows its value
+// CurrencyEdit: the entry field for an amount (the loan, the payment). Unfocused it shows its value
 // as currency, "$100,000.00"; focused it shows the plain number, "100000", for editing.
 //
 // Typing is limited to digits and the regional decimal separator, at most 12 digits; anything
@@ -24,12 +24,12 @@ namespace tarnwick {
 
 class AmountValidator;
 
-class TNumEdit : public QLineEdit {
+class CurrencyEdit : public QLineEdit {
     Q_OBJECT
 public:
     static constexpr int kMaxDigits = 12;
 
-    explicit TNumEdit(QWidget* parent = nullptr);
+    explicit CurrencyEdit(QWidget* parent = nullptr);
 
     double value() const { return value_; }
     // Re-renders the text; does not emit exited().

@@ -3,7 +3,7 @@
 // of everything, until its timer has run out and the message loop has had a chance to hide it.
 //
 // Start-up uses it in this order:
-//   auto* SplashScreen = new tarnwick::TSplashScreen;   // no owner; the timer is off
+//   auto* SplashScreen = new tarnwick::SplashWindow;   // no owner; the timer is off
 //   SplashScreen->timer1().start();           // counts the 5 seconds from here
 //   SplashScreen->showAndPaint();             // complete on screen before the main window
 //   ... create the main window, then app.exec(): Timer1Timer() hides the splash
@@ -14,7 +14,7 @@
 
 namespace tarnwick {
 
-class TSplashScreen : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -26,7 +26,7 @@ public:
     // How long the splash stays up once its timer is on.
     static constexpr int Timer1Interval = 5000;
 
-    explicit TSplashScreen(QWidget* parent = nullptr);
+    explicit SplashWindow(QWidget* parent = nullptr);
 
     // The splash's one timer: single shot, Timer1Interval milliseconds, off until the caller
     // starts it; its timeout runs Timer1Timer().

@@ -2,7 +2,7 @@
 // it, and when leaving it counts as an exit.
 
 #include "calc/errors.h"
-#include "platform/fnpnumericedit.h"
+#include "platform/decimaledit.h"
 #include "testwindow.h"
 
 #include <QSignalSpy>
@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 using tarnwick::ConversionError;
-using tarnwick::TFnpNumericEdit;
+using tarnwick::DecimalEdit;
 
-class TestFnpNumericEdit : public QObject, private FieldWindow<TFnpNumericEdit> {
+class TestFnpNumericEdit : public QObject, private FieldWindow<DecimalEdit> {
     Q_OBJECT
 
 private slots:
@@ -54,7 +54,7 @@ void TestFnpNumericEdit::setValueRenders() {
     QFETCH(int, decimals);
     QFETCH(double, value);
     QFETCH(QString, text);
-    QSignalSpy exited(edit, &TFnpNumericEdit::exited);
+    QSignalSpy exited(edit, &DecimalEdit::exited);
     edit->setDecimals(decimals);
     edit->setValue(value);
     QCOMPARE(edit->text(), text);
@@ -116,7 +116,7 @@ void TestFnpNumericEdit::readingANonNumberFails_data() {
 void TestFnpNumericEdit::readingANonNumberFails() {
     QFETCH(QString, keys);
     QFETCH(QString, message);
-    QSignalSpy exited(edit, &TFnpNumericEdit::exited);
+    QSignalSpy exited(edit, &DecimalEdit::exited);
     edit->setDecimals(3);
     edit->setValue(8.75);
     typeInto(keys);
@@ -134,7 +134,7 @@ void TestFnpNumericEdit::readingANonNumberFails() {
 }
 
 void TestFnpNumericEdit::exitsOncePerFocusMove() {
-    QSignalSpy exited(edit, &TFnpNumericEdit::exited);
+    QSignalSpy exited(edit, &DecimalEdit::exited);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Tab);
     QCOMPARE(exited.count(), 1);
@@ -147,7 +147,7 @@ void TestFnpNumericEdit::exitsOncePerFocusMove() {
 }
 
 void TestFnpNumericEdit::deactivationRerendersWithoutExit() {
-    QSignalSpy exited(edit, &TFnpNumericEdit::exited);
+    QSignalSpy exited(edit, &DecimalEdit::exited);
     edit->setDecimals(3);
     typeInto("9.5");
     QWidget box;
@@ -176,4 +176,4 @@ void TestFnpNumericEdit::followsRegionalSettings() {
 }
 
 QTEST_MAIN(TestFnpNumericEdit)
-#include "tst_fnpnumericedit.moc"
+#include "tst_decimaledit.moc"

@@ -1,4 +1,4 @@
-#include "windows/splash.h"
+#include "windows/splashwindow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,9 +18,9 @@ namespace {
 // The product picture, drawn from its SVG straight at the screen's device pixel ratio, so it is
 // as sharp on a 2x screen as on a 1x one. The SVG is parsed and rendered once; a later paint
 // only copies the image, unless the window has moved to a screen of another ratio.
-class TSplashPicture : public QWidget {
+class SplashPicture : public QWidget {
 public:
-    explicit TSplashPicture(QWidget* parent) : QWidget(parent) {
+    explicit SplashPicture(QWidget* parent) : QWidget(parent) {
         setAutoFillBackground(true);
         QPalette pal = palette();
         pal.setColor(QPalette::Window, Qt::white);
@@ -56,7 +56,7 @@ private:
 
 } // namespace
 
-TSplashScreen::TSplashScreen(QWidget* parent)
+SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Tarnwick"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -80,7 +80,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     panel->setPalette(bevel);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(new TSplashPicture(panel));
+    panelLayout->addWidget(new SplashPicture(panel));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -92,10 +92,10 @@ TSplashScreen::TSplashScreen(QWidget* parent)
 
     Timer1.setSingleShot(true);
     Timer1.setInterval(Timer1Interval);
-    connect(&Timer1, &QTimer::timeout, this, &TSplashScreen::Timer1Timer);
+    connect(&Timer1, &QTimer::timeout, this, &SplashWindow::Timer1Timer);
 }
 
-void TSplashScreen::showAndPaint() {
+void SplashWindow::showAndPaint() {
     show();
     // The window system maps the window in its own time. Wait a little for it to be exposed,
     // handling no user input meanwhile, so that the repaint below reaches the screen; the wait
@@ -110,7 +110,7 @@ void TSplashScreen::showAndPaint() {
     repaint();
 }
 
-void TSplashScreen::Timer1Timer() {
+void SplashWindow::Timer1Timer() {
     Timer1.stop();
     close();
 }

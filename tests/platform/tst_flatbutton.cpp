@@ -1,8 +1,8 @@
 // The flat toolbar button: clicking it leaves the focus where it was, and a screen reader
 // hears its hint without the blanks and the ellipsis.
 
-#include "platform/explorerbutton.h"
-#include "platform/numedit.h"
+#include "platform/flatbutton.h"
+#include "platform/currencyedit.h"
 #include "testwindow.h"
 
 #include <QAccessible>
@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-using tarnwick::TExplorerButton;
+using tarnwick::FlatButton;
 
 class TestExplorerButton : public QObject {
     Q_OBJECT
@@ -24,16 +24,16 @@ private slots:
 void TestExplorerButton::clickLeavesFocusInField() {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    auto* field = new tarnwick::TNumEdit(&window);
-    auto* button = new TExplorerButton(&window);
+    auto* field = new tarnwick::CurrencyEdit(&window);
+    auto* button = new FlatButton(&window);
     layout->addWidget(field);
     layout->addWidget(button);
     QVERIFY(showActive(window));
     field->setFocus();
     QTest::keyClicks(field, "12");
 
-    QSignalSpy clicked(button, &TExplorerButton::clicked);
-    QSignalSpy exited(field, &tarnwick::TNumEdit::exited);
+    QSignalSpy clicked(button, &FlatButton::clicked);
+    QSignalSpy exited(field, &tarnwick::CurrencyEdit::exited);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     QVERIFY(field->hasFocus());
@@ -61,7 +61,7 @@ void TestExplorerButton::accessibleNameFromHint_data() {
 void TestExplorerButton::accessibleNameFromHint() {
     QFETCH(QString, hint);
     QFETCH(QString, name);
-    TExplorerButton button;
+    FlatButton button;
     button.setHint(hint);
     QCOMPARE(button.toolTip(), hint);
     QCOMPARE(button.statusTip(), hint);
@@ -71,4 +71,4 @@ void TestExplorerButton::accessibleNameFromHint() {
 }
 
 QTEST_MAIN(TestExplorerButton)
-#include "tst_explorerbutton.moc"
+#include "tst_flatbutton.moc"

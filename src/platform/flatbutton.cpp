@@ -1,8 +1,8 @@
-#include "platform/explorerbutton.h"
+#include "platform/flatbutton.h"
 
 namespace tarnwick {
 
-TExplorerButton::TExplorerButton(QWidget* parent) : QToolButton(parent) {
+FlatButton::FlatButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -10,13 +10,13 @@ TExplorerButton::TExplorerButton(QWidget* parent) : QToolButton(parent) {
     setIconSize(QSize(20, 20));
 }
 
-void TExplorerButton::setHint(const QString& hint) {
+void FlatButton::setHint(const QString& hint) {
     setToolTip(hint);
     setStatusTip(hint);
     setAccessibleName(accessibleNameForHint(hint));
 }
 
-QString TExplorerButton::accessibleNameForHint(const QString& hint) {
+QString FlatButton::accessibleNameForHint(const QString& hint) {
     QString name = hint.trimmed();
     for (const QString& ellipsis : {QStringLiteral("..."), QStringLiteral("\u2026")}) {
         if (name.endsWith(ellipsis)) {

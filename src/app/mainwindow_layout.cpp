@@ -1,11 +1,11 @@
 // The main window's controls, menus and their places. Sizes and places are pixels at 96 dpi;
 // Qt scales them on other screens.
 
-#include "app/tfrmmain.h"
+#include "app/mainwindow.h"
 #include "calc/spread.h"
-#include "platform/explorerbutton.h"
-#include "platform/fnpnumericedit.h"
-#include "platform/numedit.h"
+#include "platform/flatbutton.h"
+#include "platform/decimaledit.h"
+#include "platform/currencyedit.h"
 #include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
 
@@ -51,13 +51,13 @@ QLabel* rowLabel(const QString& text, QWidget* parent, int y) {
 
 } // namespace
 
-void TfrmMain::buildToolbar() {
+void MainWindow::buildToolbar() {
     Panel2 = new QFrame(centralWidget());
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(0, 0, 612, 32);
     struct ToolButton {
-        TExplorerButton** button;
+        FlatButton** button;
         int x;
         const char* icon;
         const char* hint;
@@ -71,7 +71,7 @@ void TfrmMain::buildToolbar() {
         {&btnExit, 579, "exit", " Exit"},
     };
     for (const ToolButton& s : buttons) {
-        auto* b = new TExplorerButton(Panel2);
+        auto* b = new FlatButton(Panel2);
         b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(s.icon))));
         b->setHint(QString::fromUtf8(s.hint));
         b->move(s.x, 4);
@@ -79,7 +79,7 @@ void TfrmMain::buildToolbar() {
     }
 }
 
-void TfrmMain::buildInputPanel() {
+void MainWindow::buildInputPanel() {
     Panel1 = new QFrame(centralWidget());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -96,10 +96,10 @@ void TfrmMain::buildInputPanel() {
     const QFont fieldFont = pixelFont({QStringLiteral("MS Sans Serif"),
                                        QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
                                       11);
-    edtLoan = new TNumEdit(Panel1);
-    edtTerm = new TFnpNumericEdit(Panel1);
-    edtInterest = new TFnpNumericEdit(Panel1);
-    edtPayment = new TNumEdit(Panel1);
+    edtLoan = new CurrencyEdit(Panel1);
+    edtTerm = new DecimalEdit(Panel1);
+    edtInterest = new DecimalEdit(Panel1);
+    edtPayment = new CurrencyEdit(Panel1);
     edtTerm->setDecimals(0);
     edtInterest->setDecimals(3);
     edtTerm->setAlignment(Qt::AlignCenter);
@@ -125,23 +125,23 @@ void TfrmMain::buildInputPanel() {
         f.edit->setPalette(p);
         f.edit->resize(105, 21);
     }
-    for (TNumEdit* e : {edtLoan, edtPayment})
+    for (CurrencyEdit* e : {edtLoan, edtPayment})
         e->setRegionalSettings(options_.regional);
-    for (TFnpNumericEdit* e : {edtTerm, edtInterest})
+    for (DecimalEdit* e : {edtTerm, edtInterest})
         e->setRegionalSettings(options_.regional);
     edtLoan->setValue(100000);
     edtTerm->setValue(360);
     edtInterest->setValue(8.75);
     edtPayment->setValue(786.7);
 
-    rgCalculate = new TRadioGroup({QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"),
+    rgCalculate = new RadioGroup({QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"),
                                    QStringLiteral("Rates"), QStringLiteral("Term (months)")},
                                   1, Panel1);
-    rgLoan = new TRadioGroup(captions(LoanSteps), 3, Panel1);
-    rgPayments = new TRadioGroup(captions(PaymentSteps), 3, Panel1);
-    rgInterest = new TRadioGroup(captions(RateSteps), 3, Panel1);
+    rgLoan = new RadioGroup(captions(LoanSteps), 3, Panel1);
+    rgPayments = new RadioGroup(captions(PaymentSteps), 3, Panel1);
+    rgInterest = new RadioGroup(captions(RateSteps), 3, Panel1);
     struct Group {
-        TRadioGroup* group;
+        RadioGroup* group;
         const char* name;
         int x, width;
         const char* hint;
@@ -168,7 +168,7 @@ void TfrmMain::buildInputPanel() {
         g.group->setAccessibleName(QString::fromUtf8(g.accessible));
     }
     rgCalculate->setItemIndex(0);
-    for (TRadioGroup* g : {rgLoan, rgPayments, rgInterest})
+    for (RadioGroup* g : {rgLoan, rgPayments, rgInterest})
         g->setItemIndex(DefaultStepIndex);
     rgPayments->hide();
 
@@ -191,8 +191,8 @@ void TfrmMain::buildInputPanel() {
     applyTabOrder();
 }
 
-void TfrmMain::buildGrid() {
-    grdLS = new TStringAlignGrid(centralWidget());
+void MainWindow::buildGrid() {
+    grdLS = new SpreadGrid(centralWidget());
     grdLS->setObjectName(QStringLiteral("grdLS"));
     grdLS->setGeometry(0, 129, 612, 256);
     grdLS->setAccessibleName(QStringLiteral("Spread"));
@@ -200,7 +200,7 @@ void TfrmMain::buildGrid() {
     grdLS->setSelectedFontColor(Qt::red);
 }
 
-void TfrmMain::buildMenus() {
+void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     mnuFilePrintSetup = file->addAction(QStringLiteral("Prin&t Setup..."));
@@ -247,7 +247,7 @@ void TfrmMain::buildMenus() {
     }
 }
 
-void TfrmMain::buildStatusBar() {
+void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(19);
@@ -262,7 +262,7 @@ void TfrmMain::buildStatusBar() {
     bar->addWidget(StatusBar1, 1);
 }
 
-void TfrmMain::placeRows(QWidget* top, QWidget* middle, QWidget* bottom, QWidget* hidden) {
+void MainWindow::placeRows(QWidget* top, QWidget* middle, QWidget* bottom, QWidget* hidden) {
     const int ys[3] = {21, 46, 71};
     QWidget* rows[3] = {top, middle, bottom};
     for (int i = 0; i < 3; ++i) {
@@ -275,7 +275,7 @@ void TfrmMain::placeRows(QWidget* top, QWidget* middle, QWidget* bottom, QWidget
     applyTabOrder();
 }
 
-void TfrmMain::placeGroups(TRadioGroup* left, TRadioGroup* right, TRadioGroup* hidden) {
+void MainWindow::placeGroups(RadioGroup* left, RadioGroup* right, RadioGroup* hidden) {
     left->move(284, 14);
     right->move(451, 14);
     left->show();
@@ -288,9 +288,9 @@ void TfrmMain::placeGroups(TRadioGroup* left, TRadioGroup* right, TRadioGroup* h
 
 // Fields by row (top, middle, bottom, then the hidden one), then rgInterest, rgLoan,
 // rgPayments and rgCalculate; the grid is not a tab stop.
-void TfrmMain::applyTabOrder() {
+void MainWindow::applyTabOrder() {
     QList<QWidget*> chain(std::begin(rowFields_), std::end(rowFields_));
-    for (TRadioGroup* g : {rgInterest, rgLoan, rgPayments, rgCalculate})
+    for (RadioGroup* g : {rgInterest, rgLoan, rgPayments, rgCalculate})
         for (int i = 0; i < g->count(); ++i)
             chain << g->button(i);
     for (int i = 0; i + 1 < chain.size(); ++i)

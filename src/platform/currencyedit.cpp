@@ -1,4 +1,4 @@
-#include "platform/numedit.h"
+#include "platform/currencyedit.h"
 
 #include "platform/fieldexit.h"
 
@@ -60,25 +60,25 @@ public:
 
     State validate(QString& input, int& pos) const override {
         input = keepDigitsAndSeparator(input, separator_, &pos);
-        return digitCount(input) <= TNumEdit::kMaxDigits ? Acceptable : Invalid;
+        return digitCount(input) <= CurrencyEdit::kMaxDigits ? Acceptable : Invalid;
     }
 
 private:
     QString separator_;
 };
 
-TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent), validator_(new AmountValidator(this)) {
+CurrencyEdit::CurrencyEdit(QWidget* parent) : QLineEdit(parent), validator_(new AmountValidator(this)) {
     validator_->setSeparator(QString::fromStdString(rs_.decimalSeparator));
     setAcceptDrops(false);
     render();
 }
 
-void TNumEdit::setValue(double value) {
+void CurrencyEdit::setValue(double value) {
     value_ = value;
     render();
 }
 
-void TNumEdit::setRegionalSettings(const RegionalSettings& rs) {
+void CurrencyEdit::setRegionalSettings(const RegionalSettings& rs) {
     rs_ = rs;
     validator_->setSeparator(QString::fromStdString(rs_.decimalSeparator));
     render();
@@ -86,7 +86,7 @@ void TNumEdit::setRegionalSettings(const RegionalSettings& rs) {
 
 // The validator is on only while editing: the currency text would not pass it, and the plain
 // number is shown before the validator sees it ("1E15" is a value it could never type).
-void TNumEdit::render() {
+void CurrencyEdit::render() {
     if (editing_) {
         setText(QString::fromStdString(FormatGeneral(value_, 15, rs_)));
         setValidator(validator_);
@@ -97,7 +97,7 @@ void TNumEdit::render() {
     }
 }
 
-void TNumEdit::takeText() {
+void CurrencyEdit::takeText() {
     if (text() == editStartText_)
         return; // untouched: keep the digits the plain number did not show
     const QString kept =
@@ -106,7 +106,7 @@ void TNumEdit::takeText() {
     value_ = digitCount(kept) == 0 ? 0.0 : ParseFloat(kept.toStdString(), rs_);
 }
 
-void TNumEdit::focusInEvent(QFocusEvent* event) {
+void CurrencyEdit::focusInEvent(QFocusEvent* event) {
     if (!editing_) {
         editing_ = true;
         render();
@@ -114,7 +114,7 @@ void TNumEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
 }
 
-void TNumEdit::focusOutEvent(QFocusEvent* event) {
+void CurrencyEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     const FieldLeave leave = ClassifyFocusOut(event->reason());
     if (leave == FieldLeave::Suspend)

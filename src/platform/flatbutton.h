@@ -1,5 +1,5 @@
 #pragma once
-// TExplorerButton: a flat 24 x 24 toolbar button that shows only its picture and raises its
+// FlatButton: a flat 24 x 24 toolbar button that shows only its picture and raises its
 // border under the mouse. It never takes the focus, so clicking it does not make the entry
 // field being edited count as left.
 
@@ -7,10 +7,10 @@
 
 namespace tarnwick {
 
-class TExplorerButton : public QToolButton {
+class FlatButton : public QToolButton {
     Q_OBJECT
 public:
-    explicit TExplorerButton(QWidget* parent = nullptr);
+    explicit FlatButton(QWidget* parent = nullptr);
 
     // The pop-up and status-bar hint, as given (" Print ..."); the accessible name is the hint
     // without surrounding blanks and without a trailing ellipsis ("Print").

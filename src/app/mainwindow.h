@@ -18,11 +18,11 @@ class QStatusBar;
 
 namespace tarnwick {
 
-class TExplorerButton;
-class TFnpNumericEdit;
-class TNumEdit;
-class TRadioGroup;
-class TStringAlignGrid;
+class FlatButton;
+class DecimalEdit;
+class CurrencyEdit;
+class RadioGroup;
+class SpreadGrid;
 
 struct MainWindowOptions {
     QString appPath;      // the program's folder, ending in '/'
@@ -30,11 +30,11 @@ struct MainWindowOptions {
     RegionalSettings regional;
 };
 
-class TfrmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfrmMain(const MainWindowOptions& options, QWidget* parent = nullptr);
-    ~TfrmMain() override;
+    explicit MainWindow(const MainWindowOptions& options, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // One whole calculation from the entry fields and step choices into the grid.
     void CalcLoanSpreadGrid(QObject* sender);
@@ -54,12 +54,12 @@ public:
     // Controls, by the names of the design.
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
-    TExplorerButton* btnPrint = nullptr;
-    TExplorerButton* btnPrinterSetup = nullptr;
-    TExplorerButton* btnDisclaim = nullptr;
-    TExplorerButton* btnUpdate = nullptr;
-    TExplorerButton* btnHelp = nullptr;
-    TExplorerButton* btnExit = nullptr;
+    FlatButton* btnPrint = nullptr;
+    FlatButton* btnPrinterSetup = nullptr;
+    FlatButton* btnDisclaim = nullptr;
+    FlatButton* btnUpdate = nullptr;
+    FlatButton* btnHelp = nullptr;
+    FlatButton* btnExit = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label7 = nullptr;
     QLabel* lblLeft = nullptr;
@@ -67,15 +67,15 @@ public:
     QLabel* lbl1 = nullptr;
     QLabel* lbl2 = nullptr;
     QLabel* lbl3 = nullptr;
-    TNumEdit* edtLoan = nullptr;
-    TFnpNumericEdit* edtTerm = nullptr;
-    TFnpNumericEdit* edtInterest = nullptr;
-    TNumEdit* edtPayment = nullptr;
-    TRadioGroup* rgCalculate = nullptr;
-    TRadioGroup* rgLoan = nullptr;
-    TRadioGroup* rgPayments = nullptr;
-    TRadioGroup* rgInterest = nullptr;
-    TStringAlignGrid* grdLS = nullptr;
+    CurrencyEdit* edtLoan = nullptr;
+    DecimalEdit* edtTerm = nullptr;
+    DecimalEdit* edtInterest = nullptr;
+    CurrencyEdit* edtPayment = nullptr;
+    RadioGroup* rgCalculate = nullptr;
+    RadioGroup* rgLoan = nullptr;
+    RadioGroup* rgPayments = nullptr;
+    RadioGroup* rgInterest = nullptr;
+    SpreadGrid* grdLS = nullptr;
     QLabel* StatusBar1 = nullptr;
 
     QAction* mnuFilePrintSetup = nullptr;
@@ -117,7 +117,7 @@ private:
     void FormClose();
     void grdLSMouseMove();
     void placeRows(QWidget* top, QWidget* middle, QWidget* bottom, QWidget* hidden);
-    void placeGroups(TRadioGroup* left, TRadioGroup* right, TRadioGroup* hidden);
+    void placeGroups(RadioGroup* left, RadioGroup* right, RadioGroup* hidden);
     void applyTabOrder();
     QWidget* topField() const;
     // Connects a signal to a handler that runs guarded, with the signal's sender.
@@ -126,7 +126,7 @@ private:
 
     MainWindowOptions options_;
     QWidget* rowFields_[4] = {};  // top, middle, bottom, hidden
-    TRadioGroup* groups_[3] = {}; // left, right, hidden
+    RadioGroup* groups_[3] = {}; // left, right, hidden
     bool activatedBefore_ = false;
     bool lostToOwnWindow_ = false;
     int handlerDepth_ = 0;

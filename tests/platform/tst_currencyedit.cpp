@@ -1,7 +1,7 @@
 // The amount field: what it shows with and without the focus, what typing and pasting leave,
 // and when leaving it counts as an exit.
 
-#include "platform/numedit.h"
+#include "platform/currencyedit.h"
 #include "testwindow.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-using tarnwick::TNumEdit;
+using tarnwick::CurrencyEdit;
 
 namespace {
 
@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-class TestNumEdit : public QObject, private FieldWindow<TNumEdit> {
+class TestNumEdit : public QObject, private FieldWindow<CurrencyEdit> {
     Q_OBJECT
 
 private slots:
@@ -166,7 +166,7 @@ void TestNumEdit::untouchedTextKeepsFullValue() {
 }
 
 void TestNumEdit::exitsOncePerFocusMove() {
-    QSignalSpy exited(edit, &TNumEdit::exited);
+    QSignalSpy exited(edit, &CurrencyEdit::exited);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Tab);
     QCOMPARE(exited.count(), 1);
@@ -186,7 +186,7 @@ void TestNumEdit::exitsOncePerFocusMove() {
 }
 
 void TestNumEdit::setValueIsNoExit() {
-    QSignalSpy exited(edit, &TNumEdit::exited);
+    QSignalSpy exited(edit, &CurrencyEdit::exited);
     edit->setValue(360);
     edit->setFocus();
     edit->setValue(720);
@@ -197,7 +197,7 @@ void TestNumEdit::setValueIsNoExit() {
 // A message box or another program coming up front takes the typed value but is no exit;
 // the focus moving on after the return is one.
 void TestNumEdit::deactivationTakesValueWithoutExit() {
-    QSignalSpy exited(edit, &TNumEdit::exited);
+    QSignalSpy exited(edit, &CurrencyEdit::exited);
     typeInto("4321");
     QWidget box;
     box.resize(100, 50);
@@ -216,7 +216,7 @@ void TestNumEdit::deactivationTakesValueWithoutExit() {
 }
 
 void TestNumEdit::popupMenuIsNoExit() {
-    QSignalSpy exited(edit, &TNumEdit::exited);
+    QSignalSpy exited(edit, &CurrencyEdit::exited);
     typeInto("55");
     FocusOutRecorder focusOuts;
     edit->installEventFilter(&focusOuts);
@@ -252,4 +252,4 @@ void TestNumEdit::followsRegionalSettings() {
 }
 
 QTEST_MAIN(TestNumEdit)
-#include "tst_numedit.moc"
+#include "tst_currencyedit.moc"
