@@ -28,7 +28,7 @@ TarnwickApplication::TarnwickApplication(int& argc, char** argv) : QApplication(
     setApplicationName(QStringLiteral("Tarnwick"));
     setApplicationDisplayName(QStringLiteral("Tarnwick"));
     setApplicationVersion(QStringLiteral("1.6.08"));
-    setDesktopFileName(QStringLiteral("tarnwick"));
+    setDesktopFileName(QStringLiteral("io.github.tarnwick.Tarnwick"));
     setStyle(new HintPauseStyle(this));
 }
 

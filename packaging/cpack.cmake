@@ -1,0 +1,46 @@
+# The Debian package: `cpack` in the build folder writes tarnwick_<version>_<arch>.deb.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarnwick)
+set(CPACK_PACKAGE_VENDOR "Pellandor Software")
+set(CPACK_PACKAGE_CONTACT "Pellandor Software <support@pellandor.example>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.pellandor.example/Tarnwk/Tarnwk.htm")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "loan spread calculator for fixed-rate loans")
+# The long description, wrapped for dpkg's 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tarnwick solves for one of the loan amount, the term, the annual rate
+and the monthly payment of a fixed-rate loan repaid in equal monthly
+payments, across a table of seven columns and eleven rows stepped around
+the entered values. It prints the table as a one-page payment chart after
+an on-screen preview.
+
+The package also holds tarnwick-spread, which prints the same tables on
+the command line as text, CSV or JSON.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# dpkg-shlibdeps finds the libraries the programs link; these are the ones that Qt opens
+# at run time and that it therefore cannot see.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TARNWICK_GUI)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        # the SQLite driver that Qt Help reads its collection with
+        "libqt6sql6-sqlite"
+        # the SVG icon engine and image format plugins that draw the icons and pictures
+        "libqt6svg6"
+        # Liberation Sans, the window's font
+        "fonts-liberation2")
+    list(JOIN CPACK_DEBIAN_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+endif()
+
+# `cpack --config CPackSourceConfig.cmake` packs the sources without builds or Git data.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/out/")
+
+include(CPack)
