@@ -39,8 +39,4 @@ if(TARNWICK_GUI)
     list(JOIN CPACK_DEBIAN_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 endif()
 
-# `cpack --config CPackSourceConfig.cmake` packs the sources without builds or Git data.
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/out/")
-
 include(CPack)
