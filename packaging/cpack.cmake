@@ -36,6 +36,8 @@ if(TARNWICK_GUI)
         "libqt6svg6"
         # Liberation Sans, the window's font
         "fonts-liberation2")
+    # The xcb platform plugin is part of libqt6gui6, which dpkg-shlibdeps finds; Debian's
+    # qt6-qpa-plugins holds only the VNC and touch plugins.
     list(JOIN CPACK_DEBIAN_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 endif()
 
