@@ -382,7 +382,8 @@ double ParseFloat(std::string_view text, const RegionalSettings& rs, bool accept
     }
     int mantissaDigits = 0;
     bool seenPoint = false;
-    int leadingExponent = 0; // decimal exponent of the first significant digit, roughly
+    // Decimal exponent of the first significant digit, roughly; bounded by the text's length.
+    long long leadingExponent = 0;
     bool significant = false;
     while (i < s.size()) {
         if (isDigit(s[i])) {
@@ -412,7 +413,10 @@ double ParseFloat(std::string_view text, const RegionalSettings& rs, bool accept
     }
     if (mantissaDigits == 0)
         notAFloat(text);
-    long exponent = 0;
+    // Saturates far beyond any double's range yet far below where adding leadingExponent could
+    // overflow, so the sign of the sum tells overflow from underflow.
+    constexpr long long ExponentCap = 100'000'000'000'000'000; // times 10 still fits
+    long long exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         plain += 'e';
         ++i;
@@ -425,8 +429,7 @@ double ParseFloat(std::string_view text, const RegionalSettings& rs, bool accept
         }
         const size_t start = i;
         while (i < s.size() && isDigit(s[i])) {
-            if (exponent < 100000)
-                exponent = exponent * 10 + (s[i] - '0');
+            exponent = std::min(ExponentCap, exponent * 10 + (s[i] - '0'));
             plain += s[i++];
         }
         if (i == start)
@@ -456,8 +459,11 @@ int ParseInt32(std::string_view text) {
         std::string t(text);
         throw ConversionError("'" + t + "' is not a valid integer value", t);
     };
-    if (!s.empty() && s.front() == '+')
+    if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-')
+            fail(); // from_chars would read "+-5" as -5
+    }
     if (s.empty() || (s.front() == '-' && s.size() == 1))
         fail();
     int value = 0;

@@ -173,6 +173,24 @@ TEST(ParseFloat, RejectsWithTheTextInTheMessage) {
     }
 }
 
+// Thousands of digits before the exponent: overflow or underflow is decided on the value's true
+// decimal exponent, not on a capped one.
+TEST(ParseFloat, LongMantissaWithLargeExponent) {
+    const std::string zeros(120000, '0');
+    // 0.(120000 zeros)1 x 10^1000000 = 10^879999: far beyond a double.
+    EXPECT_THROW(ParseFloat("0." + zeros + "1e1000000", US), ConversionError);
+    EXPECT_THROW(ParseFloat("-0." + zeros + "1e+1000000", US), ConversionError);
+    // 1(120000 zeros) x 10^-200000 = 10^-80000: below the smallest double, so zero.
+    EXPECT_EQ(ParseFloat("1" + zeros + "e-200000", US), 0.0);
+    EXPECT_TRUE(std::signbit(ParseFloat("-1" + zeros + "e-200000", US)));
+    // The same digits with exponents that bring the value back into range.
+    EXPECT_EQ(ParseFloat("0." + zeros + "1e120002", US), 10.0);
+    EXPECT_EQ(ParseFloat("1" + zeros + "e-120000", US), 1.0);
+    // An exponent with more digits than any counter holds.
+    EXPECT_THROW(ParseFloat("1e" + std::string(40, '9'), US), ConversionError);
+    EXPECT_EQ(ParseFloat("1e-" + std::string(40, '9'), US), 0.0);
+}
+
 TEST(ParseFloat, RegionalSeparatorAndThePoint) {
     const RegionalSettings comma{"€", 3, 8, ".", ","};
     EXPECT_EQ(ParseFloat("8,75", comma), 8.75);
@@ -187,7 +205,8 @@ TEST(ParseInt32, Table) {
     EXPECT_EQ(ParseInt32(" 7 "), 7);
     EXPECT_EQ(ParseInt32("2147483647"), 2147483647);
     EXPECT_EQ(ParseInt32("-2147483648"), -2147483647 - 1);
-    for (const char* bad : {"2147483648", "360.5", "", "-", "1E15", "12a", "0x10"}) {
+    for (const char* bad :
+         {"2147483648", "360.5", "", "-", "1E15", "12a", "0x10", "+-5", "-+5", "++5", "+"}) {
         try {
             ParseInt32(bad);
             ADD_FAILURE() << "accepted '" << bad << "'";
