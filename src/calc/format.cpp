@@ -1,13 +1,11 @@
 #include "calc/format.h"
 
-#include "calc/errors.h"
 #include "calc/number_text.h"
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <climits>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 
@@ -279,23 +277,6 @@ void putNumber(Text& out, const Decimal& d, int decimals, std::string_view thous
     }
 }
 
-[[noreturn]] void notAFloat(std::string_view text) {
-    std::string t(text);
-    throw ConversionError("'" + t + "' is not a valid floating point value", t);
-}
-
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 namespace {
@@ -368,170 +349,6 @@ std::string FormatFixed(double value, int precision, int decimals, const Regiona
 
 std::string FormatCurrency(double value, int precision, int decimals, const RegionalSettings& rs) {
     return FormatNumberText({}, NumberStyle::Currency, value, precision, decimals, rs, {});
-}
-
-double ParseFloat(std::string_view text, const RegionalSettings& rs, bool acceptPoint) {
-    std::string_view s = trimBlanks(text);
-    // Rebuild the number in the one form from_chars reads: [-]digits[.digits][e[-]digits].
-    std::string plain;
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-')
-            plain += '-';
-        ++i;
-    }
-    int mantissaDigits = 0;
-    bool seenPoint = false;
-    // Decimal exponent of the first significant digit, roughly; bounded by the text's length.
-    long long leadingExponent = 0;
-    bool significant = false;
-    while (i < s.size()) {
-        if (isDigit(s[i])) {
-            plain += s[i];
-            ++mantissaDigits;
-            if (s[i] != '0')
-                significant = true;
-            if (!seenPoint && significant)
-                ++leadingExponent;
-            if (seenPoint && !significant)
-                --leadingExponent;
-            ++i;
-            continue;
-        }
-        if (seenPoint)
-            break;
-        const std::string& sep = rs.decimalSeparator;
-        if (!sep.empty() && s.substr(i, sep.size()) == sep) {
-            i += sep.size();
-        } else if (acceptPoint && s[i] == '.') {
-            ++i;
-        } else {
-            break;
-        }
-        plain += '.';
-        seenPoint = true;
-    }
-    if (mantissaDigits == 0)
-        notAFloat(text);
-    // Saturates far beyond any double's range yet far below where adding leadingExponent could
-    // overflow, so the sign of the sum tells overflow from underflow.
-    constexpr long long ExponentCap = 100'000'000'000'000'000; // times 10 still fits
-    long long exponent = 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        plain += 'e';
-        ++i;
-        bool negative = false;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-            negative = s[i] == '-';
-            if (negative)
-                plain += '-';
-            ++i;
-        }
-        const size_t start = i;
-        while (i < s.size() && isDigit(s[i])) {
-            exponent = std::min(ExponentCap, exponent * 10 + (s[i] - '0'));
-            plain += s[i++];
-        }
-        if (i == start)
-            notAFloat(text);
-        if (negative)
-            exponent = -exponent;
-    }
-    if (i != s.size())
-        notAFloat(text);
-
-    double value = 0;
-    auto res = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Too small to represent is zero; too large is no number at all.
-        if (!significant || leadingExponent + exponent < 0)
-            return plain[0] == '-' ? -0.0 : 0.0;
-        notAFloat(text);
-    }
-    if (res.ec != std::errc() || res.ptr != plain.data() + plain.size())
-        notAFloat(text);
-    return value;
-}
-
-int ParseInt32(std::string_view text) {
-    std::string_view s = trimBlanks(text);
-    auto fail = [&]() {
-        std::string t(text);
-        throw ConversionError("'" + t + "' is not a valid integer value", t);
-    };
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-        if (!s.empty() && s.front() == '-')
-            fail(); // from_chars would read "+-5" as -5
-    }
-    if (s.empty() || (s.front() == '-' && s.size() == 1))
-        fail();
-    int value = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (res.ec != std::errc() || res.ptr != s.data() + s.size())
-        fail();
-    return value;
-}
-
-namespace {
-
-// cs_precedes, sep_by_space and sign_posn of lconv -> the placements above. A separating
-// space of either kind (1 or 2) puts one blank between the symbol and the number.
-int positivePlacement(char precedes, char space) {
-    const bool sp = space == 1 || space == 2;
-    if (precedes == 0)
-        return sp ? 3 : 1;
-    return sp ? 2 : 0;
-}
-
-int negativePlacement(char precedes, char space, char signPosition) {
-    const bool pre = precedes != 0;
-    const bool sp = space == 1 || space == 2;
-    switch (signPosition) {
-    case 0: // parentheses around number and symbol
-        return pre ? (sp ? 14 : 0) : (sp ? 15 : 4);
-    case 2: // sign after number and symbol
-        return pre ? (sp ? 11 : 3) : (sp ? 10 : 7);
-    case 3: // sign just before the symbol
-        return pre ? (sp ? 9 : 1) : (sp ? 13 : 6);
-    case 4: // sign just after the symbol
-        return pre ? (sp ? 12 : 2) : (sp ? 10 : 7);
-    default: // 1, or unspecified: sign before number and symbol
-        return pre ? (sp ? 9 : 1) : (sp ? 8 : 5);
-    }
-}
-
-std::string text(const char* s) {
-    return s ? std::string(s) : std::string();
-}
-
-} // namespace
-
-RegionalSettings RegionalSettingsFromLconv(const lconv& conv) {
-    const std::string symbol = text(conv.currency_symbol);
-    if (symbol.empty())
-        return RegionalSettings::UnitedStates();
-    RegionalSettings rs;
-    rs.currencySymbol = symbol;
-    rs.positiveCurrencyFormat = positivePlacement(conv.p_cs_precedes, conv.p_sep_by_space);
-    rs.negativeCurrencyFormat =
-        negativePlacement(conv.n_cs_precedes, conv.n_sep_by_space, conv.n_sign_posn);
-    rs.decimalSeparator = text(conv.decimal_point);
-    if (rs.decimalSeparator.empty())
-        rs.decimalSeparator = text(conv.mon_decimal_point);
-    if (rs.decimalSeparator.empty())
-        rs.decimalSeparator.assign(1, '.');
-    rs.thousandSeparator = text(conv.thousands_sep);
-    if (rs.thousandSeparator.empty())
-        rs.thousandSeparator = text(conv.mon_thousands_sep);
-    if (rs.thousandSeparator == rs.decimalSeparator)
-        rs.thousandSeparator.clear();
-    return rs;
-}
-
-RegionalSettings RegionalSettingsFromEnvironment() {
-    std::setlocale(LC_ALL, "");
-    return RegionalSettingsFromLconv(*std::localeconv());
 }
 
 } // namespace tarnwick
