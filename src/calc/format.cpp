@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace tarnwick {
 namespace {
@@ -179,33 +180,18 @@ Decimal roundTo(const Expansion& x, int keep) {
     return d;
 }
 
-// A text under construction, on the stack: every format is far below its capacity; anything
-// beyond it (an absurdly long currency symbol) is cut rather than overrun.
+// A text under construction. The std::string keeps everyday cells in its small buffer and
+// grows for anything longer (a long currency symbol), so no text is ever cut.
 class Text {
 public:
-    void put(char c) {
-        if (size_ < Capacity)
-            data_[size_++] = c;
-    }
-    void put(std::string_view s) {
-        // A loop, not memcpy: the pieces are a few bytes long.
-        const size_t n = std::min(s.size(), Capacity - size_);
-        for (size_t i = 0; i < n; ++i)
-            data_[size_ + i] = s[i];
-        size_ += n;
-    }
+    void put(char c) { data_ += c; }
+    void put(std::string_view s) { data_ += s; }
     void putDigits(const char* digits, int count) { put(std::string_view(digits, count)); }
-    void putZeros(int count) {
-        for (int i = 0; i < count; ++i)
-            put('0');
-    }
-    std::string str() const { return std::string(data_, size_); }
-    std::string_view view() const { return std::string_view(data_, size_); }
+    void putZeros(int count) { data_.append(static_cast<size_t>(std::max(count, 0)), '0'); }
+    std::string str() && { return std::move(data_); }
 
 private:
-    static constexpr size_t Capacity = 160;
-    char data_[Capacity];
-    size_t size_ = 0;
+    std::string data_;
 };
 
 void putGeneral(Text& out, const Decimal& d, int precision, const RegionalSettings& rs) {
@@ -255,7 +241,26 @@ bool fixedDecimal(double value, int precision, int decimals, Decimal& d) {
     return d.isZero() || d.exponent <= precision;
 }
 
-// Integer digits, grouped by threes when a separator is given, then the decimals.
+// Whether a group separator goes before the integer digit that has `right` digits after it.
+// The grouping is lconv's: one group size a char, counted from the decimal point, the last size
+// repeated; a size of CHAR_MAX (or any size below 1) ends the grouping.
+bool groupBoundary(std::string_view grouping, int right) {
+    int boundary = 0;
+    int size = 0;
+    for (size_t i = 0; boundary < right; ++i) {
+        if (i < grouping.size()) {
+            size = static_cast<unsigned char>(grouping[i]);
+            if (grouping[i] <= 0 || size == CHAR_MAX)
+                return false;
+        } else if (size == 0) {
+            return false;
+        }
+        boundary += size;
+    }
+    return boundary == right;
+}
+
+// Integer digits, grouped when a separator is given, then the decimals.
 void putNumber(Text& out, const Decimal& d, int decimals, std::string_view thousands,
                const RegionalSettings& rs) {
     const int e = d.isZero() ? 0 : d.exponent;
@@ -263,7 +268,7 @@ void putNumber(Text& out, const Decimal& d, int decimals, std::string_view thous
         out.put('0');
     } else {
         for (int i = 0; i < e; ++i) {
-            if (i > 0 && (e - i) % 3 == 0)
+            if (i > 0 && !thousands.empty() && groupBoundary(rs.grouping, e - i))
                 out.put(thousands);
             out.put(d.digit(i));
         }
@@ -336,7 +341,7 @@ std::string FormatNumberText(std::string_view prefix, NumberStyle style, double 
         break;
     }
     out.put(suffix);
-    return out.str();
+    return std::move(out).str();
 }
 
 std::string FormatGeneral(double value, int precision, const RegionalSettings& rs) {

@@ -1,5 +1,6 @@
 // Regional settings from the C library's locale conventions.
 
+#include "calc/charset.h"
 #include "calc/format.h"
 
 #include <clocale>
@@ -41,8 +42,9 @@ std::string text(const char* s) {
 
 } // namespace
 
-RegionalSettings RegionalSettingsFromLconv(const lconv& conv) {
-    const std::string symbol = text(conv.currency_symbol);
+RegionalSettings RegionalSettingsFromLconv(const lconv& conv, std::string_view charset) {
+    const auto utf8 = [charset](const char* s) { return ToUtf8(text(s), charset); };
+    const std::string symbol = utf8(conv.currency_symbol);
     if (symbol.empty())
         return RegionalSettings::UnitedStates();
     RegionalSettings rs;
@@ -50,22 +52,27 @@ RegionalSettings RegionalSettingsFromLconv(const lconv& conv) {
     rs.positiveCurrencyFormat = positivePlacement(conv.p_cs_precedes, conv.p_sep_by_space);
     rs.negativeCurrencyFormat =
         negativePlacement(conv.n_cs_precedes, conv.n_sep_by_space, conv.n_sign_posn);
-    rs.decimalSeparator = text(conv.decimal_point);
+    rs.decimalSeparator = utf8(conv.decimal_point);
     if (rs.decimalSeparator.empty())
-        rs.decimalSeparator = text(conv.mon_decimal_point);
+        rs.decimalSeparator = utf8(conv.mon_decimal_point);
     if (rs.decimalSeparator.empty())
         rs.decimalSeparator.assign(1, '.');
-    rs.thousandSeparator = text(conv.thousands_sep);
+    rs.thousandSeparator = utf8(conv.thousands_sep);
     if (rs.thousandSeparator.empty())
-        rs.thousandSeparator = text(conv.mon_thousands_sep);
+        rs.thousandSeparator = utf8(conv.mon_thousands_sep);
     if (rs.thousandSeparator == rs.decimalSeparator)
         rs.thousandSeparator.clear();
+    rs.grouping = text(conv.mon_grouping);
+    if (rs.grouping.empty())
+        rs.grouping = text(conv.grouping);
+    if (rs.grouping.empty())
+        rs.grouping = RegionalSettings().grouping;
     return rs;
 }
 
 RegionalSettings RegionalSettingsFromEnvironment() {
     std::setlocale(LC_ALL, "");
-    return RegionalSettingsFromLconv(*std::localeconv());
+    return RegionalSettingsFromLconv(*std::localeconv(), LocaleCharset());
 }
 
 } // namespace tarnwick

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <string>
@@ -142,6 +143,50 @@ TEST(FormatCurrency, SeparatorsOfTheSettings) {
     EXPECT_EQ(FormatCurrency(1234567, 10, 0, noGrouping), "1234567 kr");
 }
 
+// No text is cut, however long the symbol: 60 three-byte characters and a long amount.
+TEST(FormatCurrency, LongSymbolKeepsEveryByte) {
+    std::string symbol;
+    for (int i = 0; i < 60; ++i)
+        symbol += "\u20BD"; // the rouble sign, three bytes in UTF-8
+    RegionalSettings rs;
+    rs.currencySymbol = symbol;
+    EXPECT_EQ(FormatCurrency(-99999999, 10, 2, rs), "(" + symbol + "99,999,999.00)");
+    rs.positiveCurrencyFormat = 3;
+    rs.negativeCurrencyFormat = 15;
+    EXPECT_EQ(FormatCurrency(-12345678.9, 10, 2, rs), "(12,345,678.90 " + symbol + ")");
+    EXPECT_EQ(FormatCurrency(99999999, 10, 2, rs), "99,999,999.00 " + symbol);
+}
+
+// Group sizes as lconv's grouping strings hold them: one group a char from the right, the last
+// repeated; CHAR_MAX stops the grouping.
+struct GroupingCase {
+    const char* name;
+    std::string grouping;
+    double value;
+    const char* text;
+};
+
+TEST(FormatCurrency, GroupingOfTheSettings) {
+    const GroupingCase cases[] = {
+        {"threes", "\3", 115322, "$115,322"},
+        {"threesLong", "\3", 1234567890, "$1,234,567,890"},
+        {"indian", "\3\2", 115322, "$1,15,322"},
+        {"indianLong", "\3\2", 1234567890, "$1,23,45,67,890"},
+        {"indianShort", "\3\2", 999, "$999"},
+        {"indianThousand", "\3\2", 1000, "$1,000"},
+        {"indianWithDecimals", "\3\2", 12345.5, "$12,345.50"},
+        {"thenNoMore", std::string("\3") + char(CHAR_MAX), 1234567890, "$1234567,890"},
+        {"fours", "\4", 1234567890, "$12,3456,7890"},
+        {"none", "", 1234567890, "$1234567890"},
+    };
+    for (const GroupingCase& c : cases) {
+        RegionalSettings rs;
+        rs.grouping = c.grouping;
+        const int decimals = c.value == 12345.5 ? 2 : 0;
+        EXPECT_EQ(FormatCurrency(c.value, 10, decimals, rs), c.text) << c.name;
+    }
+}
+
 struct ParseCase {
     const char* text;
     double value;
@@ -277,6 +322,23 @@ TEST(RegionalSettingsFromLconv, SeparatorsAndFallbacks) {
     EXPECT_EQ(rs.thousandSeparator, "."); // numeric has none: the monetary one
     conv.mon_thousands_sep = const_cast<char*>(",");
     EXPECT_EQ(RegionalSettingsFromLconv(conv).thousandSeparator, ""); // never the decimal one
+}
+
+// Amounts follow the monetary grouping; a locale that gives none keeps groups of three.
+TEST(RegionalSettingsFromLconv, Grouping) {
+    lconv conv{};
+    conv.currency_symbol = const_cast<char*>("\u20B9");
+    conv.p_cs_precedes = 1;
+    conv.decimal_point = const_cast<char*>(".");
+    conv.thousands_sep = const_cast<char*>(",");
+    EXPECT_EQ(RegionalSettingsFromLconv(conv).grouping, "\3");
+    conv.grouping = const_cast<char*>("\3");
+    conv.mon_grouping = const_cast<char*>("\3\2"); // hi_IN, en_IN
+    const RegionalSettings indian = RegionalSettingsFromLconv(conv);
+    EXPECT_EQ(indian.grouping, "\3\2");
+    EXPECT_EQ(FormatCurrency(115322, 10, 0, indian), "\u20B91,15,322");
+    conv.mon_grouping = const_cast<char*>("");
+    EXPECT_EQ(RegionalSettingsFromLconv(conv).grouping, "\3");
 }
 
 TEST(RegionalSettingsFromLconv, NoCurrencySymbolMeansUnitedStates) {
