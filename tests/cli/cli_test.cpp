@@ -28,7 +28,7 @@ std::string slurp(const std::string& path) {
 }
 
 // Runs the program through the shell with args; standard output goes to stdoutTarget (a shell
-// redirection target such as "/dev/full" or "&5") when one is given, else to a file that is
+// redirection target such as "/dev/full" or "&-") when one is given, else to a file that is
 // read back. A death by signal is status -1.
 Outcome run(const std::string& args, const std::string& stdoutTarget = {}) {
     // ctest runs the cases in parallel processes: each needs files of its own.
@@ -213,20 +213,15 @@ class TarnwickSpreadWriteFailure : public testing::TestWithParam<WriteFailureCas
 
 TEST_P(TarnwickSpreadWriteFailure, ExitsOneWithOneLine) {
     const WriteFailureCase& c = GetParam();
-    // A pipe whose reading end is closed before the program starts; the shell passes its
-    // writing end on as descriptor 5 when the target asks for it.
+    // A pipe whose reading end is closed before the program starts; the target "pipe" is
+    // its writing end, which the shell passes on by number.
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     close(fds[0]);
-    const int saved = dup(5);
-    ASSERT_EQ(dup2(fds[1], 5), 5);
+    const std::string target =
+        std::string(c.target) == "pipe" ? "&" + std::to_string(fds[1]) : c.target;
+    const Outcome r = run(c.args, target);
     close(fds[1]);
-    const Outcome r = run(c.args, c.target);
-    close(5);
-    if (saved >= 0) {
-        dup2(saved, 5);
-        close(saved);
-    }
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, std::string("tarnwick-spread: cannot write the output: ") + c.error + "\n");
 }
@@ -238,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFailureCase{"fullDiskCsv", "--format csv", "/dev/full", "No space left on device"},
         WriteFailureCase{"fullDiskJson", "--format json", "/dev/full", "No space left on device"},
         WriteFailureCase{"fullDiskHelp", "--help", "/dev/full", "No space left on device"},
-        WriteFailureCase{"closedPipe", "", "&5", "Broken pipe"},
-        WriteFailureCase{"closedPipeHelp", "--help", "&5", "Broken pipe"},
+        WriteFailureCase{"closedPipe", "", "pipe", "Broken pipe"},
+        WriteFailureCase{"closedPipeHelp", "--help", "pipe", "Broken pipe"},
         WriteFailureCase{"noStandardOutput", "", "&-", "Bad file descriptor"}),
     [](const testing::TestParamInfo<WriteFailureCase>& info) {
         return std::string(info.param.name);
