@@ -100,6 +100,8 @@ std::string convert(iconv_t cd, std::string_view text, std::string_view replacem
         if (result == static_cast<size_t>(-1)) {
             if (errno == E2BIG)
                 continue;
+            if (inLeft == 0)
+                break; // the shift state could not be reset: nothing left to convert
             // EILSEQ or EINVAL: a sequence that does not convert, or one cut at the end.
             const size_t n =
                 std::max<size_t>(1, std::min(inLeft, skip(std::string_view(in, inLeft))));
