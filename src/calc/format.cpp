@@ -1,15 +1,14 @@
 #include "calc/format.h"
 
-#include "calc/errors.h"
 #include "calc/number_text.h"
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <climits>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace tarnwick {
 namespace {
@@ -181,33 +180,18 @@ Decimal roundTo(const Expansion& x, int keep) {
     return d;
 }
 
-// A text under construction, on the stack: every format is far below its capacity; anything
-// beyond it (an absurdly long currency symbol) is cut rather than overrun.
+// A text under construction. The std::string keeps everyday cells in its small buffer and
+// grows for anything longer (a long currency symbol), so no text is ever cut.
 class Text {
 public:
-    void put(char c) {
-        if (size_ < Capacity)
-            data_[size_++] = c;
-    }
-    void put(std::string_view s) {
-        // A loop, not memcpy: the pieces are a few bytes long.
-        const size_t n = std::min(s.size(), Capacity - size_);
-        for (size_t i = 0; i < n; ++i)
-            data_[size_ + i] = s[i];
-        size_ += n;
-    }
+    void put(char c) { data_ += c; }
+    void put(std::string_view s) { data_ += s; }
     void putDigits(const char* digits, int count) { put(std::string_view(digits, count)); }
-    void putZeros(int count) {
-        for (int i = 0; i < count; ++i)
-            put('0');
-    }
-    std::string str() const { return std::string(data_, size_); }
-    std::string_view view() const { return std::string_view(data_, size_); }
+    void putZeros(int count) { data_.append(static_cast<size_t>(std::max(count, 0)), '0'); }
+    std::string str() && { return std::move(data_); }
 
 private:
-    static constexpr size_t Capacity = 160;
-    char data_[Capacity];
-    size_t size_ = 0;
+    std::string data_;
 };
 
 void putGeneral(Text& out, const Decimal& d, int precision, const RegionalSettings& rs) {
@@ -257,7 +241,26 @@ bool fixedDecimal(double value, int precision, int decimals, Decimal& d) {
     return d.isZero() || d.exponent <= precision;
 }
 
-// Integer digits, grouped by threes when a separator is given, then the decimals.
+// Whether a group separator goes before the integer digit that has `right` digits after it.
+// The grouping is lconv's: one group size a char, counted from the decimal point, the last size
+// repeated; a size of CHAR_MAX (or any size below 1) ends the grouping.
+bool groupBoundary(std::string_view grouping, int right) {
+    int boundary = 0;
+    int size = 0;
+    for (size_t i = 0; boundary < right; ++i) {
+        if (i < grouping.size()) {
+            size = static_cast<unsigned char>(grouping[i]);
+            if (grouping[i] <= 0 || size == CHAR_MAX)
+                return false;
+        } else if (size == 0) {
+            return false;
+        }
+        boundary += size;
+    }
+    return boundary == right;
+}
+
+// Integer digits, grouped when a separator is given, then the decimals.
 void putNumber(Text& out, const Decimal& d, int decimals, std::string_view thousands,
                const RegionalSettings& rs) {
     const int e = d.isZero() ? 0 : d.exponent;
@@ -265,7 +268,7 @@ void putNumber(Text& out, const Decimal& d, int decimals, std::string_view thous
         out.put('0');
     } else {
         for (int i = 0; i < e; ++i) {
-            if (i > 0 && (e - i) % 3 == 0)
+            if (i > 0 && !thousands.empty() && groupBoundary(rs.grouping, e - i))
                 out.put(thousands);
             out.put(d.digit(i));
         }
@@ -277,23 +280,6 @@ void putNumber(Text& out, const Decimal& d, int decimals, std::string_view thous
             out.put(k < 0 ? '0' : d.digit(k));
         }
     }
-}
-
-[[noreturn]] void notAFloat(std::string_view text) {
-    std::string t(text);
-    throw ConversionError("'" + t + "' is not a valid floating point value", t);
-}
-
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 } // namespace
@@ -355,7 +341,7 @@ std::string FormatNumberText(std::string_view prefix, NumberStyle style, double 
         break;
     }
     out.put(suffix);
-    return out.str();
+    return std::move(out).str();
 }
 
 std::string FormatGeneral(double value, int precision, const RegionalSettings& rs) {
@@ -368,164 +354,6 @@ std::string FormatFixed(double value, int precision, int decimals, const Regiona
 
 std::string FormatCurrency(double value, int precision, int decimals, const RegionalSettings& rs) {
     return FormatNumberText({}, NumberStyle::Currency, value, precision, decimals, rs, {});
-}
-
-double ParseFloat(std::string_view text, const RegionalSettings& rs, bool acceptPoint) {
-    std::string_view s = trimBlanks(text);
-    // Rebuild the number in the one form from_chars reads: [-]digits[.digits][e[-]digits].
-    std::string plain;
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-')
-            plain += '-';
-        ++i;
-    }
-    int mantissaDigits = 0;
-    bool seenPoint = false;
-    int leadingExponent = 0; // decimal exponent of the first significant digit, roughly
-    bool significant = false;
-    while (i < s.size()) {
-        if (isDigit(s[i])) {
-            plain += s[i];
-            ++mantissaDigits;
-            if (s[i] != '0')
-                significant = true;
-            if (!seenPoint && significant)
-                ++leadingExponent;
-            if (seenPoint && !significant)
-                --leadingExponent;
-            ++i;
-            continue;
-        }
-        if (seenPoint)
-            break;
-        const std::string& sep = rs.decimalSeparator;
-        if (!sep.empty() && s.substr(i, sep.size()) == sep) {
-            i += sep.size();
-        } else if (acceptPoint && s[i] == '.') {
-            ++i;
-        } else {
-            break;
-        }
-        plain += '.';
-        seenPoint = true;
-    }
-    if (mantissaDigits == 0)
-        notAFloat(text);
-    long exponent = 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        plain += 'e';
-        ++i;
-        bool negative = false;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-            negative = s[i] == '-';
-            if (negative)
-                plain += '-';
-            ++i;
-        }
-        const size_t start = i;
-        while (i < s.size() && isDigit(s[i])) {
-            if (exponent < 100000)
-                exponent = exponent * 10 + (s[i] - '0');
-            plain += s[i++];
-        }
-        if (i == start)
-            notAFloat(text);
-        if (negative)
-            exponent = -exponent;
-    }
-    if (i != s.size())
-        notAFloat(text);
-
-    double value = 0;
-    auto res = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Too small to represent is zero; too large is no number at all.
-        if (!significant || leadingExponent + exponent < 0)
-            return plain[0] == '-' ? -0.0 : 0.0;
-        notAFloat(text);
-    }
-    if (res.ec != std::errc() || res.ptr != plain.data() + plain.size())
-        notAFloat(text);
-    return value;
-}
-
-int ParseInt32(std::string_view text) {
-    std::string_view s = trimBlanks(text);
-    auto fail = [&]() {
-        std::string t(text);
-        throw ConversionError("'" + t + "' is not a valid integer value", t);
-    };
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    if (s.empty() || (s.front() == '-' && s.size() == 1))
-        fail();
-    int value = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (res.ec != std::errc() || res.ptr != s.data() + s.size())
-        fail();
-    return value;
-}
-
-namespace {
-
-// cs_precedes, sep_by_space and sign_posn of lconv -> the placements above. A separating
-// space of either kind (1 or 2) puts one blank between the symbol and the number.
-int positivePlacement(char precedes, char space) {
-    const bool sp = space == 1 || space == 2;
-    if (precedes == 0)
-        return sp ? 3 : 1;
-    return sp ? 2 : 0;
-}
-
-int negativePlacement(char precedes, char space, char signPosition) {
-    const bool pre = precedes != 0;
-    const bool sp = space == 1 || space == 2;
-    switch (signPosition) {
-    case 0: // parentheses around number and symbol
-        return pre ? (sp ? 14 : 0) : (sp ? 15 : 4);
-    case 2: // sign after number and symbol
-        return pre ? (sp ? 11 : 3) : (sp ? 10 : 7);
-    case 3: // sign just before the symbol
-        return pre ? (sp ? 9 : 1) : (sp ? 13 : 6);
-    case 4: // sign just after the symbol
-        return pre ? (sp ? 12 : 2) : (sp ? 10 : 7);
-    default: // 1, or unspecified: sign before number and symbol
-        return pre ? (sp ? 9 : 1) : (sp ? 8 : 5);
-    }
-}
-
-std::string text(const char* s) {
-    return s ? std::string(s) : std::string();
-}
-
-} // namespace
-
-RegionalSettings RegionalSettingsFromLconv(const lconv& conv) {
-    const std::string symbol = text(conv.currency_symbol);
-    if (symbol.empty())
-        return RegionalSettings::UnitedStates();
-    RegionalSettings rs;
-    rs.currencySymbol = symbol;
-    rs.positiveCurrencyFormat = positivePlacement(conv.p_cs_precedes, conv.p_sep_by_space);
-    rs.negativeCurrencyFormat =
-        negativePlacement(conv.n_cs_precedes, conv.n_sep_by_space, conv.n_sign_posn);
-    rs.decimalSeparator = text(conv.decimal_point);
-    if (rs.decimalSeparator.empty())
-        rs.decimalSeparator = text(conv.mon_decimal_point);
-    if (rs.decimalSeparator.empty())
-        rs.decimalSeparator.assign(1, '.');
-    rs.thousandSeparator = text(conv.thousands_sep);
-    if (rs.thousandSeparator.empty())
-        rs.thousandSeparator = text(conv.mon_thousands_sep);
-    if (rs.thousandSeparator == rs.decimalSeparator)
-        rs.thousandSeparator.clear();
-    return rs;
-}
-
-RegionalSettings RegionalSettingsFromEnvironment() {
-    std::setlocale(LC_ALL, "");
-    return RegionalSettingsFromLconv(*std::localeconv());
 }
 
 } // namespace tarnwick

@@ -9,8 +9,11 @@ struct lconv;
 
 namespace tarnwick {
 
-// Currency and separator conventions. Separators are one character, held as UTF-8; an empty
-// thousands separator means no grouping.
+// Currency and separator conventions, all texts in UTF-8. Separators are one character; an
+// empty thousands separator means no grouping. The grouping holds the group sizes of amounts
+// the way lconv's mon_grouping does, one char each from the decimal point leftwards, the last
+// one repeated, CHAR_MAX for no further groups: "\3" is 1,234,567 and "\3\2" (India) is
+// 12,34,567.
 //
 // Positive placements ($ symbol, n number):   0 $n   1 n$   2 $ n   3 n $
 // Negative placements:
@@ -22,16 +25,20 @@ struct RegionalSettings {
     int negativeCurrencyFormat = 0; // 0..15
     std::string thousandSeparator = ",";
     std::string decimalSeparator = ".";
+    std::string grouping = "\3";
 
     static RegionalSettings UnitedStates() { return {}; }
     bool operator==(const RegionalSettings&) const = default;
 };
 
-// Maps the C library's monetary and numeric conventions to RegionalSettings. A locale without a
-// currency symbol (C, POSIX) gives the United States settings.
-RegionalSettings RegionalSettingsFromLconv(const lconv& conv);
+// Maps the C library's monetary and numeric conventions to RegionalSettings, converting the
+// symbol and separators from the locale's character set (nl_langinfo(CODESET)) to UTF-8. A
+// locale without a currency symbol (C, POSIX) gives the United States settings. Amounts are
+// grouped by mon_grouping, or grouping where that is empty, or by threes where both are.
+RegionalSettings RegionalSettingsFromLconv(const lconv& conv, std::string_view charset = "UTF-8");
 
-// The user's settings: setlocale(LC_ALL, "") then localeconv(). Call once, at start-up.
+// The user's settings: setlocale(LC_ALL, "") then localeconv(), in the locale's character set.
+// Call once, at start-up.
 RegionalSettings RegionalSettingsFromEnvironment();
 
 // All three formats first round the value half away from zero, working on its decimal expansion

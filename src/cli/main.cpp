@@ -1,15 +1,21 @@
 // tarnwick-spread: prints one loan spread, for scripts and spreadsheets.
 
+#include "calc/charset.h"
 #include "calc/errors.h"
 #include "calc/format.h"
 #include "calc/spread.h"
 
 #include <getopt.h>
+#include <signal.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -20,6 +26,7 @@ using namespace tarnwick;
 
 namespace {
 
+constexpr int ExitWrite = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitMath = 3;
 
@@ -43,11 +50,55 @@ const char* const Usage =
     "  --format F        table (default), csv or json\n"
     "  --help            this text\n"
     "\n"
-    "Exit status: 0 success, 2 bad usage or input, 3 no valid result for the inputs.\n";
+    "Exit status: 0 success, 1 the output could not be written, 2 bad usage or input,\n"
+    "3 no valid result for the inputs.\n";
 
 struct UsageError {
     std::string message;
 };
+
+// Flushes standard output. A failed write (a full disk, a closed pipe) is reported with the
+// reason, and gives the exit status for it; errno still holds the reason of the write that
+// failed, as nothing else runs in between.
+int finishOutput() {
+    std::cout.flush();
+    if (std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    const int reason = errno ? errno : EIO;
+    std::cerr << "tarnwick-spread: cannot write the output: " << std::strerror(reason) << '\n';
+    return ExitWrite;
+}
+
+// The text with every control character and every byte that is no character of the locale
+// shown as an escape (\n, \t, \r, \x1b), so that a message quoting an argument stays one line
+// and cannot send the terminal a command.
+std::string escaped(std::string_view text) {
+    std::string out;
+    std::mbstate_t state{};
+    for (size_t i = 0; i < text.size();) {
+        wchar_t wc = 0;
+        size_t n = std::mbrtowc(&wc, text.data() + i, text.size() - i, &state);
+        const bool bad = n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2);
+        if (bad) {
+            state = std::mbstate_t{};
+            n = 1;
+        }
+        n = std::max<size_t>(n, 1); // a NUL byte counts one
+        if (!bad && !std::iswcntrl(static_cast<wint_t>(wc))) {
+            out.append(text.substr(i, n));
+        } else if (n == 1 && (text[i] == '\n' || text[i] == '\t' || text[i] == '\r')) {
+            out += text[i] == '\n' ? "\\n" : text[i] == '\t' ? "\\t" : "\\r";
+        } else {
+            for (size_t k = 0; k < n; ++k) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(text[i + k]));
+                out += buf;
+            }
+        }
+        i += n;
+    }
+    return out;
+}
 
 struct Options {
     int mode = ModePayment;
@@ -142,10 +193,15 @@ Options parse(int argc, char** argv) {
             break;
         case Help:
             std::fputs(Usage, stdout);
-            std::exit(0);
+            std::exit(finishOutput());
         case ':':
             throw UsageError{std::string(name) + " needs a value"};
         default:
+            // optopt holds the letter of an unknown short option; argv[optind - 1] is then the
+            // argument before its cluster, as the cluster is not done yet.
+            if (optopt > 0 && optopt < 256)
+                throw UsageError{std::string("unknown option '-") + static_cast<char>(optopt) +
+                                 "'"};
             throw UsageError{std::string("unknown option '") + name + "'"};
         }
     }
@@ -154,27 +210,19 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-// Display width of a UTF-8 text: one column per code point.
-size_t width(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 void printTable(const SpreadTable& t) {
     std::array<size_t, SpreadColumns> w{};
     for (int c = 0; c < SpreadColumns; ++c)
         for (int r = 0; r < SpreadRows; ++r)
-            w[c] = std::max(w[c], width(t.text[c][r]));
+            w[c] = std::max(w[c], DisplayWidth(t.text[c][r]));
     for (int r = 0; r < SpreadRows; ++r) {
         std::string line;
         for (int c = 0; c < SpreadColumns; ++c) {
             const std::string& s = t.text[c][r];
             if (c == 0) {
-                line += s + std::string(w[c] - width(s), ' ');
+                line += s + std::string(w[c] - DisplayWidth(s), ' ');
             } else {
-                line += " " + std::string(w[c] - width(s), ' ') + s;
+                line += " " + std::string(w[c] - DisplayWidth(s), ' ') + s;
             }
         }
         std::cout << line << '\n';
@@ -281,15 +329,17 @@ void printJson(const Options& o, std::int32_t term, const SpreadTable& t) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A closed pipe is a failed write to report, not a silent death.
+    signal(SIGPIPE, SIG_IGN);
+    const RegionalSettings rs = RegionalSettingsFromEnvironment();
     Options o;
     try {
         o = parse(argc, argv);
     } catch (const UsageError& e) {
-        std::cerr << "tarnwick-spread: " << e.message << " (see tarnwick-spread --help)\n";
+        std::cerr << "tarnwick-spread: " << escaped(e.message) << " (see tarnwick-spread --help)\n";
         return ExitUsage;
     }
 
-    const RegionalSettings rs = RegionalSettingsFromEnvironment();
     std::int32_t term = 0;
     if (o.mode != ModeTerm) {
         try {
@@ -317,11 +367,19 @@ int main(int argc, char** argv) {
         return ExitMath;
     }
 
-    if (o.format == "csv")
-        printCsv(table);
-    else if (o.format == "json")
-        printJson(o, term, table);
-    else
-        printTable(table);
-    return std::cout.good() ? 0 : 1;
+    errno = 0;
+    if (o.format == "json") {
+        printJson(o, term, table); // JSON is UTF-8, whatever the locale
+    } else {
+        // The writers work in UTF-8; a terminal of another character set gets its own.
+        std::ostringstream text;
+        std::streambuf* const console = std::cout.rdbuf(text.rdbuf());
+        if (o.format == "csv")
+            printCsv(table);
+        else
+            printTable(table);
+        std::cout.rdbuf(console);
+        std::cout << FromUtf8(text.str(), LocaleCharset());
+    }
+    return finishOutput();
 }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr qsizetype kMaxLineBytes = 64 * 1024;
 
-// One line of the file as bytes, its ending apart: "\n", "\r\n", or "" for a last line
-// without one.
+// One line of the file as bytes, its ending apart: "\n", "\r\n", a lone "\r", or "" for a
+// last line without one. A body holds neither CR nor LF.
 struct RawLine {
     QByteArray body;
     QByteArray eol;
@@ -24,16 +24,18 @@ struct RawLine {
 std::vector<RawLine> splitLines(const QByteArray& bytes) {
     std::vector<RawLine> lines;
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype newline = bytes.indexOf('\n', start);
-        if (newline < 0) {
-            lines.push_back({bytes.mid(start), QByteArray()});
-            break;
-        }
-        const bool crlf = newline > start && bytes[newline - 1] == '\r';
-        const qsizetype bodyEnd = crlf ? newline - 1 : newline;
-        lines.push_back({bytes.mid(start, bodyEnd - start), crlf ? "\r\n" : "\n"});
-        start = newline + 1;
+    const qsizetype size = bytes.size();
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        qsizetype next = end;
+        if (next < size && bytes[next] == '\r')
+            ++next;
+        if (next < size && bytes[next] == '\n' && (next == end || bytes[end] == '\r'))
+            ++next;
+        lines.push_back({bytes.mid(start, end - start), bytes.mid(end, next - end)});
+        start = next;
     }
     return lines;
 }
@@ -51,21 +53,12 @@ struct ParsedLine {
     QString value;
 };
 
-bool isGarbage(const QByteArray& body) {
-    if (body.size() > kMaxLineBytes)
-        return true;
-    for (const char c : body) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && byte != '\t') || byte == 0x7f)
-            return true;
-    }
-    return false;
-}
-
 ParsedLine parseLine(QByteArray body, bool firstLine) {
     if (firstLine && body.startsWith("\xEF\xBB\xBF"))
         body.remove(0, 3); // UTF-8 byte order mark
-    if (isGarbage(body))
+    // Control characters and NULs are text like any other: such a value is the key's value,
+    // and its reader reports it. Only overlong lines are no lines.
+    if (body.size() > kMaxLineBytes)
         return {};
     const QString text = QString::fromUtf8(body).trimmed();
     if (text.startsWith(u'[')) {
@@ -174,14 +167,20 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         const QByteArray entry = (key + u'=' + oneLineValue).toUtf8();
         qsizetype insertAt = qsizetype(lines.size());
         std::vector<RawLine> added;
-        if (at.section >= 0) {
+        if (at.section >= 0)
             insertAt = at.lastNonBlank + 1;
-        } else {
-            added.push_back({('[' + section + ']').toUtf8(), eol});
+        // The new lines end as the line before them does. That line cannot end in a lone CR
+        // with an LF starting the line after it (the two would have been one CR LF), so no
+        // new CR is ever joined to an old LF.
+        QByteArray newEol = eol;
+        if (insertAt > 0) {
+            if (lines[insertAt - 1].eol.isEmpty())
+                lines[insertAt - 1].eol = eol; // the last line had no ending
+            newEol = lines[insertAt - 1].eol;
         }
-        added.push_back({entry, eol});
-        if (insertAt > 0 && lines[insertAt - 1].eol.isEmpty())
-            lines[insertAt - 1].eol = eol; // the last line had no ending
+        if (at.section < 0)
+            added.push_back({('[' + section + ']').toUtf8(), newEol});
+        added.push_back({entry, newEol});
         lines.insert(lines.begin() + insertAt, added.begin(), added.end());
     }
 

@@ -1,17 +1,18 @@
 #pragma once
 // IniFile: reads and writes single keys of a sectioned "key=value" text file while keeping the
 // rest of the file exactly as it was: other sections and keys, comments, blank lines, unknown
-// lines and the file's line endings (CRLF or LF). QSettings would rewrite the whole file in its
-// own form, which is why this exists.
+// lines and the file's line endings (LF, CR LF or a lone CR, mixed as they come). QSettings
+// would rewrite the whole file in its own form, which is why this exists.
 //
 //     [LastValues]
 //     Loan=100000
 //     Interest=8.75
 //
 // Section and key names match without regard to case; blanks around names and values do not
-// count. Lines that are neither a section header nor a key line (comments, binary garbage,
-// lines over 64 KiB) are skipped when reading and kept when writing. Text is UTF-8; bytes
-// that are not UTF-8 are read as U+FFFD.
+// count. Lines that are neither a section header nor a key line (comments, lines without "=",
+// lines over 64 KiB) are skipped when reading and kept when writing. Control characters and
+// NULs are part of a name or value like any other character. Text is UTF-8; bytes that are
+// not UTF-8 are read as U+FFFD.
 
 #include <QString>
 

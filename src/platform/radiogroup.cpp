@@ -29,8 +29,30 @@ RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
     });
     for (QAbstractButton* b : buttons_->buttons())
         b->setFocusPolicy(Qt::ClickFocus);
-    // Qt clicks the next button when an arrow key moves the check, so the keyboard picks too.
-    connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::picked);
+    // Every click is a pick, of the checked item too (picking it again recalculates), as is
+    // a check that no click brings: an assistive tool's toggle action checks a button without
+    // clicking it. Mouse, keys (Qt clicks the next button when an arrow key moves the check)
+    // and a press action check and then click; those raise picked() at the click, once the
+    // button has finished it and shows its new state. A check without a click raises it as
+    // soon as the event loop runs again.
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked || settingIndex_)
+            return;
+        pendingPick_ = id;
+        QMetaObject::invokeMethod(this, &RadioGroup::raisePendingPick, Qt::QueuedConnection);
+    });
+    connect(buttons_, &QButtonGroup::idClicked, this, [this](int id) {
+        pendingPick_ = -1;
+        emit picked(id);
+    });
+}
+
+void RadioGroup::raisePendingPick() {
+    const int id = pendingPick_;
+    pendingPick_ = -1;
+    // Raised at most once, and only while that item is still the checked one.
+    if (id >= 0 && id == itemIndex())
+        emit picked(id);
 }
 
 int RadioGroup::itemIndex() const {
@@ -38,8 +60,12 @@ int RadioGroup::itemIndex() const {
 }
 
 void RadioGroup::setItemIndex(int index) {
-    if (QAbstractButton* b = buttons_->button(index))
+    if (QAbstractButton* b = buttons_->button(index)) {
+        settingIndex_ = true;
         b->setChecked(true);
+        settingIndex_ = false;
+        pendingPick_ = -1; // the program's choice overrides a check not yet reported
+    }
 }
 
 int RadioGroup::count() const {

@@ -1,6 +1,8 @@
 #pragma once
-// A frame of radio buttons with one item always picked, laid out in columns. The user's pick,
-// by mouse or keyboard, raises picked(); setItemIndex() from the program raises nothing.
+// A frame of radio buttons with one item always picked, laid out in columns. Every pick by the
+// user raises picked() once: a click by mouse or keys or an assistive tool's press action (of
+// the checked item too), and an assistive tool's toggle action that checks an item. The program's
+// setItemIndex() raises nothing.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -24,7 +26,11 @@ signals:
     void picked(int index);
 
 private:
+    void raisePendingPick();
+
     QButtonGroup* buttons_;
+    bool settingIndex_ = false;
+    int pendingPick_ = -1; // checked by the user without a click, picked() not yet raised
 };
 
 } // namespace tarnwick

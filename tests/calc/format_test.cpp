@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <string>
@@ -142,6 +143,50 @@ TEST(FormatCurrency, SeparatorsOfTheSettings) {
     EXPECT_EQ(FormatCurrency(1234567, 10, 0, noGrouping), "1234567 kr");
 }
 
+// No text is cut, however long the symbol: 60 three-byte characters and a long amount.
+TEST(FormatCurrency, LongSymbolKeepsEveryByte) {
+    std::string symbol;
+    for (int i = 0; i < 60; ++i)
+        symbol += "\u20BD"; // the rouble sign, three bytes in UTF-8
+    RegionalSettings rs;
+    rs.currencySymbol = symbol;
+    EXPECT_EQ(FormatCurrency(-99999999, 10, 2, rs), "(" + symbol + "99,999,999.00)");
+    rs.positiveCurrencyFormat = 3;
+    rs.negativeCurrencyFormat = 15;
+    EXPECT_EQ(FormatCurrency(-12345678.9, 10, 2, rs), "(12,345,678.90 " + symbol + ")");
+    EXPECT_EQ(FormatCurrency(99999999, 10, 2, rs), "99,999,999.00 " + symbol);
+}
+
+// Group sizes as lconv's grouping strings hold them: one group a char from the right, the last
+// repeated; CHAR_MAX stops the grouping.
+struct GroupingCase {
+    const char* name;
+    std::string grouping;
+    double value;
+    const char* text;
+};
+
+TEST(FormatCurrency, GroupingOfTheSettings) {
+    const GroupingCase cases[] = {
+        {"threes", "\3", 115322, "$115,322"},
+        {"threesLong", "\3", 1234567890, "$1,234,567,890"},
+        {"indian", "\3\2", 115322, "$1,15,322"},
+        {"indianLong", "\3\2", 1234567890, "$1,23,45,67,890"},
+        {"indianShort", "\3\2", 999, "$999"},
+        {"indianThousand", "\3\2", 1000, "$1,000"},
+        {"indianWithDecimals", "\3\2", 12345.5, "$12,345.50"},
+        {"thenNoMore", std::string("\3") + char(CHAR_MAX), 1234567890, "$1234567,890"},
+        {"fours", "\4", 1234567890, "$12,3456,7890"},
+        {"none", "", 1234567890, "$1234567890"},
+    };
+    for (const GroupingCase& c : cases) {
+        RegionalSettings rs;
+        rs.grouping = c.grouping;
+        const int decimals = c.value == 12345.5 ? 2 : 0;
+        EXPECT_EQ(FormatCurrency(c.value, 10, decimals, rs), c.text) << c.name;
+    }
+}
+
 struct ParseCase {
     const char* text;
     double value;
@@ -173,6 +218,24 @@ TEST(ParseFloat, RejectsWithTheTextInTheMessage) {
     }
 }
 
+// Thousands of digits before the exponent: overflow or underflow is decided on the value's true
+// decimal exponent, not on a capped one.
+TEST(ParseFloat, LongMantissaWithLargeExponent) {
+    const std::string zeros(120000, '0');
+    // 0.(120000 zeros)1 x 10^1000000 = 10^879999: far beyond a double.
+    EXPECT_THROW(ParseFloat("0." + zeros + "1e1000000", US), ConversionError);
+    EXPECT_THROW(ParseFloat("-0." + zeros + "1e+1000000", US), ConversionError);
+    // 1(120000 zeros) x 10^-200000 = 10^-80000: below the smallest double, so zero.
+    EXPECT_EQ(ParseFloat("1" + zeros + "e-200000", US), 0.0);
+    EXPECT_TRUE(std::signbit(ParseFloat("-1" + zeros + "e-200000", US)));
+    // The same digits with exponents that bring the value back into range.
+    EXPECT_EQ(ParseFloat("0." + zeros + "1e120002", US), 10.0);
+    EXPECT_EQ(ParseFloat("1" + zeros + "e-120000", US), 1.0);
+    // An exponent with more digits than any counter holds.
+    EXPECT_THROW(ParseFloat("1e" + std::string(40, '9'), US), ConversionError);
+    EXPECT_EQ(ParseFloat("1e-" + std::string(40, '9'), US), 0.0);
+}
+
 TEST(ParseFloat, RegionalSeparatorAndThePoint) {
     const RegionalSettings comma{"€", 3, 8, ".", ","};
     EXPECT_EQ(ParseFloat("8,75", comma), 8.75);
@@ -187,7 +250,8 @@ TEST(ParseInt32, Table) {
     EXPECT_EQ(ParseInt32(" 7 "), 7);
     EXPECT_EQ(ParseInt32("2147483647"), 2147483647);
     EXPECT_EQ(ParseInt32("-2147483648"), -2147483647 - 1);
-    for (const char* bad : {"2147483648", "360.5", "", "-", "1E15", "12a", "0x10"}) {
+    for (const char* bad :
+         {"2147483648", "360.5", "", "-", "1E15", "12a", "0x10", "+-5", "-+5", "++5", "+"}) {
         try {
             ParseInt32(bad);
             ADD_FAILURE() << "accepted '" << bad << "'";
@@ -258,6 +322,23 @@ TEST(RegionalSettingsFromLconv, SeparatorsAndFallbacks) {
     EXPECT_EQ(rs.thousandSeparator, "."); // numeric has none: the monetary one
     conv.mon_thousands_sep = const_cast<char*>(",");
     EXPECT_EQ(RegionalSettingsFromLconv(conv).thousandSeparator, ""); // never the decimal one
+}
+
+// Amounts follow the monetary grouping; a locale that gives none keeps groups of three.
+TEST(RegionalSettingsFromLconv, Grouping) {
+    lconv conv{};
+    conv.currency_symbol = const_cast<char*>("\u20B9");
+    conv.p_cs_precedes = 1;
+    conv.decimal_point = const_cast<char*>(".");
+    conv.thousands_sep = const_cast<char*>(",");
+    EXPECT_EQ(RegionalSettingsFromLconv(conv).grouping, "\3");
+    conv.grouping = const_cast<char*>("\3");
+    conv.mon_grouping = const_cast<char*>("\3\2"); // hi_IN, en_IN
+    const RegionalSettings indian = RegionalSettingsFromLconv(conv);
+    EXPECT_EQ(indian.grouping, "\3\2");
+    EXPECT_EQ(FormatCurrency(115322, 10, 0, indian), "\u20B91,15,322");
+    conv.mon_grouping = const_cast<char*>("");
+    EXPECT_EQ(RegionalSettingsFromLconv(conv).grouping, "\3");
 }
 
 TEST(RegionalSettingsFromLconv, NoCurrencySymbolMeansUnitedStates) {

@@ -27,14 +27,18 @@ std::string slurp(const std::string& path) {
     return s.str();
 }
 
-Outcome run(const std::string& args) {
+// Runs the program through the shell with args; standard output goes to stdoutTarget (a shell
+// redirection target such as "/dev/full" or "&-") when one is given, else to a file that is
+// read back. A death by signal is status -1.
+Outcome run(const std::string& args, const std::string& stdoutTarget = {}) {
     // ctest runs the cases in parallel processes: each needs files of its own.
     static int runs = 0;
     const std::string stem =
         testing::TempDir() + "/spread-" + std::to_string(getpid()) + "-" + std::to_string(++runs);
     const std::string out = stem + ".out", err = stem + ".err";
+    const std::string target = stdoutTarget.empty() ? "'" + out + "'" : stdoutTarget;
     const std::string cmd =
-        "LC_ALL=C '" TARNWICK_SPREAD "' " + args + " >'" + out + "' 2>'" + err + "' </dev/null";
+        "LC_ALL=C '" TARNWICK_SPREAD "' " + args + " >" + target + " 2>'" + err + "' </dev/null";
     const int raw = std::system(cmd.c_str());
     Outcome result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
     std::remove(out.c_str());
@@ -132,14 +136,16 @@ TEST_P(TarnwickSpreadBadUsage, ExitsTwoWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, TarnwickSpreadBadUsage,
-    testing::Values(BadUsage{"--bogus", "--bogus"}, BadUsage{"--mode x", "--mode"},
-                    BadUsage{"--loan abc", "--loan"}, BadUsage{"--rate 8,75", "--rate"},
-                    BadUsage{"--rate-step 0.3", "0.125, 0.25"},
-                    BadUsage{"--loan-step 1500", "--loan-step"},
-                    BadUsage{"--payment-step 1e9", "--payment-step"},
-                    BadUsage{"--format xml", "--format"}, BadUsage{"--term 360.5", "--term"},
-                    BadUsage{"--mode rate --term 3e9", "--term"}, BadUsage{"--loan", "--loan"},
-                    BadUsage{"stray", "stray"}),
+    testing::Values(
+        BadUsage{"--bogus", "--bogus"}, BadUsage{"--mode x", "--mode"},
+        BadUsage{"--loan abc", "--loan"}, BadUsage{"--rate 8,75", "--rate"},
+        BadUsage{"--rate-step 0.3", "0.125, 0.25"}, BadUsage{"--loan-step 1500", "--loan-step"},
+        BadUsage{"--payment-step 1e9", "--payment-step"}, BadUsage{"--format xml", "--format"},
+        BadUsage{"--term 360.5", "--term"}, BadUsage{"--mode rate --term 3e9", "--term"},
+        BadUsage{"--loan", "--loan"}, BadUsage{"stray", "stray"},
+        // A cluster of short options names its first letter, not a neighbour.
+        BadUsage{"--loan 5 -xy", "unknown option '-x'"}, BadUsage{"-xy", "unknown option '-x'"},
+        BadUsage{"--mode rate -q", "unknown option '-q'"}),
     [](const testing::TestParamInfo<BadUsage>& info) {
         std::string name;
         for (const char* p = info.param.args; *p; ++p)
@@ -162,6 +168,77 @@ TEST(TarnwickSpread, MathErrorExitsThreeWithTheCell) {
     const Outcome second = run("--mode term --payment 150");
     EXPECT_NE(second.err.find("column 2, row 1"), std::string::npos) << second.err;
 }
+
+// Control characters in an argument are shown escaped: the message stays one line and cannot
+// drive the terminal.
+struct EscapeCase {
+    const char* name;
+    const char* args; // for sh: printf makes the control characters
+    const char* shown;
+};
+
+class TarnwickSpreadEscapes : public testing::TestWithParam<EscapeCase> {};
+
+TEST_P(TarnwickSpreadEscapes, ControlCharacters) {
+    const Outcome r = run(GetParam().args);
+    EXPECT_EQ(r.status, 2);
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    for (const char c : r.err.substr(0, r.err.size() - 1))
+        EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "byte " << int(static_cast<unsigned char>(c));
+    EXPECT_NE(r.err.find(GetParam().shown), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, TarnwickSpreadEscapes,
+    testing::Values(EscapeCase{"newline", "--loan \"$(printf '1\\n2')\"", "(got '1\\n2')"},
+                    EscapeCase{"escape", "--loan \"$(printf '\\033[2J')\"", "'\\x1b[2J'"},
+                    EscapeCase{"tabAndDelete", "--format \"$(printf 'a\\tb\\177')\"",
+                               "'a\\tb\\x7f'"},
+                    EscapeCase{"carriageReturn", "\"$(printf 'x\\ry')\"", "'x\\ry'"},
+                    EscapeCase{"notUtf8", "--mode \"$(printf '\\377')\"", "'\\xff'"},
+                    EscapeCase{"unknownOption", "\"$(printf -- '--\\033x')\"", "'--\\x1bx'"}),
+    [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+
+// A write that fails (a full disk, a closed pipe, no standard output at all) is an error of its
+// own, never a success.
+struct WriteFailureCase {
+    const char* name;
+    const char* args;
+    const char* target;
+    const char* error;
+};
+
+class TarnwickSpreadWriteFailure : public testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(TarnwickSpreadWriteFailure, ExitsOneWithOneLine) {
+    const WriteFailureCase& c = GetParam();
+    // A pipe whose reading end is closed before the program starts; the target "pipe" is
+    // its writing end, which the shell passes on by number.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    close(fds[0]);
+    const std::string target =
+        std::string(c.target) == "pipe" ? "&" + std::to_string(fds[1]) : c.target;
+    const Outcome r = run(c.args, target);
+    close(fds[1]);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, std::string("tarnwick-spread: cannot write the output: ") + c.error + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, TarnwickSpreadWriteFailure,
+    testing::Values(
+        WriteFailureCase{"fullDiskTable", "", "/dev/full", "No space left on device"},
+        WriteFailureCase{"fullDiskCsv", "--format csv", "/dev/full", "No space left on device"},
+        WriteFailureCase{"fullDiskJson", "--format json", "/dev/full", "No space left on device"},
+        WriteFailureCase{"fullDiskHelp", "--help", "/dev/full", "No space left on device"},
+        WriteFailureCase{"closedPipe", "", "pipe", "Broken pipe"},
+        WriteFailureCase{"closedPipeHelp", "--help", "pipe", "Broken pipe"},
+        WriteFailureCase{"noStandardOutput", "", "&-", "Bad file descriptor"}),
+    [](const testing::TestParamInfo<WriteFailureCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(TarnwickSpread, Help) {
     const Outcome r = run("--help");

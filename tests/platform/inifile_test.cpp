@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 using tarnwick::FileWriteError;
 using tarnwick::IniFile;
@@ -93,6 +94,18 @@ const ReadCase kReadCases[] = {
              "2")},
     {"Utf8ByteOrderMark", raw("\xEF\xBB\xBF[LastValues]\nLoan=12\n"), "LastValues", "Loan", "12"},
     {"UnclosedHeaderIsNoSection", raw("[LastValues\nLoan=13\n"), "LastValues", "Loan", "default"},
+    // A lone CR ends a line as LF and CR LF do.
+    {"LoneCrEndsLine", raw("[LastValues]\rLoan=14\rTerm=1\r"), "LastValues", "Loan", "14"},
+    {"LoneCrAtEnd", raw("[LastValues]\nLoan=15\r"), "LastValues", "Loan", "15"},
+    {"MixedEndings", raw("[Other]\r\nLoan=1\r[LastValues]\nTerm=2\r\rLoan=16\r\n"), "LastValues",
+     "Loan", "16"},
+    // Control characters and NULs inside a value are part of it; reading it then fails.
+    {"ControlCharacterInValue", raw("[LastValues]\nInterest=\x01z\n"), "LastValues", "Interest",
+     "\x01z"},
+    {"NulInValue", raw("[LastValues]\nInterest=8.5\x00z\n"), "LastValues", "Interest",
+     QString::fromUtf8(raw("8.5\x00z"))},
+    {"EscapeInValue", raw("[LastValues]\nLoan=\x1b[2J5\x7f\n"), "LastValues", "Loan",
+     "\x1b[2J5\x7f"},
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -192,6 +205,24 @@ const WriteCase kWriteCases[] = {
      raw("[LastValues]\nLoan=\n")},
     {"LineBreaksInValueFlattened", std::nullopt, "LastValues", "Loan", "1\r\n2",
      raw("[LastValues]\nLoan=1  2\n")},
+    // A lone CR is a line ending like any other: kept, and never made into CR LF.
+    {"ReplacesKeyBeforeLoneCrAtEnd", raw("[LastValues]\nLoan=2\r"), "LastValues", "Loan", "5",
+     raw("[LastValues]\nLoan=5\r")},
+    {"AppendsAfterLoneCrAtEnd", raw("[LastValues]\nTerm=1\r"), "LastValues", "Loan", "5",
+     raw("[LastValues]\nTerm=1\rLoan=5\r")},
+    {"AppendsIntoSectionEndingInLoneCr", raw("[Other]\nx=1\n[LastValues]\r"), "LastValues", "Loan",
+     "5", raw("[Other]\nx=1\n[LastValues]\rLoan=5\r")},
+    {"AppendsSectionAfterLoneCrs", raw("[Other]\rx=1\r"), "LastValues", "Loan", "5",
+     raw("[Other]\rx=1\r[LastValues]\rLoan=5\r")},
+    {"MixedEndingsKeptLineByLine", raw("[LastValues]\r\nLoan=2\rTerm=3\n\n[Other]\r"), "LastValues",
+     "Payment", "7", raw("[LastValues]\r\nLoan=2\rTerm=3\nPayment=7\n\n[Other]\r")},
+    {"NewLineTakesItsNeighboursEnding", raw("[LastValues]\rX=1\n\n[Other]\n"), "LastValues", "Loan",
+     "5", raw("[LastValues]\rX=1\nLoan=5\n\n[Other]\n")},
+    // A value with control characters or NULs is replaced, never shadowed by a second line.
+    {"ReplacesValueWithControlCharacter", raw("[LastValues]\nInterest=\x01z\nTerm=360\n"),
+     "LastValues", "Interest", "8.75", raw("[LastValues]\nInterest=8.75\nTerm=360\n")},
+    {"ReplacesValueWithNul", raw("[LastValues]\nInterest=8.5\x00z\n"), "LastValues", "Interest",
+     "8.75", raw("[LastValues]\nInterest=8.75\n")},
 };
 
 void PrintTo(const WriteCase& c, std::ostream* os) {
@@ -225,6 +256,55 @@ TEST_F(IniFileTest, RoundTripOfTheLastValues) {
     EXPECT_EQ(readBytes(path()).toStdString(),
               "[LastValues]\nLoan=100000\nInterest=8.75\nTerm=180\nPayment=786.7\n");
 }
+
+// Whatever the line endings, a write leaves every other key reading as before and the written
+// value reads back.
+class IniEndingsTest : public IniFileTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(IniEndingsTest, WrittenValueReadsBackOthersUnchanged) {
+    const QByteArray eol = GetParam();
+    const QByteArray lines[] = {"; comment", "[Window]",      "Left=10", "",        "[LastValues]",
+                                "Term=360",  "Junk=\x01\x02", "",        "[Other]", "Loan=1"};
+    const QString keys[][2] = {{"Window", "Left"},        {"LastValues", "Term"},
+                               {"LastValues", "Junk"},    {"LastValues", "Loan"},
+                               {"LastValues", "Payment"}, {"Other", "Loan"}};
+    // Every ending, and the file's last line without one.
+    for (bool endsInEol : {true, false}) {
+        QByteArray bytes;
+        for (const QByteArray& line : lines)
+            bytes += line + eol;
+        if (!endsInEol)
+            bytes.chop(eol.size());
+        writeBytes(path(), bytes);
+        IniFile ini(path());
+        std::vector<QString> before;
+        for (const auto& k : keys)
+            before.push_back(ini.readString(k[0], k[1], "default"));
+        for (const QString value : {"5", "6", "a\x01b"}) {
+            ini.writeString("LastValues", "Loan", value);
+            ini.writeString("LastValues", "Payment", value + "7");
+            for (size_t i = 0; i < std::size(keys); ++i) {
+                const QString expected = keys[i][1] == "Loan" && keys[i][0] == "LastValues" ? value
+                                         : keys[i][1] == "Payment" ? value + "7"
+                                                                   : before[i];
+                EXPECT_EQ(ini.readString(keys[i][0], keys[i][1], "default").toStdString(),
+                          expected.toStdString())
+                    << keys[i][1].toStdString() << " with ending " << eol.toHex().toStdString()
+                    << (endsInEol ? "" : " not at end");
+            }
+        }
+        // Each original line is still there, byte for byte.
+        const QByteArray after = readBytes(path());
+        for (const QByteArray& line : lines)
+            EXPECT_TRUE(line.isEmpty() || after.contains(line + eol) || after.endsWith(line))
+                << line.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, IniEndingsTest, ::testing::Values("\n", "\r\n", "\r"), [](const auto& info) {
+        return std::string(info.index == 0 ? "Lf" : info.index == 1 ? "CrLf" : "LoneCr");
+    });
 
 // ---- Refused writes -----------------------------------------------------------------------
 

@@ -1,0 +1,135 @@
+// The text-to-number conversions of the entry fields, the settings file and the command line.
+
+#include "calc/errors.h"
+#include "calc/format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+[[noreturn]] void notAFloat(std::string_view text) {
+    std::string t(text);
+    throw ConversionError("'" + t + "' is not a valid floating point value", t);
+}
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+double ParseFloat(std::string_view text, const RegionalSettings& rs, bool acceptPoint) {
+    std::string_view s = trimBlanks(text);
+    // Rebuild the number in the one form from_chars reads: [-]digits[.digits][e[-]digits].
+    std::string plain;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-')
+            plain += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    bool seenPoint = false;
+    // Decimal exponent of the first significant digit, roughly; bounded by the text's length.
+    long long leadingExponent = 0;
+    bool significant = false;
+    while (i < s.size()) {
+        if (isDigit(s[i])) {
+            plain += s[i];
+            ++mantissaDigits;
+            if (s[i] != '0')
+                significant = true;
+            if (!seenPoint && significant)
+                ++leadingExponent;
+            if (seenPoint && !significant)
+                --leadingExponent;
+            ++i;
+            continue;
+        }
+        if (seenPoint)
+            break;
+        const std::string& sep = rs.decimalSeparator;
+        if (!sep.empty() && s.substr(i, sep.size()) == sep) {
+            i += sep.size();
+        } else if (acceptPoint && s[i] == '.') {
+            ++i;
+        } else {
+            break;
+        }
+        plain += '.';
+        seenPoint = true;
+    }
+    if (mantissaDigits == 0)
+        notAFloat(text);
+    // Saturates far beyond any double's range yet far below where adding leadingExponent could
+    // overflow, so the sign of the sum tells overflow from underflow.
+    constexpr long long ExponentCap = 100'000'000'000'000'000; // times 10 still fits
+    long long exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        bool negative = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            negative = s[i] == '-';
+            if (negative)
+                plain += '-';
+            ++i;
+        }
+        const size_t start = i;
+        while (i < s.size() && isDigit(s[i])) {
+            exponent = std::min(ExponentCap, exponent * 10 + (s[i] - '0'));
+            plain += s[i++];
+        }
+        if (i == start)
+            notAFloat(text);
+        if (negative)
+            exponent = -exponent;
+    }
+    if (i != s.size())
+        notAFloat(text);
+
+    double value = 0;
+    auto res = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too small to represent is zero; too large is no number at all.
+        if (!significant || leadingExponent + exponent < 0)
+            return plain[0] == '-' ? -0.0 : 0.0;
+        notAFloat(text);
+    }
+    if (res.ec != std::errc() || res.ptr != plain.data() + plain.size())
+        notAFloat(text);
+    return value;
+}
+
+int ParseInt32(std::string_view text) {
+    std::string_view s = trimBlanks(text);
+    auto fail = [&]() {
+        std::string t(text);
+        throw ConversionError("'" + t + "' is not a valid integer value", t);
+    };
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-')
+            fail(); // from_chars would read "+-5" as -5
+    }
+    if (s.empty() || (s.front() == '-' && s.size() == 1))
+        fail();
+    int value = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size())
+        fail();
+    return value;
+}
+
+} // namespace tarnwick
