@@ -1,20 +1,19 @@
 #include "app/mainwindow.h"
 
 #include "app/application.h"
+#include "app/inputpanel.h"
 #include "app/lastvalues.h"
 #include "app/messages.h"
 #include "app/samplegrid.h"
 #include "calc/errors.h"
 #include "calc/messages.h"
 #include "calc/version.h"
-#include "platform/currencyedit.h"
-#include "platform/decimaledit.h"
-#include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QStatusBar>
 #include <QStatusTipEvent>
 
 namespace tarnwick {
@@ -35,12 +34,10 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     auto* client = new QWidget(this);
     client->setFixedSize(612, 385);
     setCentralWidget(client);
-    buildActions();
-    buildToolbar();
-    buildInputPanel();
-    buildGrid();
-    buildMenus();
-    buildStatusBar();
+    inputPanel_ = new InputPanel(options_.regional, client);
+    inputPanel_->setGeometry(0, 32, 612, 97);
+    buildGridAndStatusBar();
+    buildCommands();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // a single fixed border
     connectHandlers();
     start();
@@ -53,17 +50,14 @@ MainWindow::~MainWindow() {
 
 template <class Sender, class Signal>
 void MainWindow::on(Sender* sender, Signal signal, void (MainWindow::*handler)()) {
-    connect(sender, signal, this, [this, sender, handler] { guarded(sender, [&] { (this->*handler)(); }); });
+    connect(sender, signal, this,
+            [this, sender, handler] { guarded(sender, [&] { (this->*handler)(); }); });
 }
 
 void MainWindow::connectHandlers() {
-    for (CurrencyEdit* e : {loanField_, paymentField_})
-        on(e, &CurrencyEdit::exited, &MainWindow::recalculate);
-    for (DecimalEdit* e : {termField_, rateField_})
-        on(e, &DecimalEdit::exited, &MainWindow::recalculate);
-    for (RadioGroup* g : {loanStepGroup_, rateStepGroup_, paymentStepGroup_})
-        on(g, &RadioGroup::picked, &MainWindow::recalculate);
-    on(modeGroup_, &RadioGroup::picked, &MainWindow::changeMode);
+    on(inputPanel_, &InputPanel::fieldLeft, &MainWindow::recalculate);
+    on(inputPanel_, &InputPanel::stepPicked, &MainWindow::recalculate);
+    on(inputPanel_, &InputPanel::modePicked, &MainWindow::changeMode);
     on(spreadGrid_, &SpreadGrid::clicked, &MainWindow::recalculate);
     connect(spreadGrid_, &SpreadGrid::mouseMoved, this, [this] { updateGridHint(); });
 
@@ -77,6 +71,26 @@ void MainWindow::connectHandlers() {
     });
 }
 
+void MainWindow::buildGridAndStatusBar() {
+    spreadGrid_ = new SpreadGrid(centralWidget());
+    spreadGrid_->setObjectName(QStringLiteral("spreadGrid"));
+    spreadGrid_->setGeometry(0, 129, 612, 256);
+    spreadGrid_->setAccessibleName(QStringLiteral("Spread"));
+    spreadGrid_->setSelectedCellColor(Qt::yellow);
+    spreadGrid_->setSelectedFontColor(Qt::red);
+
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(19);
+    statusLabel_ = new QLabel(QStringLiteral(" Welcome to Pellandor Software's Tarnwick!"), bar);
+    statusLabel_->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel_->setFont(pixelFont(11));
+    QPalette p = statusLabel_->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::Highlight));
+    statusLabel_->setPalette(p);
+    bar->addWidget(statusLabel_, 1);
+}
+
 void MainWindow::start() {
     mode_ = CalcMode::Payment;
     inputs_ = SpreadInputs{};
@@ -85,7 +99,7 @@ void MainWindow::start() {
         // fields keep their start values and start-up goes on.
         ReadLastValues(options_.settingsPath, options_.regional, inputs_);
         for (Variable v : {Variable::Loan, Variable::Interest, Variable::Term, Variable::Payment})
-            setFieldValue(v, InputValue(inputs_, v));
+            inputPanel_->setValue(v, InputValue(inputs_, v));
     } catch (...) {
         TarnwickApplication::reportException(this, std::current_exception());
     }
@@ -103,10 +117,10 @@ void MainWindow::recalculate() {
     if (reportingFailure_)
         return;
     hasSpread_ = false;
-    mode_ = static_cast<CalcMode>(modeGroup_->itemIndex());
+    mode_ = inputPanel_->pickedMode();
     // Read in this order: a field that is not a number stops the reading there.
     for (Variable v : {Variable::Loan, Variable::Interest, Variable::Term, Variable::Payment})
-        InputValue(inputs_, v) = fieldValue(v);
+        InputValue(inputs_, v) = inputPanel_->value(v);
     const ModeInfo* m = ModeInfoFor(mode_);
     if (!m)
         return;
@@ -117,13 +131,11 @@ void MainWindow::recalculate() {
         request.termMonths = TermMonths(request.inputs.Term, options_.regional);
     if (m->zeroTermBecomesDefault && request.termMonths == 0) {
         request.termMonths = static_cast<std::int32_t>(DefaultInputs.Term);
-        termField_->setValue(DefaultInputs.Term);
+        inputPanel_->setValue(Variable::Term, DefaultInputs.Term);
         ShowInformation(this, toQString(ZeroTermMessage));
     }
     // Only the step choices of the mode's two axes are read.
-    const auto step = [&](Step s) {
-        return m->readsStep(s) ? StepValue(s, stepGroup(s)->itemIndex()) : 0.0;
-    };
+    const auto step = [&](Step s) { return m->readsStep(s) ? inputPanel_->stepValue(s) : 0.0; };
     request.loanStep = step(Step::Loan);
     request.rateStep = step(Step::Rate);
     request.paymentStep = step(Step::Payment);
@@ -144,9 +156,9 @@ void MainWindow::showSampleGrid() {
 }
 
 void MainWindow::changeMode() {
-    if (const ModeInfo* m = ModeInfoFor(static_cast<CalcMode>(modeGroup_->itemIndex()))) {
+    if (const ModeInfo* m = ModeInfoFor(inputPanel_->pickedMode())) {
         mode_ = m->mode;
-        arrange(*m);
+        inputPanel_->arrange(*m);
     }
     showSampleGrid();
     recalculate();
@@ -154,7 +166,7 @@ void MainWindow::changeMode() {
 
 void MainWindow::focusTopField() {
     if (const ModeInfo* m = ModeInfoFor(mode_))
-        field(m->topField())->setFocus(Qt::OtherFocusReason);
+        inputPanel_->focusField(m->topField());
 }
 
 void MainWindow::setPrintingEnabled(bool enabled) {
@@ -206,10 +218,10 @@ void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
 // The mode's fields go back to their defaults and the grid is calculated from them.
 void MainWindow::recoverFromMathError(QObject* sender) {
     reportFailure(MathErrorMessage);
-    if (const ModeInfo* m = ModeInfoFor(static_cast<CalcMode>(modeGroup_->itemIndex()))) {
+    if (const ModeInfo* m = ModeInfoFor(inputPanel_->pickedMode())) {
         for (Variable v : m->resetOrder)
-            setFieldValue(v, InputValue(DefaultInputs, v));
-        field(m->topField())->setFocus(Qt::OtherFocusReason);
+            inputPanel_->setValue(v, InputValue(DefaultInputs, v));
+        inputPanel_->focusField(m->topField());
     }
     showSampleGrid();
     guarded(sender, [&] { recalculate(); });

@@ -3,15 +3,10 @@
 // three step choices, the spread grid, toolbar, menus and status bar. It turns every change of
 // an input into a calculation by the loan maths and shows the result; it computes nothing.
 //
-// Its widgets are private. Tests and assistive tools find them by object name: loanField,
-// termField, rateField, paymentField, modeGroup, loanStepGroup, rateStepGroup,
-// paymentStepGroup, spreadGrid, statusLabel, inputPanel, toolbarPanel, the row labels
-// topRowLabel, middleRowLabel, bottomRowLabel, the step captions leftStepLabel and
-// rightStepLabel, the buttons printButton ... exitButton, contextMenu, and one QAction per
-// command: printAction, printerSetupAction, disclaimerAction, updateAction,
-// helpContentsAction, helpSearchAction, helpOnHelpAction, aboutAction, homePageAction,
-// programPageAction, freewarePageAction, suggestionBoxAction, mailSuggestionsAction,
-// mailSupportAction, exitAction.
+// Its widgets are private; tests and assistive tools find them by object name (loanField,
+// modeGroup, spreadGrid, statusLabel, printButton, contextMenu ...). Each command is one
+// QAction named for it (printAction, disclaimerAction, exitAction ...), listed in
+// mainwindow_actions.cpp.
 
 #include "calc/format.h"
 #include "calc/modes.h"
@@ -24,15 +19,11 @@
 class QAction;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 
 namespace tarnwick {
 
-class CurrencyEdit;
-class DecimalEdit;
-class FlatButton;
-class RadioGroup;
+class InputPanel;
 class SpreadGrid;
 
 struct MainWindowOptions {
@@ -71,33 +62,27 @@ private slots:
     void recalculate();
     // Rearranges the entry panel for the picked mode, shows its sample grid, recalculates.
     void changeMode();
-    void print();          // the preview and printing of the payment chart: wired later
-    void printerSetup();   // the printer setup dialog: wired later
-    void showDisclaimer(); // the disclaimer window: wired later
-    void showUpdate();     // the update center: wired later
-    void helpContents();   // the help window's contents: wired later
-    void helpSearch();     // the help window's index: wired later
-    void helpOnHelp();     // how to use help: wired later
-    void showAbout();      // the about window: wired later
-    void openHomePage();   // the maker's home page: wired later
-    void openProgramPage();    // Tarnwick's page: wired later
-    void openFreewarePage();   // the freeware page: wired later
-    void openSuggestionBox();  // the suggestion page: wired later
-    void mailSuggestions();    // a new mail to the suggestion address: wired later
-    void mailSupport();        // a new mail to technical support: wired later
-    void exitProgram();        // closes the window, which ends the program
+    void print();             // the preview and printing of the payment chart: wired later
+    void printerSetup();      // the printer setup dialog: wired later
+    void showDisclaimer();    // the disclaimer window: wired later
+    void showUpdate();        // the update center: wired later
+    void helpContents();      // the help window's contents: wired later
+    void helpSearch();        // the help window's index: wired later
+    void helpOnHelp();        // how to use help: wired later
+    void showAbout();         // the about window: wired later
+    void openHomePage();      // the maker's home page: wired later
+    void openProgramPage();   // Tarnwick's page: wired later
+    void openFreewarePage();  // the freeware page: wired later
+    void openSuggestionBox(); // the suggestion page: wired later
+    void mailSuggestions();   // a new mail to the suggestion address: wired later
+    void mailSupport();       // a new mail to technical support: wired later
+    void exitProgram();       // closes the window, which ends the program
 
 private:
-    void buildToolbar();
-    void buildInputPanel();
-    void buildGrid();
-    void buildActions();
-    void buildMenus();
-    void buildStatusBar();
+    void buildCommands(); // the actions, the toolbar, the menus and the pop-up menu
+    void buildGridAndStatusBar();
     void connectHandlers();
     void start();
-    void arrange(const ModeInfo& mode);
-    void applyTabOrder();
     void showSampleGrid();
     void setPrintingEnabled(bool enabled);
     void showHint(const QString& hint);
@@ -106,11 +91,6 @@ private:
     void handleFailure(QObject* sender, std::exception_ptr error);
     void recoverFromMathError(QObject* sender);
     void reportFailure(std::string_view message);
-
-    QLineEdit* field(Variable v) const;
-    double fieldValue(Variable v) const;
-    void setFieldValue(Variable v, double value);
-    RadioGroup* stepGroup(Step s) const;
 
     // Connects a signal to a handler that runs guarded, with the signal's sender.
     template <class Sender, class Signal>
@@ -123,39 +103,13 @@ private:
     bool hasSpread_ = false;
 
     QFrame* toolbarPanel_ = nullptr;
-    QFrame* inputPanel_ = nullptr;
-    QLabel* leftStepLabel_ = nullptr;
-    QLabel* rightStepLabel_ = nullptr;
-    QLabel* rowLabels_[3] = {};
-    CurrencyEdit* loanField_ = nullptr;
-    DecimalEdit* termField_ = nullptr;
-    DecimalEdit* rateField_ = nullptr;
-    CurrencyEdit* paymentField_ = nullptr;
-    RadioGroup* modeGroup_ = nullptr;
-    RadioGroup* loanStepGroup_ = nullptr;
-    RadioGroup* rateStepGroup_ = nullptr;
-    RadioGroup* paymentStepGroup_ = nullptr;
+    InputPanel* inputPanel_ = nullptr;
     SpreadGrid* spreadGrid_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QMenu* contextMenu_ = nullptr;
 
-    QAction* printAction_ = nullptr;
-    QAction* printerSetupAction_ = nullptr;
-    QAction* disclaimerAction_ = nullptr;
-    QAction* updateAction_ = nullptr;
-    QAction* helpContentsAction_ = nullptr;
-    QAction* helpSearchAction_ = nullptr;
-    QAction* helpOnHelpAction_ = nullptr;
-    QAction* aboutAction_ = nullptr;
-    QAction* homePageAction_ = nullptr;
-    QAction* programPageAction_ = nullptr;
-    QAction* freewarePageAction_ = nullptr;
-    QAction* suggestionBoxAction_ = nullptr;
-    QAction* mailSuggestionsAction_ = nullptr;
-    QAction* mailSupportAction_ = nullptr;
-    QAction* exitAction_ = nullptr;
+    QAction* printAction_ = nullptr; // enabled while the grid holds a usable spread
 
-    QWidget* rowFields_[4] = {}; // top, middle, bottom, hidden
     bool activatedBefore_ = false;
     bool lostToOwnWindow_ = false;
     int handlerDepth_ = 0;

@@ -2,6 +2,7 @@
 // pop-up menu, and the handlers they run.
 
 #include "app/application.h"
+#include "app/inputpanel.h"
 #include "app/mainwindow.h"
 #include "platform/flatbutton.h"
 #include "platform/radiogroup.h"
@@ -27,121 +28,117 @@ QAction* alias(QAction* command, const QString& text, QObject* parent) {
 
 } // namespace
 
-void MainWindow::buildActions() {
-    struct Command {
-        QAction** action;
+void MainWindow::buildCommands() {
+    enum Command {
+        Print,
+        PrinterSetup,
+        Disclaimer,
+        Update,
+        HelpContents,
+        HelpSearch,
+        HelpOnHelp,
+        About,
+        HomePage,
+        ProgramPage,
+        FreewarePage,
+        SuggestionBox,
+        MailSuggestions,
+        MailSupport,
+        Exit,
+        CommandCount
+    };
+    struct Spec {
         const char* name;
         const char* text;
-        const char* icon; // the toolbar picture, or nullptr
         void (MainWindow::*handler)();
+        const char* button; // the toolbar button that runs it too, with its x and hint
+        int x;
+        const char* hint;
     };
-    const Command commands[] = {
-        {&printAction_, "printAction", "&Print", "print", &MainWindow::print},
-        {&printerSetupAction_, "printerSetupAction", "Prin&t Setup...", "printer-setup",
-         &MainWindow::printerSetup},
-        {&disclaimerAction_, "disclaimerAction", "&Disclaimer...", "disclaimer",
-         &MainWindow::showDisclaimer},
-        {&updateAction_, "updateAction", "Check for &Update ...", "update",
-         &MainWindow::showUpdate},
-        {&helpContentsAction_, "helpContentsAction", "&Contents", "help",
-         &MainWindow::helpContents},
-        {&helpSearchAction_, "helpSearchAction", "&Search for Help On...", nullptr,
-         &MainWindow::helpSearch},
-        {&helpOnHelpAction_, "helpOnHelpAction", "&How to Use Help", nullptr,
-         &MainWindow::helpOnHelp},
-        {&aboutAction_, "aboutAction", "&About...", nullptr, &MainWindow::showAbout},
-        {&homePageAction_, "homePageAction", "&Home Page", nullptr, &MainWindow::openHomePage},
-        {&programPageAction_, "programPageAction", "&Tarnwick Page", nullptr,
-         &MainWindow::openProgramPage},
-        {&freewarePageAction_, "freewarePageAction", "Pellandor' Freeware Page", nullptr,
-         &MainWindow::openFreewarePage},
-        {&suggestionBoxAction_, "suggestionBoxAction", "&Suggestion Box", nullptr,
-         &MainWindow::openSuggestionBox},
-        {&mailSuggestionsAction_, "mailSuggestionsAction", "&Send Suggestions", nullptr,
-         &MainWindow::mailSuggestions},
-        {&mailSupportAction_, "mailSupportAction", "Contact &Tech Support", nullptr,
-         &MainWindow::mailSupport},
-        {&exitAction_, "exitAction", "E&xit", "exit", &MainWindow::exitProgram},
+    const Spec specs[CommandCount] = {
+        {"print", "&Print", &MainWindow::print, "printButton", 10, " Print ..."},
+        {"printerSetup", "Prin&t Setup...", &MainWindow::printerSetup, "printerSetupButton", 42,
+         " Printer Setup ..."},
+        {"disclaimer", "&Disclaimer...", &MainWindow::showDisclaimer, "disclaimerButton", 74,
+         " Disclaimer ..."},
+        {"update", "Check for &Update ...", &MainWindow::showUpdate, "updateButton", 106,
+         " Check for Updates ..."},
+        {"helpContents", "&Contents", &MainWindow::helpContents, "helpButton", 138, " Help ..."},
+        {"helpSearch", "&Search for Help On...", &MainWindow::helpSearch, nullptr, 0, nullptr},
+        {"helpOnHelp", "&How to Use Help", &MainWindow::helpOnHelp, nullptr, 0, nullptr},
+        {"about", "&About...", &MainWindow::showAbout, nullptr, 0, nullptr},
+        {"homePage", "&Home Page", &MainWindow::openHomePage, nullptr, 0, nullptr},
+        {"programPage", "&Tarnwick Page", &MainWindow::openProgramPage, nullptr, 0, nullptr},
+        {"freewarePage", "Pellandor' Freeware Page", &MainWindow::openFreewarePage, nullptr, 0,
+         nullptr},
+        {"suggestionBox", "&Suggestion Box", &MainWindow::openSuggestionBox, nullptr, 0, nullptr},
+        {"mailSuggestions", "&Send Suggestions", &MainWindow::mailSuggestions, nullptr, 0, nullptr},
+        {"mailSupport", "Contact &Tech Support", &MainWindow::mailSupport, nullptr, 0, nullptr},
+        {"exit", "E&xit", &MainWindow::exitProgram, "exitButton", 579, " Exit"},
     };
-    for (const Command& c : commands) {
-        auto* a = new QAction(QString::fromUtf8(c.text), this);
-        a->setObjectName(QLatin1String(c.name));
-        if (c.icon) {
-            a->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(c.icon))));
-            a->setIconVisibleInMenu(false);
-        }
-        connect(a, &QAction::triggered, this,
-                [this, a, handler = c.handler] { guarded(a, [&] { (this->*handler)(); }); });
-        *c.action = a;
-    }
-    helpContentsAction_->setShortcut(QKeySequence(Qt::Key_F1));
-    helpContentsAction_->setShortcutContext(Qt::ApplicationShortcut);
-}
+    static const char* const icons[] = {"print", "printer-setup", "disclaimer", "update", "help"};
 
-void MainWindow::buildToolbar() {
     toolbarPanel_ = new QFrame(centralWidget());
     toolbarPanel_->setObjectName(QStringLiteral("toolbarPanel"));
     toolbarPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     toolbarPanel_->setGeometry(0, 0, 612, 32);
-    struct ToolButton {
-        QAction* action;
-        const char* name;
-        int x;
-        const char* hint;
-    };
-    const ToolButton buttons[] = {
-        {printAction_, "printButton", 10, " Print ..."},
-        {printerSetupAction_, "printerSetupButton", 42, " Printer Setup ..."},
-        {disclaimerAction_, "disclaimerButton", 74, " Disclaimer ..."},
-        {updateAction_, "updateButton", 106, " Check for Updates ..."},
-        {helpContentsAction_, "helpButton", 138, " Help ..."},
-        {exitAction_, "exitButton", 579, " Exit"},
-    };
-    for (const ToolButton& s : buttons) {
+    QAction* act[CommandCount];
+    for (int i = 0; i < CommandCount; ++i) {
+        const Spec& c = specs[i];
+        QAction* a = act[i] = new QAction(QString::fromUtf8(c.text), this);
+        a->setObjectName(QLatin1String(c.name) + QStringLiteral("Action"));
+        connect(a, &QAction::triggered, this,
+                [this, a, handler = c.handler] { guarded(a, [&] { (this->*handler)(); }); });
+        if (!c.button)
+            continue;
+        const char* icon = i == Exit ? "exit" : icons[i];
+        a->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+        a->setIconVisibleInMenu(false); // the menus show no pictures
         auto* b = new FlatButton(toolbarPanel_);
-        b->setObjectName(QLatin1String(s.name));
-        b->setCommand(s.action, QString::fromUtf8(s.hint));
-        b->move(s.x, 4);
+        b->setObjectName(QLatin1String(c.button));
+        b->setCommand(a, QString::fromUtf8(c.hint));
+        b->move(c.x, 4);
     }
-}
+    printAction_ = act[Print];
+    act[HelpContents]->setShortcut(QKeySequence(Qt::Key_F1));
+    act[HelpContents]->setShortcutContext(Qt::ApplicationShortcut);
 
-void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->addActions({printerSetupAction_, printAction_});
+    file->addActions({act[PrinterSetup], act[Print]});
     file->addSeparator();
-    file->addAction(exitAction_);
+    file->addAction(act[Exit]);
 
     QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
     QMenu* web = internet->addMenu(QStringLiteral("&Pellandor on the Web"));
-    web->addActions({homePageAction_, programPageAction_, freewarePageAction_});
+    web->addActions({act[HomePage], act[ProgramPage], act[FreewarePage]});
     web->addSeparator();
-    web->addAction(suggestionBoxAction_);
+    web->addAction(act[SuggestionBox]);
     QMenu* mail = internet->addMenu(QStringLiteral("Contact Pellandor by &Email"));
-    mail->addActions({mailSuggestionsAction_, mailSupportAction_});
+    mail->addActions({act[MailSuggestions], act[MailSupport]});
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->addAction(helpContentsAction_);
+    help->addAction(act[HelpContents]);
     help->addSeparator();
-    help->addActions({helpSearchAction_, helpOnHelpAction_});
+    help->addActions({act[HelpSearch], act[HelpOnHelp]});
     help->addSeparator();
     QMenu* support = help->addMenu(QStringLiteral("Contact Tech Support by &Email"));
-    support->addAction(alias(mailSupportAction_, QStringLiteral("support@pellandor.example"), this));
+    support->addAction(alias(act[MailSupport], QStringLiteral("support@pellandor.example"), this));
     help->addSeparator();
-    help->addAction(updateAction_);
+    help->addAction(act[Update]);
     help->addSeparator();
-    help->addActions({disclaimerAction_, aboutAction_});
+    help->addActions({act[Disclaimer], act[About]});
 
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("contextMenu"));
-    contextMenu_->addAction(alias(printAction_, QStringLiteral("&Print Preview"), this));
-    contextMenu_->addAction(aboutAction_);
+    contextMenu_->addAction(alias(act[Print], QStringLiteral("&Print Preview"), this));
+    contextMenu_->addAction(act[About]);
     contextMenu_->addSeparator();
-    contextMenu_->addAction(exitAction_);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{this, inputPanel_, toolbarPanel_, modeGroup_,
-                                         loanStepGroup_, paymentStepGroup_, rateStepGroup_,
-                                         spreadGrid_}) {
+    contextMenu_->addAction(act[Exit]);
+    QList<QWidget*> withPopup{this, inputPanel_, toolbarPanel_, spreadGrid_};
+    for (RadioGroup* g : inputPanel_->findChildren<RadioGroup*>())
+        withPopup << g;
+    for (QWidget* w : withPopup) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(w, &QWidget::customContextMenuRequested, this,
                 [this, w](const QPoint& at) { contextMenu_->popup(w->mapToGlobal(at)); });

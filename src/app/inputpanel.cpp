@@ -1,7 +1,7 @@
-// The main window's controls and their places, and their arrangement for each mode. Sizes and
-// places are pixels at 96 dpi; Qt scales them on other screens.
+// Sizes and places are pixels at 96 dpi; Qt scales them on other screens.
 
-#include "app/mainwindow.h"
+#include "app/inputpanel.h"
+
 #include "app/messages.h"
 #include "calc/spread.h"
 #include "platform/currencyedit.h"
@@ -12,18 +12,9 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
-#include <QStatusBar>
 
 namespace tarnwick {
 namespace {
-
-QFont pixelFont(int pixels) {
-    QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Arial")});
-    f.setPixelSize(pixels);
-    return f;
-}
 
 QStringList captions(const auto& steps) {
     QStringList list;
@@ -46,38 +37,44 @@ QString stepCaption(Step s, bool colon) {
 
 } // namespace
 
-void MainWindow::buildInputPanel() {
-    inputPanel_ = new QFrame(centralWidget());
-    inputPanel_->setObjectName(QStringLiteral("inputPanel"));
-    inputPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    inputPanel_->setGeometry(0, 32, 612, 97);
+QFont pixelFont(int pixels) {
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Arial")});
+    f.setPixelSize(pixels);
+    return f;
+}
 
-    label("variablesLabel", QStringLiteral("Loan Variables:"), inputPanel_, 50, 2);
-    label("calculateLabel", QStringLiteral("Calculate:"), inputPanel_, 165, 2);
+InputPanel::InputPanel(const RegionalSettings& rs, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("inputPanel"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    label("variablesLabel", QStringLiteral("Loan Variables:"), this, 50, 2);
+    label("calculateLabel", QStringLiteral("Calculate:"), this, 165, 2);
     // The start-up captions carry a colon; the mode switch writes them without.
-    leftStepLabel_ = label("leftStepLabel", stepCaption(Step::Loan, true), inputPanel_, 284, 2);
-    rightStepLabel_ = label("rightStepLabel", stepCaption(Step::Rate, true), inputPanel_, 451, 2);
+    leftStepLabel_ = label("leftStepLabel", stepCaption(Step::Loan, true), this, 284, 2);
+    rightStepLabel_ = label("rightStepLabel", stepCaption(Step::Rate, true), this, 451, 2);
     const char* rowNames[3] = {"topRowLabel", "middleRowLabel", "bottomRowLabel"};
     for (int i = 0; i < 3; ++i) {
         // Right-aligned captions whose right edge stays at x 46 whatever their text.
-        rowLabels_[i] = new QLabel(inputPanel_);
+        rowLabels_[i] = new QLabel(this);
         rowLabels_[i]->setObjectName(QLatin1String(rowNames[i]));
         rowLabels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rowLabels_[i]->setGeometry(0, 25 + 25 * i, 46, 13);
     }
 
-    loanField_ = new CurrencyEdit(inputPanel_);
-    termField_ = new DecimalEdit(inputPanel_);
-    rateField_ = new DecimalEdit(inputPanel_);
-    paymentField_ = new CurrencyEdit(inputPanel_);
+    loanField_ = new CurrencyEdit(this);
+    termField_ = new DecimalEdit(this);
+    rateField_ = new DecimalEdit(this);
+    paymentField_ = new CurrencyEdit(this);
     termField_->setDecimals(0);
     rateField_->setDecimals(3);
     for (DecimalEdit* e : {termField_, rateField_}) {
         e->setAlignment(Qt::AlignCenter);
-        e->setRegionalSettings(options_.regional);
+        e->setRegionalSettings(rs);
     }
     for (CurrencyEdit* e : {loanField_, paymentField_})
-        e->setRegionalSettings(options_.regional);
+        e->setRegionalSettings(rs);
     struct Field {
         QLineEdit* edit;
         const char* name;
@@ -100,15 +97,15 @@ void MainWindow::buildInputPanel() {
         f.edit->resize(105, 21);
     }
     for (Variable v : {Variable::Loan, Variable::Term, Variable::Interest, Variable::Payment})
-        setFieldValue(v, InputValue(DefaultInputs, v));
+        setValue(v, InputValue(DefaultInputs, v));
 
     QStringList modeCaptions;
     for (CalcMode m : AllModes)
         modeCaptions << toQString(ModeInfoFor(m)->caption);
-    modeGroup_ = new RadioGroup(modeCaptions, 1, inputPanel_);
-    loanStepGroup_ = new RadioGroup(captions(LoanSteps), 3, inputPanel_);
-    paymentStepGroup_ = new RadioGroup(captions(PaymentSteps), 3, inputPanel_);
-    rateStepGroup_ = new RadioGroup(captions(RateSteps), 3, inputPanel_);
+    modeGroup_ = new RadioGroup(modeCaptions, 1, this);
+    loanStepGroup_ = new RadioGroup(captions(LoanSteps), 3, this);
+    paymentStepGroup_ = new RadioGroup(captions(PaymentSteps), 3, this);
+    rateStepGroup_ = new RadioGroup(captions(RateSteps), 3, this);
     struct Group {
         RadioGroup* group;
         const char* name;
@@ -153,33 +150,19 @@ void MainWindow::buildInputPanel() {
     }
     rowFields_[3]->hide();
     applyTabOrder();
-}
 
-void MainWindow::buildGrid() {
-    spreadGrid_ = new SpreadGrid(centralWidget());
-    spreadGrid_->setObjectName(QStringLiteral("spreadGrid"));
-    spreadGrid_->setGeometry(0, 129, 612, 256);
-    spreadGrid_->setAccessibleName(QStringLiteral("Spread"));
-    spreadGrid_->setSelectedCellColor(Qt::yellow);
-    spreadGrid_->setSelectedFontColor(Qt::red);
-}
-
-void MainWindow::buildStatusBar() {
-    QStatusBar* bar = statusBar();
-    bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(19);
-    statusLabel_ = new QLabel(QStringLiteral(" Welcome to Pellandor Software's Tarnwick!"), bar);
-    statusLabel_->setObjectName(QStringLiteral("statusLabel"));
-    statusLabel_->setFont(pixelFont(11));
-    QPalette p = statusLabel_->palette();
-    p.setColor(QPalette::WindowText, p.color(QPalette::Highlight));
-    statusLabel_->setPalette(p);
-    bar->addWidget(statusLabel_, 1);
+    for (CurrencyEdit* e : {loanField_, paymentField_})
+        connect(e, &CurrencyEdit::exited, this, &InputPanel::fieldLeft);
+    for (DecimalEdit* e : {termField_, rateField_})
+        connect(e, &DecimalEdit::exited, this, &InputPanel::fieldLeft);
+    for (RadioGroup* g : {loanStepGroup_, rateStepGroup_, paymentStepGroup_})
+        connect(g, &RadioGroup::picked, this, &InputPanel::stepPicked);
+    connect(modeGroup_, &RadioGroup::picked, this, &InputPanel::modePicked);
 }
 
 // The entry rows and step groups of a mode. Every field of the three rows shows at x 50, the
 // fourth hides and keeps its value; the two groups show one pixel above their start place.
-void MainWindow::arrange(const ModeInfo& mode) {
+void InputPanel::arrange(const ModeInfo& mode) {
     for (int i = 0; i < 4; ++i) {
         QWidget* f = field(mode.fieldRows[i]);
         rowFields_[i] = f;
@@ -209,7 +192,7 @@ void MainWindow::arrange(const ModeInfo& mode) {
 
 // Fields by row (top, middle, bottom, then the hidden one), then the rate, loan and payment
 // step groups and the mode switch; the grid is not a tab stop.
-void MainWindow::applyTabOrder() {
+void InputPanel::applyTabOrder() {
     QList<QWidget*> chain(std::begin(rowFields_), std::end(rowFields_));
     for (RadioGroup* g : {rateStepGroup_, loanStepGroup_, paymentStepGroup_, modeGroup_})
         for (int i = 0; i < g->count(); ++i)
@@ -218,33 +201,37 @@ void MainWindow::applyTabOrder() {
         setTabOrder(chain[i], chain[i + 1]);
 }
 
-QLineEdit* MainWindow::field(Variable v) const {
+CalcMode InputPanel::pickedMode() const {
+    return static_cast<CalcMode>(modeGroup_->itemIndex());
+}
+
+double InputPanel::stepValue(Step s) const {
+    return StepValue(s, stepGroup(s)->itemIndex());
+}
+
+void InputPanel::focusField(Variable v) {
+    field(v)->setFocus(Qt::OtherFocusReason);
+}
+
+QLineEdit* InputPanel::field(Variable v) const {
     QLineEdit* const fields[4] = {loanField_, rateField_, termField_, paymentField_};
     return fields[static_cast<int>(v)];
 }
 
-double MainWindow::fieldValue(Variable v) const {
-    switch (v) {
-    case Variable::Loan:
-        return loanField_->value();
-    case Variable::Interest:
-        return rateField_->value();
-    case Variable::Term:
-        return termField_->value();
-    case Variable::Payment:
-        break;
-    }
-    return paymentField_->value();
+double InputPanel::value(Variable v) const {
+    if (v == Variable::Loan || v == Variable::Payment)
+        return (v == Variable::Loan ? loanField_ : paymentField_)->value();
+    return (v == Variable::Term ? termField_ : rateField_)->value();
 }
 
-void MainWindow::setFieldValue(Variable v, double value) {
+void InputPanel::setValue(Variable v, double value) {
     if (v == Variable::Loan || v == Variable::Payment)
         (v == Variable::Loan ? loanField_ : paymentField_)->setValue(value);
     else
         (v == Variable::Term ? termField_ : rateField_)->setValue(value);
 }
 
-RadioGroup* MainWindow::stepGroup(Step s) const {
+RadioGroup* InputPanel::stepGroup(Step s) const {
     RadioGroup* const groups[3] = {loanStepGroup_, rateStepGroup_, paymentStepGroup_};
     return groups[static_cast<int>(s)];
 }
