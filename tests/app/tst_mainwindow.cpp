@@ -1,12 +1,12 @@
 // The main window driven as a user drives it, on the offscreen platform.
 
 #include "app/application.h"
-#include "platform/radiogroup.h"
 #include "app/mainwindow.h"
 #include "boxanswerer.h"
-#include "platform/flatbutton.h"
-#include "platform/decimaledit.h"
 #include "platform/currencyedit.h"
+#include "platform/decimaledit.h"
+#include "platform/flatbutton.h"
+#include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
 
 #include <QAccessible>
@@ -111,10 +111,9 @@ class TestMainWindow : public QObject {
     // 1 when every print command is enabled and the window has a spread, 0 when none is and
     // it has none, -1 when they disagree.
     int printState() const {
-        const bool states[] = {action("printAction")->isEnabled(),
-                               button("printButton")->isEnabled(),
-                               find<QMenu>("contextMenu")->actions().value(0)->isEnabled(),
-                               w_->hasSpread()};
+        const bool states[] = {
+            action("printAction")->isEnabled(), button("printButton")->isEnabled(),
+            find<QMenu>("contextMenu")->actions().value(0)->isEnabled(), w_->hasSpread()};
         const int on = static_cast<int>(std::count(std::begin(states), std::end(states), true));
         return on == 4 ? 1 : on == 0 ? 0 : -1;
     }
@@ -162,24 +161,26 @@ private slots:
         QTest::addColumn<QStringList>("groups"); // left, right, hidden
         QTest::addColumn<QStringList>("groupCaptions");
         QTest::addColumn<QString>("corner");
-        QTest::newRow("payment") << 0
-                                 << QStringList{"loanField", "termField", "rateField", "paymentField"}
-                                 << QStringList{"Loan", "Months", "Rate"}
-                                 << QStringList{"loanStepGroup", "rateStepGroup", "paymentStepGroup"}
-                                 << QStringList{"Increment Loan Amounts By",
-                                                "Increment Interest Rates By"}
-                                 << " Loan / Rate";
-        QTest::newRow("loan") << 1 << QStringList{"paymentField", "termField", "rateField", "loanField"}
+        QTest::newRow("payment")
+            << 0 << QStringList{"loanField", "termField", "rateField", "paymentField"}
+            << QStringList{"Loan", "Months", "Rate"}
+            << QStringList{"loanStepGroup", "rateStepGroup", "paymentStepGroup"}
+            << QStringList{"Increment Loan Amounts By", "Increment Interest Rates By"}
+            << " Loan / Rate";
+        QTest::newRow("loan") << 1
+                              << QStringList{"paymentField", "termField", "rateField", "loanField"}
                               << QStringList{"PMT", "Months", "Rate"}
                               << QStringList{"paymentStepGroup", "rateStepGroup", "loanStepGroup"}
                               << QStringList{"Increment Payments By", "Increment Interest Rates By"}
                               << " Pmt / Rate";
-        QTest::newRow("rate") << 2 << QStringList{"loanField", "termField", "paymentField", "rateField"}
+        QTest::newRow("rate") << 2
+                              << QStringList{"loanField", "termField", "paymentField", "rateField"}
                               << QStringList{"Loan", "Months", "PMT"}
                               << QStringList{"loanStepGroup", "paymentStepGroup", "rateStepGroup"}
                               << QStringList{"Increment Loan Amounts By", "Increment Payments By"}
                               << " Loan / Pmt";
-        QTest::newRow("term") << 3 << QStringList{"loanField", "rateField", "paymentField", "termField"}
+        QTest::newRow("term") << 3
+                              << QStringList{"loanField", "rateField", "paymentField", "termField"}
                               << QStringList{"Loan", "Rate", "PMT"}
                               << QStringList{"loanStepGroup", "paymentStepGroup", "rateStepGroup"}
                               << QStringList{"Increment Loan Amounts By", "Increment Payments By"}
@@ -227,7 +228,7 @@ private slots:
         open();
         pick(modeGroup(), 2);
         QCOMPARE(QApplication::focusWidget(), loanField());
-        // rgInterest is hidden in this mode; a group is entered at its picked item.
+        // The rate steps are hidden in this mode; a group is entered at its picked item.
         const QList<QWidget*> expected = {termField(), paymentField(), loanSteps()->button(3),
                                           paymentSteps()->button(3), modeGroup()->button(2)};
         for (QWidget* next : expected) {
@@ -257,7 +258,7 @@ private slots:
 
     void stepPicksRecalculate() {
         open();
-        pick(loanSteps(), 8);     // 5000
+        pick(loanSteps(), 8); // 5000
         pick(rateSteps(), 0); // 1/8
         QCOMPARE(grid()->cell(0, 1), QStringLiteral(" $75,000"));
         QCOMPARE(grid()->cell(1, 0), QStringLiteral("  8.375%"));
@@ -406,7 +407,7 @@ private slots:
             const double value = e.edit == loanField()      ? loanField()->value()
                                  : e.edit == paymentField() ? paymentField()->value()
                                  : e.edit == termField()    ? termField()->value()
-                                                          : rateField()->value();
+                                                            : rateField()->value();
             QCOMPARE(value, e.value);
         }
         QCOMPARE(inputPanel()->findChild<QLineEdit*>(untouched)->text(), before);
@@ -480,20 +481,21 @@ private slots:
         pick(modeGroup(), 0);
         QCOMPARE(loanField()->value(), 120000.0);
         QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $120,000"));
-        QCOMPARE(label("leftStepLabel")->text(), QStringLiteral("Increment Loan Amounts By")); // no colon
+        QCOMPARE(label("leftStepLabel")->text(),
+                 QStringLiteral("Increment Loan Amounts By")); // no colon
     }
 
     void keyboardReachesTheCommands() {
         open();
         QCOMPARE(action("helpContentsAction")->shortcut(), QKeySequence(Qt::Key_F1));
         for (FlatButton* b :
-             {button("printButton"), button("printerSetupButton"), button("disclaimerButton"), button("updateButton"), button("helpButton"), button("exitButton")})
+             {button("printButton"), button("printerSetupButton"), button("disclaimerButton"),
+              button("updateButton"), button("helpButton"), button("exitButton")})
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
         QCOMPARE(button("printButton")->accessibleName(), QStringLiteral("Print"));
         QCOMPARE(button("updateButton")->accessibleName(), QStringLiteral("Check for Updates"));
         QCOMPARE(button("exitButton")->accessibleName(), QStringLiteral("Exit"));
-        QVERIFY(grid()->focusPolicy() != Qt::TabFocus &&
-                grid()->focusPolicy() != Qt::StrongFocus);
+        QVERIFY(grid()->focusPolicy() != Qt::TabFocus && grid()->focusPolicy() != Qt::StrongFocus);
         // The radio groups are picked by arrow keys too.
         loanSteps()->button(3)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(loanSteps()->button(3), Qt::Key_Down);
@@ -594,33 +596,66 @@ private slots:
         QTest::addColumn<QString>("menu");   // the menu bar's menu that holds it
         QTest::addColumn<QString>("button"); // the toolbar button that runs it, if any
         QTest::addColumn<bool>("inPopup");
-        QTest::newRow("print") << "printAction" << "&Print" << "&File" << "printButton" << false;
-        QTest::newRow("printer setup") << "printerSetupAction" << "Prin&t Setup..." << "&File"
+        QTest::newRow("print") << "printAction"
+                               << "&Print"
+                               << "&File"
+                               << "printButton" << false;
+        QTest::newRow("printer setup") << "printerSetupAction"
+                                       << "Prin&t Setup..."
+                                       << "&File"
                                        << "printerSetupButton" << false;
-        QTest::newRow("exit") << "exitAction" << "E&xit" << "&File" << "exitButton" << true;
-        QTest::newRow("disclaimer") << "disclaimerAction" << "&Disclaimer..." << "&Help"
+        QTest::newRow("exit") << "exitAction"
+                              << "E&xit"
+                              << "&File"
+                              << "exitButton" << true;
+        QTest::newRow("disclaimer") << "disclaimerAction"
+                                    << "&Disclaimer..."
+                                    << "&Help"
                                     << "disclaimerButton" << false;
-        QTest::newRow("update") << "updateAction" << "Check for &Update ..." << "&Help"
+        QTest::newRow("update") << "updateAction"
+                                << "Check for &Update ..."
+                                << "&Help"
                                 << "updateButton" << false;
-        QTest::newRow("help contents")
-            << "helpContentsAction" << "&Contents" << "&Help" << "helpButton" << false;
-        QTest::newRow("help search")
-            << "helpSearchAction" << "&Search for Help On..." << "&Help" << "" << false;
-        QTest::newRow("help on help")
-            << "helpOnHelpAction" << "&How to Use Help" << "&Help" << "" << false;
-        QTest::newRow("about") << "aboutAction" << "&About..." << "&Help" << "" << true;
-        QTest::newRow("home page")
-            << "homePageAction" << "&Home Page" << "&Pellandor on the Web" << "" << false;
-        QTest::newRow("program page")
-            << "programPageAction" << "&Tarnwick Page" << "&Pellandor on the Web" << "" << false;
-        QTest::newRow("freeware page") << "freewarePageAction" << "Pellandor' Freeware Page"
-                                       << "&Pellandor on the Web" << "" << false;
-        QTest::newRow("suggestion box") << "suggestionBoxAction" << "&Suggestion Box"
-                                        << "&Pellandor on the Web" << "" << false;
-        QTest::newRow("mail suggestions") << "mailSuggestionsAction" << "&Send Suggestions"
-                                          << "Contact Pellandor by &Email" << "" << false;
-        QTest::newRow("mail support") << "mailSupportAction" << "Contact &Tech Support"
-                                      << "Contact Pellandor by &Email" << "" << false;
+        QTest::newRow("help contents") << "helpContentsAction"
+                                       << "&Contents"
+                                       << "&Help"
+                                       << "helpButton" << false;
+        QTest::newRow("help search") << "helpSearchAction"
+                                     << "&Search for Help On..."
+                                     << "&Help"
+                                     << "" << false;
+        QTest::newRow("help on help") << "helpOnHelpAction"
+                                      << "&How to Use Help"
+                                      << "&Help"
+                                      << "" << false;
+        QTest::newRow("about") << "aboutAction"
+                               << "&About..."
+                               << "&Help"
+                               << "" << true;
+        QTest::newRow("home page") << "homePageAction"
+                                   << "&Home Page"
+                                   << "&Pellandor on the Web"
+                                   << "" << false;
+        QTest::newRow("program page") << "programPageAction"
+                                      << "&Tarnwick Page"
+                                      << "&Pellandor on the Web"
+                                      << "" << false;
+        QTest::newRow("freeware page") << "freewarePageAction"
+                                       << "Pellandor' Freeware Page"
+                                       << "&Pellandor on the Web"
+                                       << "" << false;
+        QTest::newRow("suggestion box") << "suggestionBoxAction"
+                                        << "&Suggestion Box"
+                                        << "&Pellandor on the Web"
+                                        << "" << false;
+        QTest::newRow("mail suggestions") << "mailSuggestionsAction"
+                                          << "&Send Suggestions"
+                                          << "Contact Pellandor by &Email"
+                                          << "" << false;
+        QTest::newRow("mail support") << "mailSupportAction"
+                                      << "Contact &Tech Support"
+                                      << "Contact Pellandor by &Email"
+                                      << "" << false;
     }
 
     void eachCommandIsOneAction() {
