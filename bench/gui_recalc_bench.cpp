@@ -3,8 +3,8 @@
 // (QT_QPA_PLATFORM=xcb under Xvfb).
 
 #include "app/application.h"
-#include "platform/radiogroup.h"
 #include "app/mainwindow.h"
+#include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
 
 #include <QAbstractButton>
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         to->setFocus(Qt::TabFocusReason); // `from` is left: one whole calculation
-        grid->viewport()->repaint();   // and the grid painted with the new texts
+        grid->viewport()->repaint();      // and the grid painted with the new texts
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
     if (grid->cell(4, 6) != QStringLiteral(" 8.750%"))

@@ -8,13 +8,16 @@ namespace {
 
 void BM_Spread(benchmark::State& state) {
     const tarnwick::SpreadRequest request{static_cast<tarnwick::CalcMode>(state.range(0)),
-                                          tarnwick::DefaultInputs, 360, 1000, 0.5, 75};
+                                          tarnwick::DefaultInputs,
+                                          360,
+                                          1000,
+                                          0.5,
+                                          75};
     const tarnwick::RegionalSettings rs = tarnwick::RegionalSettings::UnitedStates();
     for (auto _ : state) {
         size_t bytes = 0;
         tarnwick::BuildSpreadTable(
-            request, rs,
-            [&](const tarnwick::SpreadCell& cell) { bytes += cell.text.size(); });
+            request, rs, [&](const tarnwick::SpreadCell& cell) { bytes += cell.text.size(); });
         benchmark::DoNotOptimize(bytes);
     }
 }

@@ -10,9 +10,9 @@ constexpr std::array<std::string_view, 11> SampleLoans{
     " $101,000", " $102,000", " $103,000", " $104,000", " $105,000"};
 constexpr std::array<std::string_view, 7> SampleRatesAcross{"8.00%", "8.25%", "8.50%", "8.75%",
                                                             "9.00%", "9.25%", "9.50%"};
-constexpr std::array<std::string_view, 11> SampleRatesDown{
-    " 7.50%", " 7.75%", " 8.00%", " 8.25%", " 8.50%", " 8.75%",
-    " 9.00%", " 9.25%", " 9.50%", " 9.75%", "10.00%"};
+constexpr std::array<std::string_view, 11> SampleRatesDown{" 7.50%", " 7.75%", " 8.00%", " 8.25%",
+                                                           " 8.50%", " 8.75%", " 9.00%", " 9.25%",
+                                                           " 9.50%", " 9.75%", "10.00%"};
 constexpr std::array<std::string_view, 7> SamplePayments{"$650.00", "$700.00", "$750.00", "$800.00",
                                                          "$850.00", "$900.00", "$950.00"};
 
@@ -23,26 +23,94 @@ constexpr TextFormat AmountLabel{" ", NumberStyle::Currency, 10, 2, ""};
 
 using V = Variable;
 constexpr ModeInfo Modes[4] = {
-    {CalcMode::Payment, "payment", "PMT (P && I)", " Loan / Rate", V::Interest, Step::Rate, V::Loan,
-     Step::Loan, RateLabel, WholeAmountLabel, {" ", NumberStyle::Currency, 10, 2, ""}, V::Payment,
-     "Payment Amounts", true, true, {V::Loan, V::Term, V::Interest, V::Payment},
-     {Step::Loan, Step::Rate, Step::Payment}, {V::Loan, V::Interest, V::Term}, &SampleRatesAcross,
-     &SampleLoans},
-    {CalcMode::Loan, "loan", "Loans", " Pmt / Rate", V::Interest, Step::Rate, V::Payment,
-     Step::Payment, RateLabel, AmountLabel, {" ", NumberStyle::Currency, 10, 0, ""}, V::Loan,
-     "Loan Amounts", true, false, {V::Payment, V::Term, V::Interest, V::Loan},
-     {Step::Payment, Step::Rate, Step::Loan}, {V::Payment, V::Interest, V::Term},
-     &SampleRatesAcross, &SampleRatesDown},
-    {CalcMode::Rate, "rate", "Rates", " Loan / Pmt", V::Payment, Step::Payment, V::Loan, Step::Loan,
-     PaymentLabel, WholeAmountLabel, {" ", NumberStyle::Fixed, 5, 3, "%"}, V::Interest,
-     "Interest Rates", true, false, {V::Loan, V::Term, V::Payment, V::Interest},
-     {Step::Loan, Step::Payment, Step::Rate}, {V::Term, V::Loan, V::Payment}, &SamplePayments,
-     &SampleLoans},
-    {CalcMode::Term, "term", "Term (months)", " Loan / Pmt", V::Payment, Step::Payment, V::Loan,
-     Step::Loan, PaymentLabel, WholeAmountLabel, {" ", NumberStyle::Fixed, 5, 2, ""}, V::Term,
-     "Term in Months", false, false, {V::Loan, V::Interest, V::Payment, V::Term},
-     {Step::Loan, Step::Payment, Step::Rate}, {V::Interest, V::Loan, V::Payment}, &SamplePayments,
-     &SampleLoans},
+    {
+        .mode = CalcMode::Payment,
+        .name = "payment",
+        .caption = "PMT (P && I)",
+        .corner = " Loan / Rate",
+        .columnVariable = V::Interest,
+        .columnStep = Step::Rate,
+        .rowVariable = V::Loan,
+        .rowStep = Step::Loan,
+        .columnLabel = RateLabel,
+        .rowLabel = WholeAmountLabel,
+        .cell = {" ", NumberStyle::Currency, 10, 2, ""},
+        .solved = V::Payment,
+        .solvedName = "Payment Amounts",
+        .readsTerm = true,
+        .zeroTermBecomesDefault = true,
+        .fieldRows = {V::Loan, V::Term, V::Interest, V::Payment},
+        .stepGroups = {Step::Loan, Step::Rate, Step::Payment},
+        .resetOrder = {V::Loan, V::Interest, V::Term},
+        .sampleColumns = &SampleRatesAcross,
+        .sampleRows = &SampleLoans,
+    },
+    {
+        .mode = CalcMode::Loan,
+        .name = "loan",
+        .caption = "Loans",
+        .corner = " Pmt / Rate",
+        .columnVariable = V::Interest,
+        .columnStep = Step::Rate,
+        .rowVariable = V::Payment,
+        .rowStep = Step::Payment,
+        .columnLabel = RateLabel,
+        .rowLabel = AmountLabel,
+        .cell = {" ", NumberStyle::Currency, 10, 0, ""},
+        .solved = V::Loan,
+        .solvedName = "Loan Amounts",
+        .readsTerm = true,
+        .zeroTermBecomesDefault = false,
+        .fieldRows = {V::Payment, V::Term, V::Interest, V::Loan},
+        .stepGroups = {Step::Payment, Step::Rate, Step::Loan},
+        .resetOrder = {V::Payment, V::Interest, V::Term},
+        .sampleColumns = &SampleRatesAcross,
+        .sampleRows = &SampleRatesDown,
+    },
+    {
+        .mode = CalcMode::Rate,
+        .name = "rate",
+        .caption = "Rates",
+        .corner = " Loan / Pmt",
+        .columnVariable = V::Payment,
+        .columnStep = Step::Payment,
+        .rowVariable = V::Loan,
+        .rowStep = Step::Loan,
+        .columnLabel = PaymentLabel,
+        .rowLabel = WholeAmountLabel,
+        .cell = {" ", NumberStyle::Fixed, 5, 3, "%"},
+        .solved = V::Interest,
+        .solvedName = "Interest Rates",
+        .readsTerm = true,
+        .zeroTermBecomesDefault = false,
+        .fieldRows = {V::Loan, V::Term, V::Payment, V::Interest},
+        .stepGroups = {Step::Loan, Step::Payment, Step::Rate},
+        .resetOrder = {V::Term, V::Loan, V::Payment},
+        .sampleColumns = &SamplePayments,
+        .sampleRows = &SampleLoans,
+    },
+    {
+        .mode = CalcMode::Term,
+        .name = "term",
+        .caption = "Term (months)",
+        .corner = " Loan / Pmt",
+        .columnVariable = V::Payment,
+        .columnStep = Step::Payment,
+        .rowVariable = V::Loan,
+        .rowStep = Step::Loan,
+        .columnLabel = PaymentLabel,
+        .rowLabel = WholeAmountLabel,
+        .cell = {" ", NumberStyle::Fixed, 5, 2, ""},
+        .solved = V::Term,
+        .solvedName = "Term in Months",
+        .readsTerm = false,
+        .zeroTermBecomesDefault = false,
+        .fieldRows = {V::Loan, V::Interest, V::Payment, V::Term},
+        .stepGroups = {Step::Loan, Step::Payment, Step::Rate},
+        .resetOrder = {V::Interest, V::Loan, V::Payment},
+        .sampleColumns = &SamplePayments,
+        .sampleRows = &SampleLoans,
+    },
 };
 
 } // namespace
@@ -65,9 +133,8 @@ std::string_view VariableCaption(Variable v) {
 }
 
 std::string_view StepCaption(Step s) {
-    constexpr std::string_view captions[3] = {"Increment Loan Amounts By",
-                                              "Increment Interest Rates By",
-                                              "Increment Payments By"};
+    constexpr std::string_view captions[3] = {
+        "Increment Loan Amounts By", "Increment Interest Rates By", "Increment Payments By"};
     return captions[static_cast<int>(s)];
 }
 

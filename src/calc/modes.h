@@ -23,8 +23,8 @@ enum class CalcMode : int {
     Rate = 2,    // the annual rate at which each payment repays each loan
     Term = 3,    // the months in which each payment repays each loan
 };
-inline constexpr std::array<CalcMode, 4> AllModes{CalcMode::Payment, CalcMode::Loan,
-                                                  CalcMode::Rate, CalcMode::Term};
+inline constexpr std::array<CalcMode, 4> AllModes{CalcMode::Payment, CalcMode::Loan, CalcMode::Rate,
+                                                  CalcMode::Term};
 
 // The four loan variables, as the entry fields hold them.
 enum class Variable : int { Loan, Interest, Term, Payment };

@@ -80,8 +80,7 @@ double solve(const ModeInfo& m, const SpreadRequest& q, double column, double ro
 
 } // namespace
 
-void BuildSpreadTable(const SpreadRequest& q, const RegionalSettings& rs,
-                      const SpreadSink& sink) {
+void BuildSpreadTable(const SpreadRequest& q, const RegionalSettings& rs, const SpreadSink& sink) {
     const ModeInfo* m = ModeInfoFor(q.mode);
     if (!m)
         return;

@@ -16,8 +16,8 @@ struct ModeCase {
     CalcMode mode;
     const char* name;
     Variable solved;
-    Variable hiddenField;       // the entry the mode does not read is the one it solves for
-    Step unreadStep;            // the step of the axis the mode does not have
+    Variable hiddenField; // the entry the mode does not read is the one it solves for
+    Step unreadStep;      // the step of the axis the mode does not have
     Variable top, middle, bottom;
     const char* corner;
 };
@@ -46,8 +46,8 @@ TEST_P(ModeTable, RowSaysWhatTheModeMeans) {
     // A math error resets exactly the three fields the mode reads.
     for (Variable v : m->resetOrder)
         EXPECT_NE(v, k.hiddenField);
-    EXPECT_TRUE(std::is_permutation(m->resetOrder.begin(), m->resetOrder.end(),
-                                    m->fieldRows.begin()));
+    EXPECT_TRUE(
+        std::is_permutation(m->resetOrder.begin(), m->resetOrder.end(), m->fieldRows.begin()));
     EXPECT_EQ(m->readsTerm, k.solved != Variable::Term);
     EXPECT_EQ(ModeNamed(k.name), k.mode);
     EXPECT_EQ(m->sampleColumns->size(), 7u);

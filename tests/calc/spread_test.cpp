@@ -38,21 +38,21 @@ void expectCells(const SpreadTable& t, std::initializer_list<Cell> cells) {
 
 TEST(PaymentSpread, DefaultTable) {
     expectCells(build(CalcMode::Payment), {{0, 0, " Loan / Rate"},
-                                     {1, 0, "  7.25%"},
-                                     {4, 0, "  8.75%"},
-                                     {7, 0, "  10.25%"},
-                                     {0, 1, " $95,000"},
-                                     {0, 6, " $100,000"},
-                                     {0, 11, " $105,000"},
-                                     {1, 1, " $648.07"},
-                                     {4, 1, " $747.37"},
-                                     {7, 1, " $851.30"},
-                                     {1, 6, " $682.18"},
-                                     {4, 6, " $786.70"},
-                                     {7, 6, " $896.10"},
-                                     {1, 11, " $716.29"},
-                                     {4, 11, " $826.04"},
-                                     {7, 11, " $940.91"}});
+                                           {1, 0, "  7.25%"},
+                                           {4, 0, "  8.75%"},
+                                           {7, 0, "  10.25%"},
+                                           {0, 1, " $95,000"},
+                                           {0, 6, " $100,000"},
+                                           {0, 11, " $105,000"},
+                                           {1, 1, " $648.07"},
+                                           {4, 1, " $747.37"},
+                                           {7, 1, " $851.30"},
+                                           {1, 6, " $682.18"},
+                                           {4, 6, " $786.70"},
+                                           {7, 6, " $896.10"},
+                                           {1, 11, " $716.29"},
+                                           {4, 11, " $826.04"},
+                                           {7, 11, " $940.91"}});
 }
 
 TEST(PaymentSpread, EdgeCases) {
@@ -69,7 +69,8 @@ TEST(PaymentSpread, EdgeCases) {
                       {4, 3, " $0.00"},
                       {4, 1, " ($15.73)"}});
     // Rate labels keep five significant digits.
-    const SpreadTable eighths = build(CalcMode::Payment, {100000, 12.875, 360, 0}, {1000, 0.125, 75});
+    const SpreadTable eighths =
+        build(CalcMode::Payment, {100000, 12.875, 360, 0}, {1000, 0.125, 75});
     const char* labels[] = {"  12.5%", "  12.625%", "  12.75%", "  12.875%",
                             "  13%",   "  13.125%", "  13.25%"};
     for (int c = 1; c <= 7; ++c)
@@ -90,21 +91,21 @@ TEST(PaymentSpread, CentreIsTheEnteredLoan) {
 
 TEST(LoanSpread, DefaultTable) {
     expectCells(build(CalcMode::Loan), {{0, 0, " Pmt / Rate"},
-                                  {1, 0, "  7.25%"},
-                                  {4, 0, "  8.75%"},
-                                  {7, 0, "  10.25%"},
-                                  {0, 1, " $411.70"},
-                                  {0, 6, " $786.70"},
-                                  {0, 11, " $1,161.70"},
-                                  {1, 1, " $60,351"},
-                                  {4, 1, " $52,333"},
-                                  {7, 1, " $45,943"},
-                                  {1, 6, " $115,322"},
-                                  {4, 6, " $100,000"},
-                                  {7, 6, " $87,791"},
-                                  {1, 11, " $170,293"},
-                                  {4, 11, " $147,667"},
-                                  {7, 11, " $129,639"}});
+                                        {1, 0, "  7.25%"},
+                                        {4, 0, "  8.75%"},
+                                        {7, 0, "  10.25%"},
+                                        {0, 1, " $411.70"},
+                                        {0, 6, " $786.70"},
+                                        {0, 11, " $1,161.70"},
+                                        {1, 1, " $60,351"},
+                                        {4, 1, " $52,333"},
+                                        {7, 1, " $45,943"},
+                                        {1, 6, " $115,322"},
+                                        {4, 6, " $100,000"},
+                                        {7, 6, " $87,791"},
+                                        {1, 11, " $170,293"},
+                                        {4, 11, " $147,667"},
+                                        {7, 11, " $129,639"}});
 }
 
 TEST(LoanSpread, EdgeCases) {
@@ -161,24 +162,24 @@ TEST(RateSpread, EdgeCases) {
 
 TEST(TermSpread, DefaultTable) {
     expectCells(build(CalcMode::Term), {{0, 0, " Loan / Pmt"},
-                                  {1, 0, "  $561.70"},
-                                  {3, 0, "  $711.70"},
-                                  {5, 0, "  $861.70"},
-                                  {1, 1, " 0.00"},
-                                  {3, 1, " 498.77"},
-                                  {4, 1, " 292.44"},
-                                  {5, 1, " 224.23"},
-                                  {7, 1, " 158.87"},
-                                  {1, 6, " 0.00"},
-                                  {3, 6, " 0.00"},
-                                  {4, 6, " 360.00"},
-                                  {5, 6, " 257.68"},
-                                  {7, 6, " 175.58"},
-                                  {1, 11, " 0.00"},
-                                  {3, 11, " 0.00"},
-                                  {4, 11, " 498.23"},
-                                  {5, 11, " 301.96"},
-                                  {7, 11, " 194.59"}});
+                                        {1, 0, "  $561.70"},
+                                        {3, 0, "  $711.70"},
+                                        {5, 0, "  $861.70"},
+                                        {1, 1, " 0.00"},
+                                        {3, 1, " 498.77"},
+                                        {4, 1, " 292.44"},
+                                        {5, 1, " 224.23"},
+                                        {7, 1, " 158.87"},
+                                        {1, 6, " 0.00"},
+                                        {3, 6, " 0.00"},
+                                        {4, 6, " 360.00"},
+                                        {5, 6, " 257.68"},
+                                        {7, 6, " 175.58"},
+                                        {1, 11, " 0.00"},
+                                        {3, 11, " 0.00"},
+                                        {4, 11, " 498.23"},
+                                        {5, 11, " 301.96"},
+                                        {7, 11, " 194.59"}});
 }
 
 TEST(TermSpread, EdgeCases) {
@@ -245,10 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A zero column payment divides by zero at the first inner cell.
         FailureCase{"TermZeroPayment", CalcMode::Term, {100000, 8.75, 360, 225}, {}, 1, 1},
         // Column 1 pays -75 (negative months), column 2 pays nothing.
-        FailureCase{"TermZeroPaymentSecondColumn", CalcMode::Term, {100000, 8.75, 360, 150}, {}, 2, 1},
+        FailureCase{
+            "TermZeroPaymentSecondColumn", CalcMode::Term, {100000, 8.75, 360, 150}, {}, 2, 1},
         // A negative loan has no rate.
         FailureCase{"RateNegativeLoan", CalcMode::Rate, {3000, 8.75, 360, 786.7}, {}, 1, 1},
-        FailureCase{"PaymentRateMinus1200", CalcMode::Payment, {100000, -1198.75, 360, 0}, {}, 1, 1},
+        FailureCase{
+            "PaymentRateMinus1200", CalcMode::Payment, {100000, -1198.75, 360, 0}, {}, 1, 1},
         FailureCase{"LoanGrowthTooLarge", CalcMode::Loan, {0, 1e6, 360, 786.7}, {}, 1, 1}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 

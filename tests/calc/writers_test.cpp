@@ -38,9 +38,10 @@ protected:
 };
 
 TEST_F(WriterTest, TableAlignsColumnZeroLeftAndTheOthersRight) {
-    table.text[0][3] = " $100,000"; // 9 wide: column 0 pads the others to 9
-    table.text[2][7] = "  \xE2\x82\xAC" "5";   // "  €5": 4 code points in 6 bytes
-    table.text[2][8] = "1234567";               // the widest of column 2
+    table.text[0][3] = " $100,000";    // 9 wide: column 0 pads the others to 9
+    const std::string euro = "\u20ac"; // one code point in three bytes
+    table.text[2][7] = "  " + euro + "5";
+    table.text[2][8] = "1234567"; // the widest of column 2
     std::ostringstream out;
     WriteSpreadTable(out, table);
     const auto rows = lines(out.str(), "\n");
@@ -48,7 +49,7 @@ TEST_F(WriterTest, TableAlignsColumnZeroLeftAndTheOthersRight) {
     // Widths: column 0 nine, column 1 five ("c1r10"), column 2 seven, the others five.
     EXPECT_EQ(rows[0], "c0r0       c1r0    c2r0  c3r0  c4r0  c5r0  c6r0  c7r0");
     EXPECT_EQ(rows[3], " $100,000  c1r3    c2r3  c3r3  c4r3  c5r3  c6r3  c7r3");
-    EXPECT_EQ(rows[7], "c0r7       c1r7      \xE2\x82\xAC" "5  c3r7  c4r7  c5r7  c6r7  c7r7");
+    EXPECT_EQ(rows[7], "c0r7       c1r7      " + euro + "5  c3r7  c4r7  c5r7  c6r7  c7r7");
     EXPECT_EQ(rows[8], "c0r8       c1r8 1234567  c3r8  c4r8  c5r8  c6r8  c7r8");
     EXPECT_EQ(rows[11], "c0r11     c1r11   c2r11 c3r11 c4r11 c5r11 c6r11 c7r11");
 }
@@ -60,8 +61,7 @@ TEST_F(WriterTest, CsvQuotesEveryFieldAndEndsLinesInCrLf) {
     WriteSpreadCsv(out, table);
     const auto rows = lines(out.str(), "\r\n");
     ASSERT_EQ(rows.size(), 12u);
-    EXPECT_EQ(rows[0],
-              R"("c0r0","  8.5""%","c2r0","c3r0","c4r0","c5r0","c6r0","c7r0")");
+    EXPECT_EQ(rows[0], R"("c0r0","  8.5""%","c2r0","c3r0","c4r0","c5r0","c6r0","c7r0")");
     EXPECT_EQ(rows[1], R"(" $1,000","c1r1","c2r1","c3r1","c4r1","c5r1","c6r1","c7r1")");
     EXPECT_EQ(rows[11], R"("c0r11","c1r11","c2r11","c3r11","c4r11","c5r11","c6r11","c7r11")");
 }

@@ -1,8 +1,8 @@
 // The flat toolbar button: clicking it leaves the focus where it was, and a screen reader
 // hears its hint without the blanks and the ellipsis.
 
-#include "platform/flatbutton.h"
 #include "platform/currencyedit.h"
+#include "platform/flatbutton.h"
 #include "testwindow.h"
 
 #include <QAccessible>
