@@ -3,13 +3,13 @@
 // (QT_QPA_PLATFORM=xcb under Xvfb).
 
 #include "app/application.h"
-#include "platform/radiogroup.h"
 #include "app/mainwindow.h"
-#include "platform/decimaledit.h"
-#include "platform/currencyedit.h"
+#include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -30,21 +30,26 @@ int main(int argc, char** argv) {
     w.show();
     if (!QTest::qWaitForWindowActive(&w))
         std::fputs("warning: window not active\n", stderr);
-    w.rgCalculate->setItemIndex(ModeRate);
-    w.rgCalculateClick(w.rgCalculate);
+    // The widgets by object name, as a test or an assistive tool finds them.
+    auto* loan = w.findChild<QLineEdit*>(QStringLiteral("loanField"));
+    auto* term = w.findChild<QLineEdit*>(QStringLiteral("termField"));
+    auto* grid = w.findChild<SpreadGrid*>(QStringLiteral("spreadGrid"));
+    w.findChild<RadioGroup*>(QStringLiteral("modeGroup"))
+        ->button(static_cast<int>(CalcMode::Rate))
+        ->click();
 
     std::vector<double> ms;
     for (int i = 0; i < 300; ++i) {
-        QLineEdit* from = i % 2 ? static_cast<QLineEdit*>(w.edtTerm) : w.edtLoan;
-        QLineEdit* to = i % 2 ? static_cast<QLineEdit*>(w.edtLoan) : w.edtTerm;
+        QLineEdit* from = i % 2 ? term : loan;
+        QLineEdit* to = i % 2 ? loan : term;
         from->setFocus(Qt::TabFocusReason);
         QElapsedTimer t;
         t.start();
         to->setFocus(Qt::TabFocusReason); // `from` is left: one whole calculation
-        w.grdLS->viewport()->repaint();   // and the grid painted with the new texts
+        grid->viewport()->repaint();      // and the grid painted with the new texts
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
-    if (w.grdLS->cell(4, 6) != QStringLiteral(" 8.750%"))
+    if (grid->cell(4, 6) != QStringLiteral(" 8.750%"))
         std::fputs("warning: unexpected centre cell\n", stderr);
     std::sort(ms.begin(), ms.end());
     std::printf("leave field -> grid repainted (rate spread), %zu runs: median %.3f ms, "

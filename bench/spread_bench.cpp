@@ -7,14 +7,17 @@
 namespace {
 
 void BM_Spread(benchmark::State& state) {
-    const int mode = static_cast<int>(state.range(0));
-    const tarnwick::SpreadInputs inputs{100000, 8.75, 360, 786.7};
+    const tarnwick::SpreadRequest request{static_cast<tarnwick::CalcMode>(state.range(0)),
+                                          tarnwick::DefaultInputs,
+                                          360,
+                                          1000,
+                                          0.5,
+                                          75};
     const tarnwick::RegionalSettings rs = tarnwick::RegionalSettings::UnitedStates();
     for (auto _ : state) {
         size_t bytes = 0;
         tarnwick::BuildSpreadTable(
-            mode, inputs, 360, 1000, 0.5, 75, rs,
-            [&](const tarnwick::SpreadCell& cell) { bytes += cell.text.size(); });
+            request, rs, [&](const tarnwick::SpreadCell& cell) { bytes += cell.text.size(); });
         benchmark::DoNotOptimize(bytes);
     }
 }

@@ -1,5 +1,9 @@
 #include "app/application.h"
 
+#include "app/messages.h"
+#include "calc/messages.h"
+#include "calc/version.h"
+
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QStyleHintReturn>
@@ -27,7 +31,7 @@ private:
 TarnwickApplication::TarnwickApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tarnwick"));
     setApplicationDisplayName(QStringLiteral("Tarnwick"));
-    setApplicationVersion(QStringLiteral("1.6.08"));
+    setApplicationVersion(toQString(ProgramVersion));
     setDesktopFileName(QStringLiteral("io.github.tarnwick.Tarnwick"));
     setStyle(new HintPauseStyle(this));
 }
@@ -54,22 +58,21 @@ QString PlatformErrorText(const QString& message) {
 
 void TarnwickApplication::reportException(QObject* sender, std::exception_ptr error) {
     auto* app = qobject_cast<TarnwickApplication*>(QCoreApplication::instance());
+    if (app && app->handler_) {
+        app->handler_(sender, error);
+        return;
+    }
+    QString message;
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        if (app && app->handler_) {
-            app->handler_(sender, e);
-            return;
-        }
-        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                        PlatformErrorText(QString::fromUtf8(e.what())), QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.exec();
+        message = QString::fromUtf8(e.what());
     } catch (...) {
-        const std::runtime_error unknown("unknown failure");
-        if (app && app->handler_)
-            app->handler_(sender, unknown);
+        message = toQString(UnidentifiedErrorMessage);
     }
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                    PlatformErrorText(message), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
 }
 
 bool TarnwickApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
-// The application object: its title, the hint pause, and the one place through which every
-// failure that escapes an event handler is reported.
+// The application object: its title and version, the hint pause, and the one place through
+// which every failure that escapes an event handler is reported: the platform's error box
+// until the main window installs its own handler.
 
 #include <QApplication>
 
@@ -12,8 +13,9 @@ namespace tarnwick {
 class TarnwickApplication : public QApplication {
     Q_OBJECT
 public:
-    // The program's own handler: receives the object whose handler failed and the failure.
-    using ExceptionHandler = std::function<void(QObject* sender, const std::exception& error)>;
+    // The program's own handler: receives the object whose handler failed and the failure,
+    // which it tells apart by rethrowing it into catch clauses of the types it knows.
+    using ExceptionHandler = std::function<void(QObject* sender, std::exception_ptr error)>;
 
     TarnwickApplication(int& argc, char** argv);
     ~TarnwickApplication() override;

@@ -14,13 +14,18 @@ const QString Section = QStringLiteral("LastValues");
 
 struct Key {
     const char* name;
-    const char* defaultText;
-    double SpreadInputs::*field;
+    Variable variable;
 };
-const Key Keys[4] = {{"Loan", "100000", &SpreadInputs::Loan},
-                     {"Interest", "8.75", &SpreadInputs::Interest},
-                     {"Term", "360", &SpreadInputs::Term},
-                     {"Payment", "786.7", &SpreadInputs::Payment}};
+const Key Keys[4] = {{"Loan", Variable::Loan},
+                     {"Interest", Variable::Interest},
+                     {"Term", Variable::Term},
+                     {"Payment", Variable::Payment}};
+
+// The text a missing key reads as: the default value with a point, "100000", "8.75" ...
+QString defaultText(Variable v) {
+    return QString::fromStdString(
+        FormatGeneral(InputValue(DefaultInputs, v), 15, RegionalSettings::UnitedStates()));
+}
 
 } // namespace
 
@@ -41,9 +46,9 @@ QString LocateSettingsFile(const QString& appPath) {
 void ReadLastValues(const QString& path, const RegionalSettings& rs, SpreadInputs& inputs) {
     const IniFile file(path);
     for (const Key& key : Keys) {
-        const QString text = file.readString(Section, QString::fromLatin1(key.name),
-                                             QString::fromLatin1(key.defaultText));
-        inputs.*key.field = ParseFloat(text.toStdString(), rs, /*acceptPoint=*/true);
+        const QString text =
+            file.readString(Section, QString::fromLatin1(key.name), defaultText(key.variable));
+        InputValue(inputs, key.variable) = ParseFloat(text.toStdString(), rs, /*acceptPoint=*/true);
     }
 }
 
@@ -51,8 +56,9 @@ void WriteLastValues(const QString& path, const RegionalSettings& rs, const Spre
     QDir().mkpath(QFileInfo(path).absolutePath());
     IniFile file(path);
     for (const Key& key : Keys)
-        file.writeString(Section, QString::fromLatin1(key.name),
-                         QString::fromStdString(FormatGeneral(inputs.*key.field, 15, rs)));
+        file.writeString(
+            Section, QString::fromLatin1(key.name),
+            QString::fromStdString(FormatGeneral(InputValue(inputs, key.variable), 15, rs)));
 }
 
 } // namespace tarnwick

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     TarnwickApplication app(argc, argv);
 
     SplashWindow splash;
-    splash.timer1().start();
+    splash.hideTimer().start();
     splash.showAndPaint();
 
     MainWindowOptions options;
@@ -43,15 +43,15 @@ int main(int argc, char** argv) {
     options.settingsPath = LocateSettingsFile(options.appPath);
     options.regional = RegionalSettingsFromEnvironment();
 
-    MainWindow frmMain(options);
-    if (QScreen* screen = frmMain.screen())
-        frmMain.move(screen->availableGeometry().center() - frmMain.rect().center());
+    MainWindow window(options);
+    if (QScreen* screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
     StartupProbe probe;
     if (qEnvironmentVariableIsSet("TARNWICK_STARTUP_PROBE")) {
-        frmMain.winId(); // the native window, to watch its first exposure
-        frmMain.windowHandle()->installEventFilter(&probe);
+        window.winId(); // the native window, to watch its first exposure
+        window.windowHandle()->installEventFilter(&probe);
     }
-    frmMain.show();
+    window.show();
     splash.raise();
     return app.exec();
 }

@@ -1,29 +1,27 @@
 #include "app/mainwindow.h"
 
 #include "app/application.h"
+#include "app/inputpanel.h"
 #include "app/lastvalues.h"
 #include "app/messages.h"
 #include "app/samplegrid.h"
 #include "calc/errors.h"
-#include "platform/flatbutton.h"
-#include "platform/decimaledit.h"
-#include "platform/currencyedit.h"
-#include "platform/radiogroup.h"
+#include "calc/messages.h"
+#include "calc/version.h"
 #include "platform/spreadgrid.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMenu>
+#include <QStatusBar>
 #include <QStatusTipEvent>
 
 namespace tarnwick {
 
 MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent), options_(options) {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Tarnwick 1.6.08"));
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Tarnwick ") + QLatin1String(ProgramVersion));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tarnwick.svg")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -36,14 +34,13 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     auto* client = new QWidget(this);
     client->setFixedSize(612, 385);
     setCentralWidget(client);
-    buildToolbar();
-    buildInputPanel();
-    buildGrid();
-    buildMenus();
-    buildStatusBar();
+    inputPanel_ = new InputPanel(options_.regional, client);
+    inputPanel_->setGeometry(0, 32, 612, 97);
+    buildGridAndStatusBar();
+    buildCommands();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // a single fixed border
     connectHandlers();
-    FormCreate();
+    start();
 }
 
 MainWindow::~MainWindow() {
@@ -51,258 +48,193 @@ MainWindow::~MainWindow() {
         app->setExceptionHandler(nullptr);
 }
 
-template <class Sender, class Signal, class Handler>
-void MainWindow::on(Sender* sender, Signal signal, Handler handler) {
+template <class Sender, class Signal>
+void MainWindow::on(Sender* sender, Signal signal, void (MainWindow::*handler)()) {
     connect(sender, signal, this,
-            [this, sender, handler] { guarded(sender, [&] { (this->*handler)(sender); }); });
+            [this, sender, handler] { guarded(sender, [&] { (this->*handler)(); }); });
 }
 
 void MainWindow::connectHandlers() {
-    for (CurrencyEdit* e : {edtLoan, edtPayment})
-        on(e, &CurrencyEdit::exited, &MainWindow::CalcLoanSpreadGrid);
-    for (DecimalEdit* e : {edtTerm, edtInterest})
-        on(e, &DecimalEdit::exited, &MainWindow::CalcLoanSpreadGrid);
-    for (RadioGroup* g : {rgLoan, rgInterest, rgPayments})
-        on(g, &RadioGroup::picked, &MainWindow::CalcLoanSpreadGrid);
-    on(rgCalculate, &RadioGroup::picked, &MainWindow::rgCalculateClick);
-    on(grdLS, &SpreadGrid::clicked, &MainWindow::CalcLoanSpreadGrid);
-    connect(grdLS, &SpreadGrid::mouseMoved, this, [this] { grdLSMouseMove(); });
+    on(inputPanel_, &InputPanel::fieldLeft, &MainWindow::recalculate);
+    on(inputPanel_, &InputPanel::stepPicked, &MainWindow::recalculate);
+    on(inputPanel_, &InputPanel::modePicked, &MainWindow::changeMode);
+    on(spreadGrid_, &SpreadGrid::clicked, &MainWindow::recalculate);
+    connect(spreadGrid_, &SpreadGrid::mouseMoved, this, [this] { updateGridHint(); });
 
-    on(btnExit, &QAbstractButton::clicked, &MainWindow::mnuFileExitClick);
-    on(mnuFileExit, &QAction::triggered, &MainWindow::mnuFileExitClick);
-    on(mnuPopExit, &QAction::triggered, &MainWindow::mnuFileExitClick);
-    // Printing, printer setup, the information windows, help, web links and the update
-    // center are wired by their own windows as they are added.
-
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-        if (s == Qt::ApplicationActive)
-            ApplicationActivate();
+    // The program as a whole is active again: its active window comes to the front.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState s) {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            w = QApplication::activeWindow();
+        if (s == Qt::ApplicationActive && w)
+            w->raise();
     });
 }
 
-// The program as a whole is active again: its active window comes to the front.
-void MainWindow::ApplicationActivate() {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w)
-        w = QApplication::activeWindow();
-    if (w)
-        w->raise();
+void MainWindow::buildGridAndStatusBar() {
+    spreadGrid_ = new SpreadGrid(centralWidget());
+    spreadGrid_->setObjectName(QStringLiteral("spreadGrid"));
+    spreadGrid_->setGeometry(0, 129, 612, 256);
+    spreadGrid_->setAccessibleName(QStringLiteral("Spread"));
+    spreadGrid_->setSelectedCellColor(Qt::yellow);
+    spreadGrid_->setSelectedFontColor(Qt::red);
+
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(19);
+    statusLabel_ = new QLabel(QStringLiteral(" Welcome to Pellandor Software's Tarnwick!"), bar);
+    statusLabel_->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel_->setFont(pixelFont(11));
+    QPalette p = statusLabel_->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::Highlight));
+    statusLabel_->setPalette(p);
+    bar->addWidget(statusLabel_, 1);
+}
+
+void MainWindow::start() {
+    mode_ = CalcMode::Payment;
+    inputs_ = SpreadInputs{};
+    try {
+        // A failure here has no program handler yet: the platform's error box reports it, the
+        // fields keep their start values and start-up goes on.
+        ReadLastValues(options_.settingsPath, options_.regional, inputs_);
+        for (Variable v : {Variable::Loan, Variable::Interest, Variable::Term, Variable::Payment})
+            inputPanel_->setValue(v, InputValue(inputs_, v));
+    } catch (...) {
+        TarnwickApplication::reportException(this, std::current_exception());
+    }
+    setPrintingEnabled(false);
+    MarkCentre(*spreadGrid_);
+    if (auto* app = qobject_cast<TarnwickApplication*>(QCoreApplication::instance())) {
+        app->setExceptionHandler(
+            [this](QObject* sender, std::exception_ptr e) { handleFailure(sender, e); });
+        app->setHintPause(500);
+    }
+    guarded(this, [&] { recalculate(); });
+}
+
+void MainWindow::recalculate() {
+    if (reportingFailure_)
+        return;
+    hasSpread_ = false;
+    mode_ = inputPanel_->pickedMode();
+    // Read in this order: a field that is not a number stops the reading there.
+    for (Variable v : {Variable::Loan, Variable::Interest, Variable::Term, Variable::Payment})
+        InputValue(inputs_, v) = inputPanel_->value(v);
+    const ModeInfo* m = ModeInfoFor(mode_);
+    if (!m)
+        return;
+    // Each calculation works from what it read itself: one that runs inside the message box
+    // below may change inputs_ meanwhile.
+    SpreadRequest request{mode_, inputs_, 0, 0, 0, 0};
+    if (m->readsTerm)
+        request.termMonths = TermMonths(request.inputs.Term, options_.regional);
+    if (m->zeroTermBecomesDefault && request.termMonths == 0) {
+        request.termMonths = static_cast<std::int32_t>(DefaultInputs.Term);
+        inputPanel_->setValue(Variable::Term, DefaultInputs.Term);
+        ShowInformation(this, toQString(ZeroTermMessage));
+    }
+    // Only the step choices of the mode's two axes are read.
+    const auto step = [&](Step s) { return m->readsStep(s) ? inputPanel_->stepValue(s) : 0.0; };
+    request.loanStep = step(Step::Loan);
+    request.rateStep = step(Step::Rate);
+    request.paymentStep = step(Step::Payment);
+    // Cell by cell as they are made, so that a failing cell leaves those before it.
+    SpreadTable table;
+    BuildSpreadTable(request, options_.regional, [&](const SpreadCell& cell) {
+        spreadGrid_->setCell(cell.column, cell.row, QString::fromStdString(cell.text));
+        table.put(cell);
+    });
+    lastSpread_ = std::move(table);
+    MarkCentre(*spreadGrid_);
+    setPrintingEnabled(true);
+}
+
+void MainWindow::showSampleGrid() {
+    hasSpread_ = false;
+    ShowSampleGrid(*spreadGrid_, mode_);
+}
+
+void MainWindow::changeMode() {
+    if (const ModeInfo* m = ModeInfoFor(inputPanel_->pickedMode())) {
+        mode_ = m->mode;
+        inputPanel_->arrange(*m);
+    }
+    showSampleGrid();
+    recalculate();
+}
+
+void MainWindow::focusTopField() {
+    if (const ModeInfo* m = ModeInfoFor(mode_))
+        inputPanel_->focusField(m->topField());
+}
+
+void MainWindow::setPrintingEnabled(bool enabled) {
+    printAction_->setEnabled(enabled);
+    hasSpread_ = enabled;
+}
+
+void MainWindow::showHint(const QString& hint) {
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    statusLabel_->setText(bar >= 0 ? hint.mid(bar + 1) : hint);
+}
+
+void MainWindow::updateGridHint() {
+    const ModeInfo* m = ModeInfoFor(mode_);
+    if (!m)
+        return;
+    const QString hint = QStringLiteral(" Grid is displaying ") + QLatin1String(m->solvedName);
+    // The grid shows a changed hint at once, since the mouse is already over it.
+    if (spreadGrid_->hint() != hint)
+        spreadGrid_->setHint(hint);
 }
 
 // Shows a failure report; calculations that field exits would start meanwhile are skipped,
 // since the report recalculates once its box is closed.
-void MainWindow::reportFailure(const char* message) {
+void MainWindow::reportFailure(std::string_view message) {
     const bool was = reportingFailure_;
     reportingFailure_ = true;
-    ShowInformation(this, QString::fromUtf8(message));
+    ShowInformation(this, toQString(message));
     reportingFailure_ = was;
 }
 
-void MainWindow::FormCreate() {
-    CalcMode = 0;
-    Inputs = SpreadInputs{};
-    try {
-        // A failure here has no program handler yet: the platform's error box reports it, the
-        // fields keep their start values and start-up goes on.
-        ReadLastValues(options_.settingsPath, options_.regional, Inputs);
-        edtLoan->setValue(Inputs.Loan);
-        edtInterest->setValue(Inputs.Interest);
-        edtTerm->setValue(Inputs.Term);
-        edtPayment->setValue(Inputs.Payment);
-    } catch (...) {
-        TarnwickApplication::reportException(this, std::current_exception());
-    }
-    DisallowPrinting(this);
-    MarkCentre(*grdLS);
-    if (auto* app = qobject_cast<TarnwickApplication*>(QCoreApplication::instance())) {
-        app->setExceptionHandler(
-            [this](QObject* sender, const std::exception& e) { AppOnException(sender, e); });
-        app->setHintPause(500);
-    }
-    guarded(this, [&] { CalcLoanSpreadGrid(this); });
-}
-
-void MainWindow::CalcLoanSpreadGrid(QObject* sender) {
-    if (reportingFailure_)
-        return;
-    CalcMode = rgCalculate->itemIndex();
-    const int mode = CalcMode;
-    Inputs.Loan = edtLoan->value();
-    Inputs.Interest = edtInterest->value();
-    Inputs.Term = edtTerm->value();
-    Inputs.Payment = edtPayment->value();
-    if (mode < ModePayment || mode > ModeTerm)
-        return;
-    // Each calculation works from what it read itself: one that runs inside the message box
-    // below may change Inputs meanwhile.
-    const SpreadInputs inputs = Inputs;
-    std::int32_t term = 0;
-    if (mode != ModeTerm)
-        term = TermMonths(inputs.Term, options_.regional);
-    if (mode == ModePayment && term == 0) {
-        term = 360;
-        edtTerm->setValue(360);
-        ShowInformation(this, QString::fromUtf8(ZeroTermMessage));
-    }
-    // Only the step choices of the mode's two axes are read.
-    const bool loanAxis = mode != ModeLoan, rateAxis = mode <= ModeLoan;
-    const bool paymentAxis = mode != ModePayment;
-    const double loanStep = loanAxis ? LoanSteps[rgLoan->itemIndex()].value : 0;
-    const double rateStep = rateAxis ? RateSteps[rgInterest->itemIndex()].value : 0;
-    const double paymentStep = paymentAxis ? PaymentSteps[rgPayments->itemIndex()].value : 0;
-    BuildSpreadTable(mode, inputs, term, loanStep, rateStep, paymentStep, options_.regional,
-                     [this](const SpreadCell& cell) {
-                         grdLS->setCell(cell.column, cell.row, QString::fromStdString(cell.text));
-                     });
-    MarkCentre(*grdLS);
-    AllowPrinting(sender);
-}
-
-void MainWindow::CleanGrid() {
-    tarnwick::CleanGrid(*grdLS, CalcMode);
-}
-
-void MainWindow::rgCalculateClick(QObject* sender) {
-    struct Arrangement {
-        QWidget *top, *middle, *bottom, *hidden;
-        const char *caption1, *caption2, *caption3;
-        RadioGroup *left, *right, *hiddenGroup;
-        const char *leftCaption, *rightCaption;
-    };
-    const Arrangement arrangements[4] = {
-        {edtLoan, edtTerm, edtInterest, edtPayment, "Loan", "Months", "Rate", rgLoan, rgInterest,
-         rgPayments, "Increment Loan Amounts By", "Increment Interest Rates By"},
-        {edtPayment, edtTerm, edtInterest, edtLoan, "PMT", "Months", "Rate", rgPayments, rgInterest,
-         rgLoan, "Increment Payments By", "Increment Interest Rates By"},
-        {edtLoan, edtTerm, edtPayment, edtInterest, "Loan", "Months", "PMT", rgLoan, rgPayments,
-         rgInterest, "Increment Loan Amounts By", "Increment Payments By"},
-        {edtLoan, edtInterest, edtPayment, edtTerm, "Loan", "Rate", "PMT", rgLoan, rgPayments,
-         rgInterest, "Increment Loan Amounts By", "Increment Payments By"},
-    };
-    const int item = rgCalculate->itemIndex();
-    if (item >= 0 && item < 4) {
-        const Arrangement& a = arrangements[item];
-        CalcMode = item;
-        placeRows(a.top, a.middle, a.bottom, a.hidden);
-        QLabel* labels[3] = {lbl1, lbl2, lbl3};
-        const char* texts[3] = {a.caption1, a.caption2, a.caption3};
-        QWidget* rows[3] = {a.top, a.middle, a.bottom};
-        for (int i = 0; i < 3; ++i) {
-            labels[i]->setText(QString::fromUtf8(texts[i]));
-            rows[i]->setAccessibleName(labels[i]->text());
-        }
-        placeGroups(a.left, a.right, a.hiddenGroup);
-        lblLeft->setText(QString::fromUtf8(a.leftCaption));
-        lblRight->setText(QString::fromUtf8(a.rightCaption));
-        lblLeft->adjustSize();
-        lblRight->adjustSize();
-        a.top->setFocus(Qt::OtherFocusReason);
-    }
-    CleanGrid();
-    CalcLoanSpreadGrid(sender);
-}
-
-QWidget* MainWindow::topField() const {
-    return CalcMode == ModeLoan ? static_cast<QWidget*>(edtPayment) : edtLoan;
-}
-
-void MainWindow::FormActivate() {
-    topField()->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::AllowPrinting(QObject*) {
-    btnPrint->setEnabled(true);
-    mnuFilePrint->setEnabled(true);
-    mnuPopPrint->setEnabled(true);
-}
-
-void MainWindow::DisallowPrinting(QObject*) {
-    btnPrint->setEnabled(false);
-    mnuFilePrint->setEnabled(false);
-    mnuPopPrint->setEnabled(false);
-}
-
-void MainWindow::AppOnHint(const QString& hint) {
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    StatusBar1->setText(bar >= 0 ? hint.mid(bar + 1) : hint);
-}
-
-void MainWindow::grdLSMouseMove() {
-    static const char* const hints[4] = {
-        " Grid is displaying Payment Amounts", " Grid is displaying Loan Amounts",
-        " Grid is displaying Interest Rates", " Grid is displaying Term in Months"};
-    if (CalcMode < 0 || CalcMode > 3)
-        return;
-    const QString hint = QString::fromUtf8(hints[CalcMode]);
-    // The grid shows a changed hint at once, since the mouse is already over it.
-    if (grdLS->hint() != hint)
-        grdLS->setHint(hint);
-}
-
-void MainWindow::AppOnException(QObject* sender, const std::exception& error) {
+// The application's handler for every failure that escapes an event handler.
+void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
     if (handlerDepth_ > 2)
         return; // a report that keeps failing is not reported forever
     ++handlerDepth_;
-    struct Depth {
-        int& d;
-        ~Depth() { --d; }
-    } depth{handlerDepth_};
-
-    if (dynamic_cast<const MathError*>(&error)) {
-        reportFailure(MathErrorMessage);
-        switch (rgCalculate->itemIndex()) {
-        case ModePayment:
-            edtLoan->setValue(100000);
-            edtInterest->setValue(8.75);
-            edtTerm->setValue(360);
-            edtLoan->setFocus(Qt::OtherFocusReason);
-            break;
-        case ModeLoan:
-            edtPayment->setValue(786.7);
-            edtInterest->setValue(8.75);
-            edtTerm->setValue(360);
-            edtPayment->setFocus(Qt::OtherFocusReason);
-            break;
-        case ModeRate:
-            edtTerm->setValue(360);
-            edtLoan->setValue(100000);
-            edtPayment->setValue(786.7);
-            edtLoan->setFocus(Qt::OtherFocusReason);
-            break;
-        case ModeTerm:
-            edtInterest->setValue(8.75);
-            edtLoan->setValue(100000);
-            edtPayment->setValue(786.7);
-            edtLoan->setFocus(Qt::OtherFocusReason);
-            break;
-        default:
-            break;
-        }
-        CleanGrid();
-        guarded(sender, [&] { CalcLoanSpreadGrid(sender); });
-    } else {
+    try {
+        std::rethrow_exception(error);
+    } catch (const MathError&) {
+        recoverFromMathError(sender);
+    } catch (...) {
         reportFailure(UnidentifiedErrorMessage);
     }
-    DisallowPrinting(sender);
+    // Even after the recovery's recalculation: printing waits for the next one.
+    setPrintingEnabled(false);
+    --handlerDepth_;
 }
 
-void MainWindow::SaveValuesAtExit() {
-    WriteLastValues(options_.settingsPath, options_.regional, Inputs);
+// The mode's fields go back to their defaults and the grid is calculated from them.
+void MainWindow::recoverFromMathError(QObject* sender) {
+    reportFailure(MathErrorMessage);
+    if (const ModeInfo* m = ModeInfoFor(inputPanel_->pickedMode())) {
+        for (Variable v : m->resetOrder)
+            inputPanel_->setValue(v, InputValue(DefaultInputs, v));
+        inputPanel_->focusField(m->topField());
+    }
+    showSampleGrid();
+    guarded(sender, [&] { recalculate(); });
 }
 
-void MainWindow::FormClose() {
-    // The help viewer is asked to quit here once help is wired.
-    SaveValuesAtExit();
-}
-
-void MainWindow::mnuFileExitClick(QObject*) {
-    close();
+void MainWindow::saveLastValues() {
+    WriteLastValues(options_.settingsPath, options_.regional, inputs_);
 }
 
 bool MainWindow::event(QEvent* e) {
     if (e->type() == QEvent::StatusTip) {
         // The application's hint handler: the status bar follows the hint under the mouse.
-        AppOnHint(static_cast<QStatusTipEvent*>(e)->tip());
+        showHint(static_cast<QStatusTipEvent*>(e)->tip());
         return true;
     }
     return QMainWindow::event(e);
@@ -316,7 +248,7 @@ void MainWindow::changeEvent(QEvent* e) {
         // Only activation within the program: the first showing and the return from one of
         // its own windows or message boxes, not a switch back from another program.
         if (!activatedBefore_ || lostToOwnWindow_)
-            guarded(this, [&] { FormActivate(); });
+            guarded(this, [&] { focusTopField(); });
         activatedBefore_ = true;
         lostToOwnWindow_ = false;
     } else {
@@ -326,8 +258,9 @@ void MainWindow::changeEvent(QEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    // A settings file that cannot be written is reported, and the program ends all the same.
-    guarded(this, [&] { FormClose(); });
+    // The help viewer is asked to quit here once help is wired. A settings file that cannot
+    // be written is reported, and the program ends all the same.
+    guarded(this, [&] { saveLastValues(); });
     e->accept();
 }
 

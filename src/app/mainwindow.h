@@ -2,8 +2,14 @@
 // The main window: the four loan entry fields, the choice of the variable to solve for, the
 // three step choices, the spread grid, toolbar, menus and status bar. It turns every change of
 // an input into a calculation by the loan maths and shows the result; it computes nothing.
+//
+// Its widgets are private; tests and assistive tools find them by object name (loanField,
+// modeGroup, spreadGrid, statusLabel, printButton, contextMenu ...). Each command is one
+// QAction named for it (printAction, disclaimerAction, exitAction ...), listed in
+// mainwindow_actions.cpp.
 
 #include "calc/format.h"
+#include "calc/modes.h"
 #include "calc/spread.h"
 
 #include <QMainWindow>
@@ -14,14 +20,10 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
-class QStatusBar;
 
 namespace tarnwick {
 
-class FlatButton;
-class DecimalEdit;
-class CurrencyEdit;
-class RadioGroup;
+class InputPanel;
 class SpreadGrid;
 
 struct MainWindowOptions {
@@ -36,97 +38,78 @@ public:
     explicit MainWindow(const MainWindowOptions& options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // One whole calculation from the entry fields and step choices into the grid.
-    void CalcLoanSpreadGrid(QObject* sender);
-    // The sample axis labels of the current mode, with empty cells.
-    void CleanGrid();
-    void rgCalculateClick(QObject* sender);
-    void AllowPrinting(QObject* sender);
-    void DisallowPrinting(QObject* sender);
-    void AppOnHint(const QString& hint);
-    void AppOnException(QObject* sender, const std::exception& error);
-    void SaveValuesAtExit();
-    void mnuFileExitClick(QObject* sender);
+    // The mode of the last calculation or mode switch.
+    CalcMode mode() const { return mode_; }
+    // What the last calculation read from the entry fields.
+    const SpreadInputs& inputs() const { return inputs_; }
+    // The last complete table, texts and numbers, for the chart, the clipboard and the
+    // schedule. hasSpread() is true while the grid shows it as a usable result, which is
+    // while printing is enabled: false on the sample grid and after any failure, until the
+    // next successful calculation.
+    const SpreadTable& lastSpread() const { return lastSpread_; }
+    bool hasSpread() const { return hasSpread_; }
 
-    int CalcMode = 0;
-    SpreadInputs Inputs;
-
-    // Controls, by the names of the design.
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    FlatButton* btnPrint = nullptr;
-    FlatButton* btnPrinterSetup = nullptr;
-    FlatButton* btnDisclaim = nullptr;
-    FlatButton* btnUpdate = nullptr;
-    FlatButton* btnHelp = nullptr;
-    FlatButton* btnExit = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* lblLeft = nullptr;
-    QLabel* lblRight = nullptr;
-    QLabel* lbl1 = nullptr;
-    QLabel* lbl2 = nullptr;
-    QLabel* lbl3 = nullptr;
-    CurrencyEdit* edtLoan = nullptr;
-    DecimalEdit* edtTerm = nullptr;
-    DecimalEdit* edtInterest = nullptr;
-    CurrencyEdit* edtPayment = nullptr;
-    RadioGroup* rgCalculate = nullptr;
-    RadioGroup* rgLoan = nullptr;
-    RadioGroup* rgPayments = nullptr;
-    RadioGroup* rgInterest = nullptr;
-    SpreadGrid* grdLS = nullptr;
-    QLabel* StatusBar1 = nullptr;
-
-    QAction* mnuFilePrintSetup = nullptr;
-    QAction* mnuFilePrint = nullptr;
-    QAction* mnuFileExit = nullptr;
-    QAction* mnuInternetWebHome = nullptr;
-    QAction* mnuInternetWebApplication = nullptr;
-    QAction* mnuInternetWebFreeware = nullptr;
-    QAction* SuggestionBox1 = nullptr;
-    QAction* SendSuggestions1 = nullptr;
-    QAction* ContactTechSupport1 = nullptr;
-    QAction* Contents1 = nullptr;
-    QAction* SearchforHelpOn1 = nullptr;
-    QAction* HowtoUseHelp1 = nullptr;
-    QAction* SupportAddress1 = nullptr;
-    QAction* mnuHelpUpdate = nullptr;
-    QAction* About1 = nullptr;
-    QMenu* mnuPop = nullptr;
-    QAction* mnuPopPrint = nullptr;
-    QAction* mnuPopAbout = nullptr;
-    QAction* mnuPopExit = nullptr;
+    // Writes what the last calculation read to the settings file.
+    void saveLastValues();
 
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+private slots:
+    // One whole calculation from the entry fields and step choices into the grid.
+    void recalculate();
+    // Rearranges the entry panel for the picked mode, shows its sample grid, recalculates.
+    void changeMode();
+    void print();             // the preview and printing of the payment chart: wired later
+    void printerSetup();      // the printer setup dialog: wired later
+    void showDisclaimer();    // the disclaimer window: wired later
+    void showUpdate();        // the update center: wired later
+    void helpContents();      // the help window's contents: wired later
+    void helpSearch();        // the help window's index: wired later
+    void helpOnHelp();        // how to use help: wired later
+    void showAbout();         // the about window: wired later
+    void openHomePage();      // the maker's home page: wired later
+    void openProgramPage();   // Tarnwick's page: wired later
+    void openFreewarePage();  // the freeware page: wired later
+    void openSuggestionBox(); // the suggestion page: wired later
+    void mailSuggestions();   // a new mail to the suggestion address: wired later
+    void mailSupport();       // a new mail to technical support: wired later
+    void exitProgram();       // closes the window, which ends the program
+
 private:
-    void buildToolbar();
-    void buildInputPanel();
-    void buildGrid();
-    void buildMenus();
-    void buildStatusBar();
+    void buildCommands(); // the actions, the toolbar, the menus and the pop-up menu
+    void buildGridAndStatusBar();
     void connectHandlers();
-    void FormCreate();
-    void FormActivate();
-    void ApplicationActivate();
-    void reportFailure(const char* message);
-    void FormClose();
-    void grdLSMouseMove();
-    void placeRows(QWidget* top, QWidget* middle, QWidget* bottom, QWidget* hidden);
-    void placeGroups(RadioGroup* left, RadioGroup* right, RadioGroup* hidden);
-    void applyTabOrder();
-    QWidget* topField() const;
+    void start();
+    void showSampleGrid();
+    void setPrintingEnabled(bool enabled);
+    void showHint(const QString& hint);
+    void updateGridHint();
+    void focusTopField();
+    void handleFailure(QObject* sender, std::exception_ptr error);
+    void recoverFromMathError(QObject* sender);
+    void reportFailure(std::string_view message);
+
     // Connects a signal to a handler that runs guarded, with the signal's sender.
-    template <class Sender, class Signal, class Handler>
-    void on(Sender* sender, Signal signal, Handler handler);
+    template <class Sender, class Signal>
+    void on(Sender* sender, Signal signal, void (MainWindow::*handler)());
 
     MainWindowOptions options_;
-    QWidget* rowFields_[4] = {};  // top, middle, bottom, hidden
-    RadioGroup* groups_[3] = {}; // left, right, hidden
+    CalcMode mode_ = CalcMode::Payment;
+    SpreadInputs inputs_;
+    SpreadTable lastSpread_;
+    bool hasSpread_ = false;
+
+    QFrame* toolbarPanel_ = nullptr;
+    InputPanel* inputPanel_ = nullptr;
+    SpreadGrid* spreadGrid_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
+
+    QAction* printAction_ = nullptr; // enabled while the grid holds a usable spread
+
     bool activatedBefore_ = false;
     bool lostToOwnWindow_ = false;
     int handlerDepth_ = 0;

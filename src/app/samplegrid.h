@@ -2,6 +2,8 @@
 // The sample grid: the axis labels of a mode with empty cells, shown while no calculated table
 // is in the grid.
 
+#include "calc/modes.h"
+
 namespace tarnwick {
 
 class SpreadGrid;
@@ -10,8 +12,8 @@ class SpreadGrid;
 // that marks the entered values.
 void MarkCentre(SpreadGrid& grid);
 
-// Empties grdLS, marks its centre and writes the sample axis texts of calcMode (none for a mode
-// outside 0..3).
-void CleanGrid(SpreadGrid& grid, int calcMode);
+// Empties the grid, marks its centre and writes the sample axis texts of mode (none for a
+// value outside the four modes).
+void ShowSampleGrid(SpreadGrid& grid, CalcMode mode);
 
 } // namespace tarnwick

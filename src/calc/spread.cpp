@@ -13,6 +13,40 @@ std::int32_t TermMonths(double term, const RegionalSettings& rs) {
     return ParseInt32(FormatGeneral(term, 15, rs));
 }
 
+double& InputValue(SpreadInputs& inputs, Variable v) {
+    switch (v) {
+    case Variable::Loan:
+        return inputs.Loan;
+    case Variable::Interest:
+        return inputs.Interest;
+    case Variable::Term:
+        return inputs.Term;
+    case Variable::Payment:
+        break;
+    }
+    return inputs.Payment;
+}
+
+double InputValue(const SpreadInputs& inputs, Variable v) {
+    return InputValue(const_cast<SpreadInputs&>(inputs), v);
+}
+
+double StepValue(Step s, int index) {
+    switch (s) {
+    case Step::Loan:
+        return LoanSteps.at(index).value;
+    case Step::Rate:
+        return RateSteps.at(index).value;
+    case Step::Payment:
+        break;
+    }
+    return PaymentSteps.at(index).value;
+}
+
+double SpreadRequest::step(Step s) const {
+    return s == Step::Loan ? loanStep : s == Step::Rate ? rateStep : paymentStep;
+}
+
 namespace {
 
 // centre + k * step, in extended precision, stored as a double. k = 0 is the centre itself.
@@ -23,101 +57,69 @@ double axisValue(double centre, int k, double step) {
                                static_cast<long double>(k) * step);
 }
 
-struct ModeLayout {
-    const char* corner;
-    double columnCentre, columnStep;
-    double rowCentre, rowStep;
-};
+std::string text(const TextFormat& f, double v, const RegionalSettings& rs) {
+    return FormatNumberText(f.prefix, f.style, v, f.precision, f.decimals, rs, f.suffix);
+}
+
+// The solved variable for one inner cell, by the mode's formula.
+double solve(const ModeInfo& m, const SpreadRequest& q, double column, double row) {
+    const std::int32_t n = q.termMonths;
+    switch (m.solved) {
+    case Variable::Payment:
+        // The payment formula takes the monthly rate, stored as a double.
+        return CalcPayment(n, row, static_cast<double>(static_cast<long double>(column) / 1200));
+    case Variable::Loan:
+        return CalcPV(n, 0, column, row);
+    case Variable::Interest:
+        return CalcIR(n, row, 0, column);
+    case Variable::Term:
+        break;
+    }
+    return CalcNUM(row, column, q.inputs.Interest);
+}
 
 } // namespace
 
-void BuildSpreadTable(int calcMode, const SpreadInputs& in, std::int32_t termMonths,
-                      double loanIncrement, double rateIncrement, double paymentIncrement,
-                      const RegionalSettings& rs, const SpreadSink& sink) {
-    ModeLayout layout;
-    switch (calcMode) {
-    case ModePayment:
-        layout = {" Loan / Rate", in.Interest, rateIncrement, in.Loan, loanIncrement};
-        break;
-    case ModeLoan:
-        layout = {" Pmt / Rate", in.Interest, rateIncrement, in.Payment, paymentIncrement};
-        break;
-    case ModeRate:
-    case ModeTerm:
-        layout = {" Loan / Pmt", in.Payment, paymentIncrement, in.Loan, loanIncrement};
-        break;
-    default:
+void BuildSpreadTable(const SpreadRequest& q, const RegionalSettings& rs, const SpreadSink& sink) {
+    const ModeInfo* m = ModeInfoFor(q.mode);
+    if (!m)
         return;
-    }
 
     double columns[SpreadColumns];
     double rows[SpreadRows];
+    const double columnCentre = InputValue(q.inputs, m->columnVariable);
+    const double rowCentre = InputValue(q.inputs, m->rowVariable);
     for (int c = 1; c < SpreadColumns; ++c)
-        columns[c] = axisValue(layout.columnCentre, c - CentreColumn, layout.columnStep);
+        columns[c] = axisValue(columnCentre, c - CentreColumn, q.step(m->columnStep));
     for (int r = 1; r < SpreadRows; ++r)
-        rows[r] = axisValue(layout.rowCentre, r - CentreRow, layout.rowStep);
+        rows[r] = axisValue(rowCentre, r - CentreRow, q.step(m->rowStep));
 
-    const bool rateColumns = calcMode == ModePayment || calcMode == ModeLoan;
-    sink({0, 0, layout.corner, std::numeric_limits<double>::quiet_NaN()});
-    for (int c = 1; c < SpreadColumns; ++c) {
-        const double v = columns[c];
-        sink({c, 0,
-              rateColumns ? FormatNumberText("  ", NumberStyle::General, v, 5, 0, rs, "%")
-                          : FormatNumberText("  ", NumberStyle::Currency, v, 5, 2, rs, {}),
-              v});
-    }
-    for (int r = 1; r < SpreadRows; ++r) {
-        const double v = rows[r];
-        sink({0, r,
-              FormatNumberText(" ", NumberStyle::Currency, v, 10, calcMode == ModeLoan ? 2 : 0, rs,
-                               {}),
-              v});
-    }
+    sink({0, 0, std::string(m->corner), std::numeric_limits<double>::quiet_NaN()});
+    for (int c = 1; c < SpreadColumns; ++c)
+        sink({c, 0, text(m->columnLabel, columns[c], rs), columns[c]});
+    for (int r = 1; r < SpreadRows; ++r)
+        sink({0, r, text(m->rowLabel, rows[r], rs), rows[r]});
 
     for (int c = 1; c < SpreadColumns; ++c) {
-        // Mode 0 hands the formula the monthly rate, stored as a double.
-        const double monthlyRate = static_cast<double>(static_cast<long double>(columns[c]) / 1200);
         for (int r = 1; r < SpreadRows; ++r) {
             double result = 0;
-            std::string text;
+            std::string cellText;
             try {
-                switch (calcMode) {
-                case ModePayment:
-                    result = CalcPayment(termMonths, rows[r], monthlyRate);
-                    text = FormatNumberText(" ", NumberStyle::Currency, result, 10, 2, rs, {});
-                    break;
-                case ModeLoan:
-                    result = CalcPV(termMonths, 0, columns[c], rows[r]);
-                    text = FormatNumberText(" ", NumberStyle::Currency, result, 10, 0, rs, {});
-                    break;
-                case ModeRate:
-                    result = CalcIR(termMonths, rows[r], 0, columns[c]);
-                    text = FormatNumberText(" ", NumberStyle::Fixed, result, 5, 3, rs, "%");
-                    break;
-                default:
-                    result = CalcNUM(rows[r], columns[c], in.Interest);
-                    text = FormatNumberText(" ", NumberStyle::Fixed, result, 5, 2, rs, {});
-                    break;
-                }
+                result = solve(*m, q, columns[c], rows[r]);
+                cellText = text(m->cell, result, rs);
             } catch (const MathError& e) {
                 throw MathError(e.what(), c, r);
             }
-            sink({c, r, std::move(text), result});
+            sink({c, r, std::move(cellText), result});
         }
     }
 }
 
-SpreadTable BuildSpreadTable(int calcMode, const SpreadInputs& inputs, std::int32_t termMonths,
-                             double loanIncrement, double rateIncrement, double paymentIncrement,
-                             const RegionalSettings& rs) {
+SpreadTable BuildSpreadTable(const SpreadRequest& request, const RegionalSettings& rs) {
     SpreadTable table;
     for (auto& column : table.value)
         column.fill(std::numeric_limits<double>::quiet_NaN());
-    BuildSpreadTable(calcMode, inputs, termMonths, loanIncrement, rateIncrement, paymentIncrement,
-                     rs, [&](const SpreadCell& cell) {
-                         table.text[cell.column][cell.row] = cell.text;
-                         table.value[cell.column][cell.row] = cell.value;
-                     });
+    BuildSpreadTable(request, rs, [&](const SpreadCell& cell) { table.put(cell); });
     return table;
 }
 

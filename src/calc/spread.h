@@ -2,15 +2,11 @@
 // The spread: an 8 x 12 table of texts around the entered loan variables, addressed column
 // first. Cell (0,0) names the axes, row 0 holds seven column values stepped around the centre
 // value, column 0 eleven row values, and each inner cell the solved variable for its column
-// and row. The entered values sit at the centre, column 4 and row 6.
-//
-//   mode  corner         columns (step)       rows (step)         inner cell
-//   0     " Loan / Rate" rate (rate step)     loan (loan step)    CalcPayment, currency 2 dp
-//   1     " Pmt / Rate"  rate (rate step)     payment (pay step)  CalcPV, currency 0 dp
-//   2     " Loan / Pmt"  payment (pay step)   loan (loan step)    CalcIR, percent 3 dp
-//   3     " Loan / Pmt"  payment (pay step)   loan (loan step)    CalcNUM, months 2 dp
+// and row. The entered values sit at the centre, column 4 and row 6. What each mode puts on
+// its axes and in its cells is the table in calc/modes.h.
 
 #include "calc/format.h"
+#include "calc/modes.h"
 
 #include <array>
 #include <cstdint>
@@ -19,8 +15,6 @@
 #include <string_view>
 
 namespace tarnwick {
-
-enum CalcModeValue : int { ModePayment = 0, ModeLoan = 1, ModeRate = 2, ModeTerm = 3 };
 
 inline constexpr int SpreadColumns = 8;
 inline constexpr int SpreadRows = 12;
@@ -34,6 +28,13 @@ struct SpreadInputs {
     double Term = 0;     // months, as entered (may be fractional)
     double Payment = 0;  // currency units a month
 };
+
+// The values a new installation starts with and a math error puts back.
+inline constexpr SpreadInputs DefaultInputs{100000, 8.75, 360, 786.7};
+
+// One variable of inputs, by name.
+double& InputValue(SpreadInputs& inputs, Variable v);
+double InputValue(const SpreadInputs& inputs, Variable v);
 
 // Step tables: the item index of each step choice maps to its increment.
 struct StepChoice {
@@ -68,6 +69,13 @@ inline constexpr std::array<StepChoice, 9> PaymentSteps{{{"10", 10},
                                                          {"200", 200}}};
 inline constexpr int DefaultStepIndex = 3;
 
+// The increment of step choice s at item index (the step groups' items, in table order).
+double StepValue(Step s, int index);
+// The increment that a new window or the command line starts with: the item DefaultStepIndex.
+inline double DefaultStepValue(Step s) {
+    return StepValue(s, DefaultStepIndex);
+}
+
 // The term as whole months: Term written by FormatGeneral at 15 digits and read back as a
 // 32-bit integer. 360 -> 360, -12 -> -12; 360.5 or 3e9 throw ConversionError.
 std::int32_t TermMonths(double term, const RegionalSettings& rs);
@@ -82,26 +90,38 @@ struct SpreadCell {
 };
 using SpreadSink = std::function<void(const SpreadCell&)>;
 
-// Builds the table for calcMode (0..3; any other mode produces nothing) and hands each of the
-// 96 texts to sink the moment it is made, in the order of work: the corner, the column labels
-// 1..7, the row labels 1..11, then the inner cells column by column (column 1 rows 1..11,
-// column 2 ...). termMonths is not read in mode 3. A failing formula throws MathError carrying
-// its cell; the cells before it have been handed over, the later ones not.
-void BuildSpreadTable(int calcMode, const SpreadInputs& inputs, std::int32_t termMonths,
-                      double loanIncrement, double rateIncrement, double paymentIncrement,
-                      const RegionalSettings& rs, const SpreadSink& sink);
+// Everything one spread is computed from. termMonths is not read in the term mode; the step of
+// an axis the mode does not have is not read either.
+struct SpreadRequest {
+    CalcMode mode = CalcMode::Payment;
+    SpreadInputs inputs;
+    std::int32_t termMonths = 0;
+    double loanStep = 0, rateStep = 0, paymentStep = 0;
 
-// The whole table at once, for callers that show nothing until it is complete.
+    double step(Step s) const;
+};
+
+// Builds the table of request.mode (any value outside the four modes produces nothing) and
+// hands each of the 96 texts to sink the moment it is made, in the order of work: the corner,
+// the column labels 1..7, the row labels 1..11, then the inner cells column by column (column
+// 1 rows 1..11, column 2 ...). A failing formula throws MathError carrying its cell; the cells
+// before it have been handed over, the later ones not.
+void BuildSpreadTable(const SpreadRequest& request, const RegionalSettings& rs,
+                      const SpreadSink& sink);
+
+// The whole table: the texts and the numbers behind them (NaN for the corner).
 struct SpreadTable {
     std::array<std::array<std::string, SpreadRows>, SpreadColumns> text{};
     std::array<std::array<double, SpreadRows>, SpreadColumns> value{};
-};
-SpreadTable BuildSpreadTable(int calcMode, const SpreadInputs& inputs, std::int32_t termMonths,
-                             double loanIncrement, double rateIncrement, double paymentIncrement,
-                             const RegionalSettings& rs);
 
-// The message shown when a formula fails.
-inline constexpr std::string_view CalculationFailureMessage =
-    "Valid results cannot be calculated using the variables you have entered.";
+    // Stores one cell as BuildSpreadTable hands it over.
+    void put(const SpreadCell& cell) {
+        text[cell.column][cell.row] = cell.text;
+        value[cell.column][cell.row] = cell.value;
+    }
+};
+
+// The whole table at once, for callers that show nothing until it is complete.
+SpreadTable BuildSpreadTable(const SpreadRequest& request, const RegionalSettings& rs);
 
 } // namespace tarnwick

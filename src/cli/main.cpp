@@ -3,7 +3,9 @@
 #include "calc/charset.h"
 #include "calc/errors.h"
 #include "calc/format.h"
+#include "calc/messages.h"
 #include "calc/spread.h"
+#include "calc/writers.h"
 
 #include <getopt.h>
 #include <signal.h>
@@ -101,13 +103,12 @@ std::string escaped(std::string_view text) {
 }
 
 struct Options {
-    int mode = ModePayment;
-    SpreadInputs inputs{100000, 8.75, 360, 786.7};
-    double loanStep = 1000, rateStep = 0.5, paymentStep = 75;
+    CalcMode mode = CalcMode::Payment;
+    SpreadInputs inputs = DefaultInputs;
+    double loanStep = DefaultStepValue(Step::Loan), rateStep = DefaultStepValue(Step::Rate),
+           paymentStep = DefaultStepValue(Step::Payment);
     std::string format = "table";
 };
-
-const std::array<const char*, 4> ModeNames{"payment", "loan", "rate", "term"};
 
 double number(const char* option, const char* text) {
     try {
@@ -155,14 +156,11 @@ Options parse(int argc, char** argv) {
         switch (code) {
         case Mode: {
             const std::string_view m = optarg;
-            int found = -1;
-            for (size_t i = 0; i < ModeNames.size(); ++i)
-                if (m == ModeNames[i])
-                    found = static_cast<int>(i);
-            if (found < 0)
+            const std::optional<CalcMode> found = ModeNamed(m);
+            if (!found)
                 throw UsageError{"--mode must be payment, loan, rate or term (got '" +
                                  std::string(m) + "')"};
-            o.mode = found;
+            o.mode = *found;
             break;
         }
         case Loan:
@@ -210,122 +208,6 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-void printTable(const SpreadTable& t) {
-    std::array<size_t, SpreadColumns> w{};
-    for (int c = 0; c < SpreadColumns; ++c)
-        for (int r = 0; r < SpreadRows; ++r)
-            w[c] = std::max(w[c], DisplayWidth(t.text[c][r]));
-    for (int r = 0; r < SpreadRows; ++r) {
-        std::string line;
-        for (int c = 0; c < SpreadColumns; ++c) {
-            const std::string& s = t.text[c][r];
-            if (c == 0) {
-                line += s + std::string(w[c] - DisplayWidth(s), ' ');
-            } else {
-                line += " " + std::string(w[c] - DisplayWidth(s), ' ') + s;
-            }
-        }
-        std::cout << line << '\n';
-    }
-}
-
-std::string csvField(const std::string& s) {
-    std::string out = "\"";
-    for (char ch : s) {
-        if (ch == '"')
-            out += '"';
-        out += ch;
-    }
-    return out + "\"";
-}
-
-void printCsv(const SpreadTable& t) {
-    for (int r = 0; r < SpreadRows; ++r) {
-        for (int c = 0; c < SpreadColumns; ++c)
-            std::cout << (c ? "," : "") << csvField(t.text[c][r]);
-        std::cout << "\r\n";
-    }
-}
-
-std::string jsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char ch : s) {
-        switch (ch) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (ch < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-                out += buf;
-            } else {
-                out += static_cast<char>(ch);
-            }
-        }
-    }
-    return out + "\"";
-}
-
-// Shortest text that reads back as the same double; JSON has no infinities or NaN.
-std::string jsonNumber(double v) {
-    if (!std::isfinite(v))
-        return "null";
-    char buf[400];
-    const double size = std::fabs(v);
-    // Plain digits for the everyday sizes (100000 rather than 1e+05).
-    const auto form = (size >= 1e-5 && size < 1e15) || v == 0 ? std::chars_format::fixed
-                                                              : std::chars_format::general;
-    auto res = std::to_chars(buf, buf + sizeof buf, v, form);
-    return std::string(buf, res.ptr);
-}
-
-void printJson(const Options& o, std::int32_t term, const SpreadTable& t) {
-    std::ostringstream j;
-    j << "{\n  \"mode\": " << jsonString(ModeNames[o.mode]) << ",\n";
-    j << "  \"inputs\": {\"loan\": " << jsonNumber(o.inputs.Loan)
-      << ", \"rate\": " << jsonNumber(o.inputs.Interest)
-      << ", \"term\": " << jsonNumber(o.mode == ModeTerm ? o.inputs.Term : term)
-      << ", \"payment\": " << jsonNumber(o.inputs.Payment) << "},\n";
-    j << "  \"steps\": {\"loan\": " << jsonNumber(o.loanStep)
-      << ", \"rate\": " << jsonNumber(o.rateStep) << ", \"payment\": " << jsonNumber(o.paymentStep)
-      << "},\n";
-    j << "  \"texts\": [\n";
-    for (int r = 0; r < SpreadRows; ++r) {
-        j << "    [";
-        for (int c = 0; c < SpreadColumns; ++c)
-            j << (c ? ", " : "") << jsonString(t.text[c][r]);
-        j << "]" << (r + 1 < SpreadRows ? "," : "") << "\n";
-    }
-    j << "  ],\n  \"columns\": [";
-    for (int c = 1; c < SpreadColumns; ++c)
-        j << (c > 1 ? ", " : "") << jsonNumber(t.value[c][0]);
-    j << "],\n  \"rows\": [";
-    for (int r = 1; r < SpreadRows; ++r)
-        j << (r > 1 ? ", " : "") << jsonNumber(t.value[0][r]);
-    j << "],\n  \"cells\": [\n";
-    for (int r = 1; r < SpreadRows; ++r) {
-        j << "    [";
-        for (int c = 1; c < SpreadColumns; ++c)
-            j << (c > 1 ? ", " : "") << jsonNumber(t.value[c][r]);
-        j << "]" << (r + 1 < SpreadRows ? "," : "") << "\n";
-    }
-    j << "  ]\n}\n";
-    std::cout << j.str();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -340,8 +222,9 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
 
+    const ModeInfo& mode = *ModeInfoFor(o.mode);
     std::int32_t term = 0;
-    if (o.mode != ModeTerm) {
+    if (mode.readsTerm) {
         try {
             term = TermMonths(o.inputs.Term, rs);
         } catch (const ConversionError&) {
@@ -351,34 +234,33 @@ int main(int argc, char** argv) {
                       << ")\n";
             return ExitUsage;
         }
-        if (o.mode == ModePayment && term == 0) {
-            term = 360;
-            std::cerr << "The number of months must be greater than 0.\n";
+        if (mode.zeroTermBecomesDefault && term == 0) {
+            term = static_cast<std::int32_t>(DefaultInputs.Term);
+            std::cerr << ZeroTermMessage << "\n";
         }
     }
 
+    const SpreadRequest request{o.mode, o.inputs, term, o.loanStep, o.rateStep, o.paymentStep};
     SpreadTable table;
     try {
-        table = BuildSpreadTable(o.mode, o.inputs, term, o.loanStep, o.rateStep, o.paymentStep, rs);
+        table = BuildSpreadTable(request, rs);
     } catch (const MathError& e) {
-        std::cerr << "tarnwick-spread: " << CalculationFailureMessage
-                  << " Please try again with reasonable values. (stopped at column " << e.column()
-                  << ", row " << e.row() << ")\n";
+        std::cerr << "tarnwick-spread: " << CalculationFailureMessage << " "
+                  << CalculationFailureAdvice << " (stopped at column " << e.column() << ", row "
+                  << e.row() << ")\n";
         return ExitMath;
     }
 
     errno = 0;
     if (o.format == "json") {
-        printJson(o, term, table); // JSON is UTF-8, whatever the locale
+        WriteSpreadJson(std::cout, request, table); // JSON is UTF-8, whatever the locale
     } else {
         // The writers work in UTF-8; a terminal of another character set gets its own.
         std::ostringstream text;
-        std::streambuf* const console = std::cout.rdbuf(text.rdbuf());
         if (o.format == "csv")
-            printCsv(table);
+            WriteSpreadCsv(text, table);
         else
-            printTable(table);
-        std::cout.rdbuf(console);
+            WriteSpreadTable(text, table);
         std::cout << FromUtf8(text.str(), LocaleCharset());
     }
     return finishOutput();

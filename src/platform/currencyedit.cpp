@@ -67,7 +67,8 @@ private:
     QString separator_;
 };
 
-CurrencyEdit::CurrencyEdit(QWidget* parent) : QLineEdit(parent), validator_(new AmountValidator(this)) {
+CurrencyEdit::CurrencyEdit(QWidget* parent)
+    : QLineEdit(parent), validator_(new AmountValidator(this)) {
     validator_->setSeparator(QString::fromStdString(rs_.decimalSeparator));
     setAcceptDrops(false);
     render();

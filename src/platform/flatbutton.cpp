@@ -1,5 +1,8 @@
 #include "platform/flatbutton.h"
 
+#include <QAction>
+#include <QActionEvent>
+
 namespace tarnwick {
 
 FlatButton::FlatButton(QWidget* parent) : QToolButton(parent) {
@@ -11,9 +14,22 @@ FlatButton::FlatButton(QWidget* parent) : QToolButton(parent) {
 }
 
 void FlatButton::setHint(const QString& hint) {
+    hint_ = hint;
     setToolTip(hint);
     setStatusTip(hint);
     setAccessibleName(accessibleNameForHint(hint));
+}
+
+void FlatButton::setCommand(QAction* action, const QString& hint) {
+    setDefaultAction(action);
+    setHint(hint);
+}
+
+void FlatButton::actionEvent(QActionEvent* event) {
+    QToolButton::actionEvent(event);
+    // A changed default action rewrites the button's tips from the action's; the hint stays.
+    if (event->type() == QEvent::ActionChanged && event->action() == defaultAction())
+        setHint(hint_);
 }
 
 QString FlatButton::accessibleNameForHint(const QString& hint) {

@@ -17,8 +17,18 @@ public:
     void setHint(const QString& hint);
     QString hint() const { return toolTip(); }
 
+    // Runs action when clicked and follows its icon and enabled state, while keeping its own
+    // hint (a menu shows the action's text, the button its hint).
+    void setCommand(QAction* action, const QString& hint);
+
     // " Printer Setup ..." -> "Printer Setup"; " Exit" -> "Exit".
     static QString accessibleNameForHint(const QString& hint);
+
+protected:
+    void actionEvent(QActionEvent* event) override;
+
+private:
+    QString hint_;
 };
 
 } // namespace tarnwick

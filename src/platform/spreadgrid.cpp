@@ -162,7 +162,7 @@ void SpreadGrid::setHint(const QString& hint) {
 }
 
 SpreadGrid::CellLook SpreadGrid::lookOf(const QModelIndex& index, bool selected,
-                                                    const QPalette& palette) const {
+                                        const QPalette& palette) const {
     const int col = index.column();
     const int row = index.row();
     if (isFixedCell(col, row))
@@ -257,7 +257,7 @@ QModelIndex SpreadGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 
 // One cell is selected at all times once picked: Ctrl or Space never deselect it.
 QItemSelectionModel::SelectionFlags SpreadGrid::selectionCommand(const QModelIndex& index,
-                                                                       const QEvent*) const {
+                                                                 const QEvent*) const {
     if (!index.isValid() || isFixedCell(index.column(), index.row()))
         return QItemSelectionModel::NoUpdate;
     return QItemSelectionModel::ClearAndSelect;

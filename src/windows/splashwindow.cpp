@@ -90,9 +90,9 @@ SplashWindow::SplashWindow(QWidget* parent)
     frame.moveCenter(screen()->geometry().center());
     move(frame.topLeft());
 
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(Timer1Interval);
-    connect(&Timer1, &QTimer::timeout, this, &SplashWindow::Timer1Timer);
+    hideTimer_.setSingleShot(true);
+    hideTimer_.setInterval(ShowMilliseconds);
+    connect(&hideTimer_, &QTimer::timeout, this, &SplashWindow::timerElapsed);
 }
 
 void SplashWindow::showAndPaint() {
@@ -110,8 +110,8 @@ void SplashWindow::showAndPaint() {
     repaint();
 }
 
-void SplashWindow::Timer1Timer() {
-    Timer1.stop();
+void SplashWindow::timerElapsed() {
+    hideTimer_.stop();
     close();
 }
 

@@ -3,10 +3,10 @@
 // of everything, until its timer has run out and the message loop has had a chance to hide it.
 //
 // Start-up uses it in this order:
-//   auto* SplashScreen = new tarnwick::SplashWindow;   // no owner; the timer is off
-//   SplashScreen->timer1().start();           // counts the 5 seconds from here
-//   SplashScreen->showAndPaint();             // complete on screen before the main window
-//   ... create the main window, then app.exec(): Timer1Timer() hides the splash
+//   auto* splash = new tarnwick::SplashWindow;   // no owner; the timer is off
+//   splash->hideTimer().start();           // counts the 5 seconds from here
+//   splash->showAndPaint();             // complete on screen before the main window
+//   ... create the main window, then app.exec(): timerElapsed() hides the splash
 // Hiding it never ends the program (it does not count as the last window closing).
 
 #include <QTimer>
@@ -24,13 +24,13 @@ public:
     // Width of the sunken border around the picture.
     static constexpr int BorderWidth = 3;
     // How long the splash stays up once its timer is on.
-    static constexpr int Timer1Interval = 5000;
+    static constexpr int ShowMilliseconds = 5000;
 
     explicit SplashWindow(QWidget* parent = nullptr);
 
-    // The splash's one timer: single shot, Timer1Interval milliseconds, off until the caller
-    // starts it; its timeout runs Timer1Timer().
-    QTimer& timer1() { return Timer1; }
+    // The splash's one timer: single shot, ShowMilliseconds milliseconds, off until the caller
+    // starts it; its timeout runs timerElapsed().
+    QTimer& hideTimer() { return hideTimer_; }
 
     // Shows the window and paints it at once, so that it is complete on the screen while the
     // rest of the program is still being created. It lets the event loop run (without user
@@ -39,10 +39,10 @@ public:
 
 public slots:
     // Switches the timer off and closes (hides) the splash window.
-    void Timer1Timer();
+    void timerElapsed();
 
 private:
-    QTimer Timer1;
+    QTimer hideTimer_;
 };
 
 } // namespace tarnwick

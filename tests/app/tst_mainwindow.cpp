@@ -1,22 +1,28 @@
 // The main window driven as a user drives it, on the offscreen platform.
 
 #include "app/application.h"
-#include "platform/radiogroup.h"
 #include "app/mainwindow.h"
 #include "boxanswerer.h"
-#include "platform/flatbutton.h"
-#include "platform/decimaledit.h"
 #include "platform/currencyedit.h"
+#include "platform/decimaledit.h"
+#include "platform/flatbutton.h"
+#include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace tarnwick;
@@ -81,11 +87,44 @@ class TestMainWindow : public QObject {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
     }
 
-    static bool printingEnabled(const MainWindow& w) {
-        const bool b = w.btnPrint->isEnabled();
-        if (b != w.mnuFilePrint->isEnabled() || b != w.mnuPopPrint->isEnabled())
-            qWarning("print commands disagree");
-        return b && w.mnuFilePrint->isEnabled() && w.mnuPopPrint->isEnabled();
+    template <class T> T* find(const char* name) const {
+        T* child = w_->findChild<T*>(QLatin1String(name));
+        if (!child)
+            qFatal("no %s in the main window", name);
+        return child;
+    }
+    CurrencyEdit* loanField() const { return find<CurrencyEdit>("loanField"); }
+    DecimalEdit* termField() const { return find<DecimalEdit>("termField"); }
+    DecimalEdit* rateField() const { return find<DecimalEdit>("rateField"); }
+    CurrencyEdit* paymentField() const { return find<CurrencyEdit>("paymentField"); }
+    RadioGroup* modeGroup() const { return find<RadioGroup>("modeGroup"); }
+    RadioGroup* loanSteps() const { return find<RadioGroup>("loanStepGroup"); }
+    RadioGroup* rateSteps() const { return find<RadioGroup>("rateStepGroup"); }
+    RadioGroup* paymentSteps() const { return find<RadioGroup>("paymentStepGroup"); }
+    SpreadGrid* grid() const { return find<SpreadGrid>("spreadGrid"); }
+    QLabel* statusLabel() const { return find<QLabel>("statusLabel"); }
+    QWidget* inputPanel() const { return find<QWidget>("inputPanel"); }
+    QLabel* label(const char* name) const { return find<QLabel>(name); }
+    FlatButton* button(const char* name) const { return find<FlatButton>(name); }
+    QAction* action(const char* name) const { return find<QAction>(name); }
+
+    // 1 when every print command is enabled and the window has a spread, 0 when none is and
+    // it has none, -1 when they disagree.
+    int printState() const {
+        const bool states[] = {
+            action("printAction")->isEnabled(), button("printButton")->isEnabled(),
+            find<QMenu>("contextMenu")->actions().value(0)->isEnabled(), w_->hasSpread()};
+        const int on = static_cast<int>(std::count(std::begin(states), std::end(states), true));
+        return on == 4 ? 1 : on == 0 ? 0 : -1;
+    }
+
+    // Every menu of the menu bar, submenus included.
+    QList<QMenu*> menus() const {
+        QList<QMenu*> all;
+        for (QAction* top : w_->menuBar()->actions())
+            if (top->menu())
+                all << top->menu() << top->menu()->findChildren<QMenu*>();
+        return all;
     }
 
 private slots:
@@ -98,21 +137,21 @@ private slots:
     void startsWithDefaultsAndTheDefaultTable() {
         MainWindow& w = open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Tarnwick 1.6.08"));
-        QCOMPARE(w.edtLoan->value(), 100000.0);
-        QCOMPARE(w.edtTerm->text(), QStringLiteral("360"));
-        QCOMPARE(w.edtInterest->text(), QStringLiteral("8.750"));
-        QCOMPARE(w.edtPayment->value(), 786.7);
-        QCOMPARE(w.grdLS->cell(0, 0), QStringLiteral(" Loan / Rate"));
-        QCOMPARE(w.grdLS->cell(4, 6), QStringLiteral(" $786.70"));
-        QCOMPARE(w.grdLS->cell(1, 11), QStringLiteral(" $716.29"));
-        QVERIFY(printingEnabled(w));
-        QCOMPARE(w.StatusBar1->text(),
+        QCOMPARE(loanField()->value(), 100000.0);
+        QCOMPARE(termField()->text(), QStringLiteral("360"));
+        QCOMPARE(rateField()->text(), QStringLiteral("8.750"));
+        QCOMPARE(paymentField()->value(), 786.7);
+        QCOMPARE(grid()->cell(0, 0), QStringLiteral(" Loan / Rate"));
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $786.70"));
+        QCOMPARE(grid()->cell(1, 11), QStringLiteral(" $716.29"));
+        QCOMPARE(printState(), 1);
+        QCOMPARE(statusLabel()->text(),
                  QStringLiteral(" Welcome to Pellandor Software's Tarnwick!"));
         QCOMPARE(w.centralWidget()->size(), QSize(612, 385));
-        for (RadioGroup* g : {w.rgLoan, w.rgInterest, w.rgPayments})
+        for (RadioGroup* g : {loanSteps(), rateSteps(), paymentSteps()})
             QCOMPARE(g->itemIndex(), 3);
-        QCOMPARE(w.rgLoan->pos(), QPoint(284, 15));
-        QCOMPARE(QApplication::focusWidget(), w.edtLoan);
+        QCOMPARE(loanSteps()->pos(), QPoint(284, 15));
+        QCOMPARE(QApplication::focusWidget(), loanField());
     }
 
     void modeArrangement_data() {
@@ -122,26 +161,28 @@ private slots:
         QTest::addColumn<QStringList>("groups"); // left, right, hidden
         QTest::addColumn<QStringList>("groupCaptions");
         QTest::addColumn<QString>("corner");
-        QTest::newRow("payment") << 0
-                                 << QStringList{"edtLoan", "edtTerm", "edtInterest", "edtPayment"}
-                                 << QStringList{"Loan", "Months", "Rate"}
-                                 << QStringList{"rgLoan", "rgInterest", "rgPayments"}
-                                 << QStringList{"Increment Loan Amounts By",
-                                                "Increment Interest Rates By"}
-                                 << " Loan / Rate";
-        QTest::newRow("loan") << 1 << QStringList{"edtPayment", "edtTerm", "edtInterest", "edtLoan"}
+        QTest::newRow("payment")
+            << 0 << QStringList{"loanField", "termField", "rateField", "paymentField"}
+            << QStringList{"Loan", "Months", "Rate"}
+            << QStringList{"loanStepGroup", "rateStepGroup", "paymentStepGroup"}
+            << QStringList{"Increment Loan Amounts By", "Increment Interest Rates By"}
+            << " Loan / Rate";
+        QTest::newRow("loan") << 1
+                              << QStringList{"paymentField", "termField", "rateField", "loanField"}
                               << QStringList{"PMT", "Months", "Rate"}
-                              << QStringList{"rgPayments", "rgInterest", "rgLoan"}
+                              << QStringList{"paymentStepGroup", "rateStepGroup", "loanStepGroup"}
                               << QStringList{"Increment Payments By", "Increment Interest Rates By"}
                               << " Pmt / Rate";
-        QTest::newRow("rate") << 2 << QStringList{"edtLoan", "edtTerm", "edtPayment", "edtInterest"}
+        QTest::newRow("rate") << 2
+                              << QStringList{"loanField", "termField", "paymentField", "rateField"}
                               << QStringList{"Loan", "Months", "PMT"}
-                              << QStringList{"rgLoan", "rgPayments", "rgInterest"}
+                              << QStringList{"loanStepGroup", "paymentStepGroup", "rateStepGroup"}
                               << QStringList{"Increment Loan Amounts By", "Increment Payments By"}
                               << " Loan / Pmt";
-        QTest::newRow("term") << 3 << QStringList{"edtLoan", "edtInterest", "edtPayment", "edtTerm"}
+        QTest::newRow("term") << 3
+                              << QStringList{"loanField", "rateField", "paymentField", "termField"}
                               << QStringList{"Loan", "Rate", "PMT"}
-                              << QStringList{"rgLoan", "rgPayments", "rgInterest"}
+                              << QStringList{"loanStepGroup", "paymentStepGroup", "rateStepGroup"}
                               << QStringList{"Increment Loan Amounts By", "Increment Payments By"}
                               << " Loan / Pmt";
     }
@@ -154,42 +195,42 @@ private slots:
         QFETCH(QStringList, groupCaptions);
         QFETCH(QString, corner);
         MainWindow& w = open();
-        pick(w.rgCalculate, (mode + 1) % 4); // arrive from another mode
-        pick(w.rgCalculate, mode);
-        QCOMPARE(w.CalcMode, mode);
+        pick(modeGroup(), (mode + 1) % 4); // arrive from another mode
+        pick(modeGroup(), mode);
+        QCOMPARE(static_cast<int>(w.mode()), mode);
         const int ys[3] = {21, 46, 71};
         for (int i = 0; i < 3; ++i) {
-            auto* field = w.Panel1->findChild<QLineEdit*>(rows[i]);
+            auto* field = inputPanel()->findChild<QLineEdit*>(rows[i]);
             QVERIFY(field->isVisible());
             QCOMPARE(field->pos(), QPoint(50, ys[i]));
             QCOMPARE(field->accessibleName(), captions[i]);
         }
-        QVERIFY(!w.Panel1->findChild<QLineEdit*>(rows[3])->isVisible());
-        QCOMPARE(w.lbl1->text(), captions[0]);
-        QCOMPARE(w.lbl2->text(), captions[1]);
-        QCOMPARE(w.lbl3->text(), captions[2]);
+        QVERIFY(!inputPanel()->findChild<QLineEdit*>(rows[3])->isVisible());
+        QCOMPARE(label("topRowLabel")->text(), captions[0]);
+        QCOMPARE(label("middleRowLabel")->text(), captions[1]);
+        QCOMPARE(label("bottomRowLabel")->text(), captions[2]);
         // Right-aligned: the captions end at x 46 whatever their length.
-        QCOMPARE(w.lbl1->geometry().right() + 1, 46);
-        QCOMPARE(w.Panel1->findChild<RadioGroup*>(groups[0])->pos(), QPoint(284, 14));
-        QCOMPARE(w.Panel1->findChild<RadioGroup*>(groups[1])->pos(), QPoint(451, 14));
-        QVERIFY(w.Panel1->findChild<RadioGroup*>(groups[0])->isVisible());
-        QVERIFY(w.Panel1->findChild<RadioGroup*>(groups[1])->isVisible());
-        QVERIFY(!w.Panel1->findChild<RadioGroup*>(groups[2])->isVisible());
-        QCOMPARE(w.lblLeft->text(), groupCaptions[0]);
-        QCOMPARE(w.lblRight->text(), groupCaptions[1]);
+        QCOMPARE(label("topRowLabel")->geometry().right() + 1, 46);
+        QCOMPARE(inputPanel()->findChild<RadioGroup*>(groups[0])->pos(), QPoint(284, 14));
+        QCOMPARE(inputPanel()->findChild<RadioGroup*>(groups[1])->pos(), QPoint(451, 14));
+        QVERIFY(inputPanel()->findChild<RadioGroup*>(groups[0])->isVisible());
+        QVERIFY(inputPanel()->findChild<RadioGroup*>(groups[1])->isVisible());
+        QVERIFY(!inputPanel()->findChild<RadioGroup*>(groups[2])->isVisible());
+        QCOMPARE(label("leftStepLabel")->text(), groupCaptions[0]);
+        QCOMPARE(label("rightStepLabel")->text(), groupCaptions[1]);
         QCOMPARE(QApplication::focusWidget()->objectName(), rows[0]);
-        QCOMPARE(w.grdLS->cell(0, 0), corner);
-        QVERIFY(!w.grdLS->cell(4, 6).isEmpty());
-        QVERIFY(printingEnabled(w));
+        QCOMPARE(grid()->cell(0, 0), corner);
+        QVERIFY(!grid()->cell(4, 6).isEmpty());
+        QCOMPARE(printState(), 1);
     }
 
     void tabOrderFollowsTheRows() {
-        MainWindow& w = open();
-        pick(w.rgCalculate, 2);
-        QCOMPARE(QApplication::focusWidget(), w.edtLoan);
-        // rgInterest is hidden in this mode; a group is entered at its picked item.
-        const QList<QWidget*> expected = {w.edtTerm, w.edtPayment, w.rgLoan->button(3),
-                                          w.rgPayments->button(3), w.rgCalculate->button(2)};
+        open();
+        pick(modeGroup(), 2);
+        QCOMPARE(QApplication::focusWidget(), loanField());
+        // The rate steps are hidden in this mode; a group is entered at its picked item.
+        const QList<QWidget*> expected = {termField(), paymentField(), loanSteps()->button(3),
+                                          paymentSteps()->button(3), modeGroup()->button(2)};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* f = QApplication::focusWidget();
@@ -201,50 +242,50 @@ private slots:
 
     void leavingAFieldRecalculatesTypingDoesNot() {
         MainWindow& w = open();
-        w.edtLoan->setFocus(Qt::MouseFocusReason);
-        w.edtLoan->selectAll();
-        QTest::keyClicks(w.edtLoan, QStringLiteral("90000"));
-        QCOMPARE(w.grdLS->cell(0, 6), QStringLiteral(" $100,000"));
-        QTest::keyClick(w.edtLoan, Qt::Key_Tab);
-        QCOMPARE(w.grdLS->cell(0, 6), QStringLiteral(" $90,000"));
-        QCOMPARE(w.Inputs.Loan, 90000.0);
+        loanField()->setFocus(Qt::MouseFocusReason);
+        loanField()->selectAll();
+        QTest::keyClicks(loanField(), QStringLiteral("90000"));
+        QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $100,000"));
+        QTest::keyClick(loanField(), Qt::Key_Tab);
+        QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $90,000"));
+        QCOMPARE(w.inputs().Loan, 90000.0);
         // Leaving again without a change still recalculates.
-        w.grdLS->setCell(3, 3, QStringLiteral("stale"));
-        w.edtTerm->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(w.edtTerm, Qt::Key_Tab);
-        QVERIFY(w.grdLS->cell(3, 3) != QStringLiteral("stale"));
+        grid()->setCell(3, 3, QStringLiteral("stale"));
+        termField()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(termField(), Qt::Key_Tab);
+        QVERIFY(grid()->cell(3, 3) != QStringLiteral("stale"));
     }
 
     void stepPicksRecalculate() {
-        MainWindow& w = open();
-        pick(w.rgLoan, 8);     // 5000
-        pick(w.rgInterest, 0); // 1/8
-        QCOMPARE(w.grdLS->cell(0, 1), QStringLiteral(" $75,000"));
-        QCOMPARE(w.grdLS->cell(1, 0), QStringLiteral("  8.375%"));
+        open();
+        pick(loanSteps(), 8); // 5000
+        pick(rateSteps(), 0); // 1/8
+        QCOMPARE(grid()->cell(0, 1), QStringLiteral(" $75,000"));
+        QCOMPARE(grid()->cell(1, 0), QStringLiteral("  8.375%"));
     }
 
     void gridClickRecalculatesAndReturnsToTheCentre() {
-        MainWindow& w = open();
-        clickCell(w.grdLS, 3, 3); // the grid takes the focus: leaving the loan field recalculates
-        w.grdLS->setCell(2, 2, QStringLiteral("stale"));
-        clickCell(w.grdLS, 0, 3); // an axis cell starts nothing
-        QCOMPARE(w.grdLS->cell(2, 2), QStringLiteral("stale"));
-        clickCell(w.grdLS, 2, 2);
-        QCOMPARE(w.grdLS->cell(2, 2), QStringLiteral(" $687.76")); // $96,000 at 7.75 %
-        QCOMPARE(w.grdLS->selectedCol(), 4);
-        QCOMPARE(w.grdLS->selectedRow(), 6);
-        QCOMPARE(w.grdLS->colorCol(4), QColor(Qt::yellow));
-        QCOMPARE(w.grdLS->colorRow(6), QColor(Qt::yellow));
+        open();
+        clickCell(grid(), 3, 3); // the grid takes the focus: leaving the loan field recalculates
+        grid()->setCell(2, 2, QStringLiteral("stale"));
+        clickCell(grid(), 0, 3); // an axis cell starts nothing
+        QCOMPARE(grid()->cell(2, 2), QStringLiteral("stale"));
+        clickCell(grid(), 2, 2);
+        QCOMPARE(grid()->cell(2, 2), QStringLiteral(" $687.76")); // $96,000 at 7.75 %
+        QCOMPARE(grid()->selectedCol(), 4);
+        QCOMPARE(grid()->selectedRow(), 6);
+        QCOMPARE(grid()->colorCol(4), QColor(Qt::yellow));
+        QCOMPARE(grid()->colorRow(6), QColor(Qt::yellow));
     }
 
     void theYellowCrossOnScreen() {
-        MainWindow& w = open();
-        w.edtLoan->setFocus(); // the grid does not hold the focus
-        const QImage shot = w.grdLS->grab().toImage();
+        open();
+        loanField()->setFocus(); // the grid does not hold the focus
+        const QImage shot = grid()->grab().toImage();
         const qreal dpr = shot.devicePixelRatio();
         auto colourAt = [&](int col, int row) {
-            const QRect r = w.grdLS->visualRect(w.grdLS->model()->index(row, col));
-            const QPoint p = w.grdLS->viewport()->mapTo(w.grdLS, r.topLeft() + QPoint(3, 3));
+            const QRect r = grid()->visualRect(grid()->model()->index(row, col));
+            const QPoint p = grid()->viewport()->mapTo(grid(), r.topLeft() + QPoint(3, 3));
             return shot.pixelColor(p * dpr);
         };
         QCOMPARE(colourAt(4, 2), QColor(Qt::yellow));
@@ -266,48 +307,48 @@ private slots:
     void gridHintFollowsTheMode() {
         QFETCH(int, mode);
         QFETCH(QString, hint);
-        MainWindow& w = open();
-        pick(w.rgCalculate, mode);
-        QTest::mouseMove(w.grdLS->viewport(), QPoint(100, 100));
-        QTest::mouseMove(w.grdLS->viewport(), QPoint(110, 105));
-        QTRY_COMPARE(w.grdLS->hint(), hint);
-        QTRY_COMPARE(w.StatusBar1->text(), hint);
+        open();
+        pick(modeGroup(), mode);
+        QTest::mouseMove(grid()->viewport(), QPoint(100, 100));
+        QTest::mouseMove(grid()->viewport(), QPoint(110, 105));
+        QTRY_COMPARE(grid()->hint(), hint);
+        QTRY_COMPARE(statusLabel()->text(), hint);
     }
 
     void statusBarShowsTheLongPartOfAHint() {
-        MainWindow& w = open();
+        open();
         QStatusTipEvent tip(QStringLiteral("short|long part"));
-        QCoreApplication::sendEvent(w.edtLoan, &tip);
-        QCOMPARE(w.StatusBar1->text(), QStringLiteral("long part"));
+        QCoreApplication::sendEvent(loanField(), &tip);
+        QCOMPARE(statusLabel()->text(), QStringLiteral("long part"));
         QStatusTipEvent plain(QStringLiteral(" Enter the interest rate"));
-        QCoreApplication::sendEvent(w.edtInterest, &plain);
-        QCOMPARE(w.StatusBar1->text(), QStringLiteral(" Enter the interest rate"));
+        QCoreApplication::sendEvent(rateField(), &plain);
+        QCOMPARE(statusLabel()->text(), QStringLiteral(" Enter the interest rate"));
         QStatusTipEvent none{QString()};
-        QCoreApplication::sendEvent(w.Label1, &none);
-        QCOMPARE(w.StatusBar1->text(), QString());
+        QCoreApplication::sendEvent(label("variablesLabel"), &none);
+        QCOMPARE(statusLabel()->text(), QString());
     }
 
     void printCommandsThroughSuccessAndFailures() {
-        MainWindow& w = open();
+        open();
         BoxAnswerer boxes;
-        QVERIFY(printingEnabled(w));
-        typeAndLeave(w.edtInterest, QString()); // not a number
+        QCOMPARE(printState(), 1);
+        typeAndLeave(rateField(), QString()); // not a number
         QTRY_COMPARE(boxes.texts(), QStringList{UnidentifiedText});
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Information"));
         QCOMPARE(boxes.boxes[0].icon, QMessageBox::Information);
-        QVERIFY(!printingEnabled(w));
+        QCOMPARE(printState(), 0);
         // Mend the rate without entering the field, then leave another one.
-        w.edtInterest->setText(QStringLiteral("7.5"));
-        typeAndLeave(w.edtLoan, QStringLiteral("100000"));
+        rateField()->setText(QStringLiteral("7.5"));
+        typeAndLeave(loanField(), QStringLiteral("100000"));
         QCOMPARE(boxes.boxes.size(), 1);
-        QVERIFY(printingEnabled(w));
-        typeAndLeave(w.edtInterest, QStringLiteral("-1300")); // no rate of -1300 % exists
+        QCOMPARE(printState(), 1);
+        typeAndLeave(rateField(), QStringLiteral("-1300")); // no rate of -1300 % exists
         QTRY_COMPARE(boxes.texts().size(), 2);
         QCOMPARE(boxes.texts()[1], MathErrorText);
-        QVERIFY(!printingEnabled(w)); // even though the grid was recalculated
-        QCOMPARE(w.grdLS->cell(4, 6), QStringLiteral(" $786.70"));
-        typeAndLeave(w.edtLoan, QStringLiteral("100000"));
-        QVERIFY(printingEnabled(w));
+        QCOMPARE(printState(), 0); // even though the grid was recalculated
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $786.70"));
+        typeAndLeave(loanField(), QStringLiteral("100000"));
+        QCOMPARE(printState(), 1);
     }
 
     void mathErrorResetsTheModesFields_data() {
@@ -316,22 +357,22 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("untouched"); // the field the mode does not read
         QTest::addColumn<QString>("focus");
-        QTest::newRow("payment") << 0 << "edtInterest"
+        QTest::newRow("payment") << 0 << "rateField"
                                  << "-1300"
-                                 << "edtPayment"
-                                 << "edtLoan";
-        QTest::newRow("loan") << 1 << "edtInterest"
+                                 << "paymentField"
+                                 << "loanField";
+        QTest::newRow("loan") << 1 << "rateField"
                               << "1000000"
-                              << "edtLoan"
-                              << "edtPayment";
-        QTest::newRow("rate") << 2 << "edtLoan"
+                              << "loanField"
+                              << "paymentField";
+        QTest::newRow("rate") << 2 << "loanField"
                               << "3000"
-                              << "edtInterest"
-                              << "edtLoan";
-        QTest::newRow("term") << 3 << "edtPayment"
+                              << "rateField"
+                              << "loanField";
+        QTest::newRow("term") << 3 << "paymentField"
                               << "225"
-                              << "edtTerm"
-                              << "edtLoan";
+                              << "termField"
+                              << "loanField";
     }
 
     void mathErrorResetsTheModesFields() {
@@ -340,18 +381,18 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, untouched);
         QFETCH(QString, focus);
-        MainWindow& w = open();
+        open();
         BoxAnswerer boxes;
         // Give every field a value other than its default first.
-        typeAndLeave(w.edtLoan, QStringLiteral("50000"));
-        typeAndLeave(w.edtTerm, QStringLiteral("240"));
-        typeAndLeave(w.edtInterest, QStringLiteral("6"));
-        pick(w.rgCalculate, 1);
-        typeAndLeave(w.edtPayment, QStringLiteral("500"));
-        pick(w.rgCalculate, mode);
+        typeAndLeave(loanField(), QStringLiteral("50000"));
+        typeAndLeave(termField(), QStringLiteral("240"));
+        typeAndLeave(rateField(), QStringLiteral("6"));
+        pick(modeGroup(), 1);
+        typeAndLeave(paymentField(), QStringLiteral("500"));
+        pick(modeGroup(), mode);
         QCOMPARE(boxes.boxes.size(), 0);
-        auto* failing = w.Panel1->findChild<QLineEdit*>(field);
-        const QString before = w.Panel1->findChild<QLineEdit*>(untouched)->text();
+        auto* failing = inputPanel()->findChild<QLineEdit*>(field);
+        const QString before = inputPanel()->findChild<QLineEdit*>(untouched)->text();
         typeAndLeave(failing, text);
         QTRY_COMPARE(boxes.texts(), QStringList{MathErrorText});
 
@@ -359,106 +400,107 @@ private slots:
             QLineEdit* edit;
             double value;
         };
-        for (const Expect& e : {Expect{w.edtLoan, 100000}, Expect{w.edtTerm, 360},
-                                Expect{w.edtInterest, 8.75}, Expect{w.edtPayment, 786.7}}) {
+        for (const Expect& e : {Expect{loanField(), 100000}, Expect{termField(), 360},
+                                Expect{rateField(), 8.75}, Expect{paymentField(), 786.7}}) {
             if (e.edit->objectName() == untouched)
                 continue;
-            const double value = e.edit == w.edtLoan      ? w.edtLoan->value()
-                                 : e.edit == w.edtPayment ? w.edtPayment->value()
-                                 : e.edit == w.edtTerm    ? w.edtTerm->value()
-                                                          : w.edtInterest->value();
+            const double value = e.edit == loanField()      ? loanField()->value()
+                                 : e.edit == paymentField() ? paymentField()->value()
+                                 : e.edit == termField()    ? termField()->value()
+                                                            : rateField()->value();
             QCOMPARE(value, e.value);
         }
-        QCOMPARE(w.Panel1->findChild<QLineEdit*>(untouched)->text(), before);
-        QVERIFY(w.Panel1->findChild<QLineEdit*>(untouched)->text() != QString());
+        QCOMPARE(inputPanel()->findChild<QLineEdit*>(untouched)->text(), before);
+        QVERIFY(inputPanel()->findChild<QLineEdit*>(untouched)->text() != QString());
         QTRY_VERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-        QVERIFY(!w.grdLS->cell(4, 6).isEmpty()); // recalculated, not left as the sample
-        QVERIFY(!printingEnabled(w));
+        QVERIFY(!grid()->cell(4, 6).isEmpty()); // recalculated, not left as the sample
+        QCOMPARE(printState(), 0);
         QCOMPARE(boxes.boxes.size(), 1); // reported once
     }
 
     // The window may get the activation back while the report is still open; the field that
     // then loses the focus must not report the same failure a second time.
     void aFieldLeftDuringTheReportIsNotReportedAgain() {
-        MainWindow& w = open();
+        open();
         BoxAnswerer boxes;
-        boxes.whileOpen = [&] { emit w.edtTerm->exited(); };
-        typeAndLeave(w.edtInterest, QStringLiteral("-1300"));
+        boxes.whileOpen = [&] { emit termField()->exited(); };
+        typeAndLeave(rateField(), QStringLiteral("-1300"));
         QTRY_COMPARE(boxes.texts(), QStringList{MathErrorText});
         QTest::qWait(50);
         QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(w.grdLS->cell(4, 6), QStringLiteral(" $786.70"));
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $786.70"));
     }
 
     void termModeMathErrorGivesTheDefaultTermSpread() {
-        MainWindow& w = open();
+        open();
         BoxAnswerer boxes;
-        pick(w.rgCalculate, 3);
-        pick(w.rgPayments, 3);
-        typeAndLeave(w.edtPayment, QStringLiteral("225"));
+        pick(modeGroup(), 3);
+        pick(paymentSteps(), 3);
+        typeAndLeave(paymentField(), QStringLiteral("225"));
         QTRY_COMPARE(boxes.texts(), QStringList{MathErrorText});
-        QCOMPARE(w.grdLS->cell(4, 6), QStringLiteral(" 360.00"));
-        QCOMPARE(w.grdLS->cell(5, 6), QStringLiteral(" 257.68"));
-        QCOMPARE(w.edtTerm->text(), QStringLiteral("360"));
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" 360.00"));
+        QCOMPARE(grid()->cell(5, 6), QStringLiteral(" 257.68"));
+        QCOMPARE(termField()->text(), QStringLiteral("360"));
     }
 
     void otherErrorsChangeNothing() {
-        MainWindow& w = open();
+        open();
         BoxAnswerer boxes;
-        pick(w.rgCalculate, 2); // rates: the sample shows if the recalculation stops at once
-        w.edtTerm->setFocus(Qt::MouseFocusReason);
-        w.edtTerm->setText(QStringLiteral("-"));
-        pick(w.rgCalculate, 2);
+        pick(modeGroup(), 2); // rates: the sample shows if the recalculation stops at once
+        termField()->setFocus(Qt::MouseFocusReason);
+        termField()->setText(QStringLiteral("-"));
+        pick(modeGroup(), 2);
         QTRY_VERIFY(boxes.texts().contains(UnidentifiedText));
-        QCOMPARE(w.edtTerm->text(), QStringLiteral("-"));
-        QCOMPARE(w.grdLS->cell(0, 0), QStringLiteral(" Loan / Pmt"));
-        QCOMPARE(w.grdLS->cell(0, 1), QStringLiteral(" $95,000"));
-        QCOMPARE(w.grdLS->cell(1, 0), QStringLiteral("$650.00"));
-        QCOMPARE(w.grdLS->cell(4, 6), QString());
-        QVERIFY(!printingEnabled(w));
+        QCOMPARE(termField()->text(), QStringLiteral("-"));
+        QCOMPARE(grid()->cell(0, 0), QStringLiteral(" Loan / Pmt"));
+        QCOMPARE(grid()->cell(0, 1), QStringLiteral(" $95,000"));
+        QCOMPARE(grid()->cell(1, 0), QStringLiteral("$650.00"));
+        QCOMPARE(grid()->cell(4, 6), QString());
+        QCOMPARE(printState(), 0);
     }
 
     void zeroTermIsReplacedBy360Once() {
-        MainWindow& w = open();
+        open();
         BoxAnswerer boxes;
-        typeAndLeave(w.edtTerm, QStringLiteral("0"));
+        typeAndLeave(termField(), QStringLiteral("0"));
         QTRY_COMPARE(boxes.texts(),
                      QStringList{QStringLiteral("The number of months must be greater than 0.")});
-        QCOMPARE(w.edtTerm->text(), QStringLiteral("360"));
-        QCOMPARE(w.grdLS->cell(4, 6), QStringLiteral(" $786.70"));
-        QVERIFY(printingEnabled(w));
+        QCOMPARE(termField()->text(), QStringLiteral("360"));
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $786.70"));
+        QCOMPARE(printState(), 1);
         QTest::qWait(50);
         QCOMPARE(boxes.boxes.size(), 1);
     }
 
     void hiddenFieldKeepsItsValue() {
-        MainWindow& w = open();
-        typeAndLeave(w.edtLoan, QStringLiteral("120000"));
-        pick(w.rgCalculate, 1);
-        QVERIFY(!w.edtLoan->isVisible());
-        pick(w.rgCalculate, 0);
-        QCOMPARE(w.edtLoan->value(), 120000.0);
-        QCOMPARE(w.grdLS->cell(0, 6), QStringLiteral(" $120,000"));
-        QCOMPARE(w.lblLeft->text(), QStringLiteral("Increment Loan Amounts By")); // no colon
+        open();
+        typeAndLeave(loanField(), QStringLiteral("120000"));
+        pick(modeGroup(), 1);
+        QVERIFY(!loanField()->isVisible());
+        pick(modeGroup(), 0);
+        QCOMPARE(loanField()->value(), 120000.0);
+        QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $120,000"));
+        QCOMPARE(label("leftStepLabel")->text(),
+                 QStringLiteral("Increment Loan Amounts By")); // no colon
     }
 
     void keyboardReachesTheCommands() {
-        MainWindow& w = open();
-        QCOMPARE(w.Contents1->shortcut(), QKeySequence(Qt::Key_F1));
+        open();
+        QCOMPARE(action("helpContentsAction")->shortcut(), QKeySequence(Qt::Key_F1));
         for (FlatButton* b :
-             {w.btnPrint, w.btnPrinterSetup, w.btnDisclaim, w.btnUpdate, w.btnHelp, w.btnExit})
+             {button("printButton"), button("printerSetupButton"), button("disclaimerButton"),
+              button("updateButton"), button("helpButton"), button("exitButton")})
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(w.btnPrint->accessibleName(), QStringLiteral("Print"));
-        QCOMPARE(w.btnUpdate->accessibleName(), QStringLiteral("Check for Updates"));
-        QCOMPARE(w.btnExit->accessibleName(), QStringLiteral("Exit"));
-        QVERIFY(w.grdLS->focusPolicy() != Qt::TabFocus &&
-                w.grdLS->focusPolicy() != Qt::StrongFocus);
+        QCOMPARE(button("printButton")->accessibleName(), QStringLiteral("Print"));
+        QCOMPARE(button("updateButton")->accessibleName(), QStringLiteral("Check for Updates"));
+        QCOMPARE(button("exitButton")->accessibleName(), QStringLiteral("Exit"));
+        QVERIFY(grid()->focusPolicy() != Qt::TabFocus && grid()->focusPolicy() != Qt::StrongFocus);
         // The radio groups are picked by arrow keys too.
-        w.rgLoan->button(3)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(w.rgLoan->button(3), Qt::Key_Down);
-        QCOMPARE(w.rgLoan->itemIndex(), 4);
-        QCOMPARE(w.grdLS->cell(0, 1), QStringLiteral(" $90,000"));
+        loanSteps()->button(3)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(loanSteps()->button(3), Qt::Key_Down);
+        QCOMPARE(loanSteps()->itemIndex(), 4);
+        QCOMPARE(grid()->cell(0, 1), QStringLiteral(" $90,000"));
     }
 
     void settingsRoundTripKeepsOtherLines() {
@@ -467,15 +509,15 @@ private slots:
                                   "Extra=keep me\r\n");
         {
             MainWindow& w = open();
-            QCOMPARE(w.edtLoan->value(), 250000.0);
-            QCOMPARE(w.edtInterest->text(), QStringLiteral("6.500"));
-            QCOMPARE(w.edtTerm->text(), QStringLiteral("180"));
-            QCOMPARE(w.edtPayment->value(), 1500.0);
-            typeAndLeave(w.edtLoan, QStringLiteral("123456.5"));
+            QCOMPARE(loanField()->value(), 250000.0);
+            QCOMPARE(rateField()->text(), QStringLiteral("6.500"));
+            QCOMPARE(termField()->text(), QStringLiteral("180"));
+            QCOMPARE(paymentField()->value(), 1500.0);
+            typeAndLeave(loanField(), QStringLiteral("123456.5"));
             // Typed but never left: the last calculation's value is what is written.
-            w.edtTerm->setFocus(Qt::MouseFocusReason);
-            w.edtTerm->setText(QStringLiteral("999"));
-            QTest::mouseClick(w.btnExit, Qt::LeftButton);
+            termField()->setFocus(Qt::MouseFocusReason);
+            termField()->setText(QStringLiteral("999"));
+            QTest::mouseClick(button("exitButton"), Qt::LeftButton);
             QVERIFY(!w.isVisible());
         }
         QCOMPARE(readFile(settingsPath()),
@@ -508,16 +550,16 @@ private slots:
         QFETCH(QString, message);
         writeFile(settingsPath(), contents);
         BoxAnswerer boxes;
-        MainWindow& w = open();
+        open();
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].text, message);
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Tarnwick"));
         QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
         // The fields keep their start values and the first calculation ran.
-        QCOMPARE(w.edtLoan->value(), 100000.0);
-        QCOMPARE(w.edtInterest->text(), QStringLiteral("8.750"));
-        QCOMPARE(w.grdLS->cell(4, 6), QStringLiteral(" $786.70"));
-        QVERIFY(printingEnabled(w));
+        QCOMPARE(loanField()->value(), 100000.0);
+        QCOMPARE(rateField()->text(), QStringLiteral("8.750"));
+        QCOMPARE(grid()->cell(4, 6), QStringLiteral(" $786.70"));
+        QCOMPARE(printState(), 1);
     }
 
     void garbageLinesAreIgnored() {
@@ -526,10 +568,10 @@ private slots:
         contents += "Loan=75000\n\x00\x9c\n";
         writeFile(settingsPath(), contents);
         BoxAnswerer boxes;
-        MainWindow& w = open();
+        open();
         QCOMPARE(boxes.boxes.size(), 0);
-        QCOMPARE(w.edtLoan->value(), 75000.0);
-        QCOMPARE(w.grdLS->cell(0, 6), QStringLiteral(" $75,000"));
+        QCOMPARE(loanField()->value(), 75000.0);
+        QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $75,000"));
     }
 
     void failedWriteIsReportedAndTheWindowClosesAnyway() {
@@ -546,6 +588,158 @@ private slots:
         w_->close();
         QCOMPARE(boxes.texts(), QStringList{UnidentifiedText});
         QVERIFY(!w_->isVisible());
+    }
+
+    void eachCommandIsOneAction_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("menu");   // the menu bar's menu that holds it
+        QTest::addColumn<QString>("button"); // the toolbar button that runs it, if any
+        QTest::addColumn<bool>("inPopup");
+        QTest::newRow("print") << "printAction"
+                               << "&Print"
+                               << "&File"
+                               << "printButton" << false;
+        QTest::newRow("printer setup") << "printerSetupAction"
+                                       << "Prin&t Setup..."
+                                       << "&File"
+                                       << "printerSetupButton" << false;
+        QTest::newRow("exit") << "exitAction"
+                              << "E&xit"
+                              << "&File"
+                              << "exitButton" << true;
+        QTest::newRow("disclaimer") << "disclaimerAction"
+                                    << "&Disclaimer..."
+                                    << "&Help"
+                                    << "disclaimerButton" << false;
+        QTest::newRow("update") << "updateAction"
+                                << "Check for &Update ..."
+                                << "&Help"
+                                << "updateButton" << false;
+        QTest::newRow("help contents") << "helpContentsAction"
+                                       << "&Contents"
+                                       << "&Help"
+                                       << "helpButton" << false;
+        QTest::newRow("help search") << "helpSearchAction"
+                                     << "&Search for Help On..."
+                                     << "&Help"
+                                     << "" << false;
+        QTest::newRow("help on help") << "helpOnHelpAction"
+                                      << "&How to Use Help"
+                                      << "&Help"
+                                      << "" << false;
+        QTest::newRow("about") << "aboutAction"
+                               << "&About..."
+                               << "&Help"
+                               << "" << true;
+        QTest::newRow("home page") << "homePageAction"
+                                   << "&Home Page"
+                                   << "&Pellandor on the Web"
+                                   << "" << false;
+        QTest::newRow("program page") << "programPageAction"
+                                      << "&Tarnwick Page"
+                                      << "&Pellandor on the Web"
+                                      << "" << false;
+        QTest::newRow("freeware page") << "freewarePageAction"
+                                       << "Pellandor' Freeware Page"
+                                       << "&Pellandor on the Web"
+                                       << "" << false;
+        QTest::newRow("suggestion box") << "suggestionBoxAction"
+                                        << "&Suggestion Box"
+                                        << "&Pellandor on the Web"
+                                        << "" << false;
+        QTest::newRow("mail suggestions") << "mailSuggestionsAction"
+                                          << "&Send Suggestions"
+                                          << "Contact Pellandor by &Email"
+                                          << "" << false;
+        QTest::newRow("mail support") << "mailSupportAction"
+                                      << "Contact &Tech Support"
+                                      << "Contact Pellandor by &Email"
+                                      << "" << false;
+    }
+
+    void eachCommandIsOneAction() {
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        QFETCH(QString, menu);
+        QFETCH(QString, button);
+        QFETCH(bool, inPopup);
+        open();
+        QAction* a = this->action(qPrintable(action));
+        QCOMPARE(a->text(), text);
+        QStringList holders;
+        for (QMenu* m : menus())
+            if (m->actions().contains(a))
+                holders << m->title();
+        QCOMPARE(holders, QStringList{menu});
+        if (!button.isEmpty())
+            QCOMPARE(this->button(qPrintable(button))->defaultAction(), a);
+        QCOMPARE(find<QMenu>("contextMenu")->actions().contains(a), inPopup);
+        // Disabling the one action disables its button too, and the button keeps its hint.
+        a->setEnabled(false);
+        if (!button.isEmpty()) {
+            FlatButton* b = this->button(qPrintable(button));
+            QVERIFY(!b->isEnabled());
+            QVERIFY(b->toolTip().startsWith(QLatin1Char(' ')));
+            QCOMPARE(b->statusTip(), b->toolTip());
+        }
+    }
+
+    // Entries that show a caption of their own still run the one command and follow it.
+    void aliasedEntriesFollowTheirCommand() {
+        open();
+        QAction* popupPrint = find<QMenu>("contextMenu")->actions().value(0);
+        QCOMPARE(popupPrint->text(), QStringLiteral("&Print Preview"));
+        QSignalSpy printed(action("printAction"), &QAction::triggered);
+        popupPrint->trigger();
+        QCOMPARE(printed.size(), 1);
+        action("printAction")->setEnabled(false);
+        QVERIFY(!popupPrint->isEnabled());
+        QAction* address = nullptr;
+        for (QMenu* m : menus())
+            if (m->title() == QStringLiteral("Contact Tech Support by &Email"))
+                address = m->actions().value(0);
+        QVERIFY(address);
+        QCOMPARE(address->text(), QStringLiteral("support@pellandor.example"));
+        QSignalSpy mailed(action("mailSupportAction"), &QAction::triggered);
+        address->trigger();
+        QCOMPARE(mailed.size(), 1);
+    }
+
+    // An assistive tool presses the toolbar's exit button: the window closes and saves.
+    void assistiveToolPressesExit() {
+        open();
+        QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(button("exitButton"));
+        QVERIFY(exit && exit->actionInterface());
+        QCOMPARE(exit->text(QAccessible::Name), QStringLiteral("Exit"));
+        exit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!w_->isVisible());
+        QVERIFY(readFile(settingsPath()).contains(QStringLiteral("Loan=100000")));
+    }
+
+    void keepsTheLastCompleteSpread() {
+        MainWindow& w = open();
+        QVERIFY(w.hasSpread());
+        QCOMPARE(w.mode(), CalcMode::Payment);
+        for (int c = 0; c < SpreadColumns; ++c)
+            for (int r = 0; r < SpreadRows; ++r)
+                QCOMPARE(QString::fromStdString(w.lastSpread().text[c][r]), grid()->cell(c, r));
+        // The numbers behind the texts: the loan, the rate, and the annuity formula's payment
+        // 100000 r / (1 - (1 + r)^-360) at r = 8.75 / 1200, worked to 40 digits.
+        QCOMPARE(w.lastSpread().value[0][6], 100000.0);
+        QCOMPARE(w.lastSpread().value[4][0], 8.75);
+        QVERIFY(std::abs(w.lastSpread().value[4][6] - 786.70040561337166) < 1e-9);
+        QVERIFY(std::isnan(w.lastSpread().value[0][0]));
+        BoxAnswerer boxes;
+        pick(modeGroup(), 2);
+        typeAndLeave(loanField(), QStringLiteral("3000")); // no rate repays a loan of -2000
+        QTRY_COMPARE(boxes.texts(), QStringList{MathErrorText});
+        QCOMPARE(w.mode(), CalcMode::Rate);
+        QVERIFY(!w.hasSpread()); // until the next calculation, like printing
+        QCOMPARE(w.lastSpread().text[0][0], std::string(" Loan / Pmt"));
+        QCOMPARE(w.lastSpread().text[4][6], std::string(" 8.750%")); // the defaults' spread
+        typeAndLeave(loanField(), QStringLiteral("100000"));
+        QVERIFY(w.hasSpread());
     }
 };
 

@@ -21,8 +21,9 @@ struct Steps {
     double loan = 1000, rate = 0.5, payment = 75;
 };
 
-SpreadTable build(int mode, SpreadInputs in = Defaults, Steps s = {}, std::int32_t term = 360) {
-    return BuildSpreadTable(mode, in, term, s.loan, s.rate, s.payment, US);
+SpreadTable build(CalcMode mode, SpreadInputs in = Defaults, Steps s = {},
+                  std::int32_t term = 360) {
+    return BuildSpreadTable({mode, in, term, s.loan, s.rate, s.payment}, US);
 }
 
 struct Cell {
@@ -36,50 +37,51 @@ void expectCells(const SpreadTable& t, std::initializer_list<Cell> cells) {
 }
 
 TEST(PaymentSpread, DefaultTable) {
-    expectCells(build(ModePayment), {{0, 0, " Loan / Rate"},
-                                     {1, 0, "  7.25%"},
-                                     {4, 0, "  8.75%"},
-                                     {7, 0, "  10.25%"},
-                                     {0, 1, " $95,000"},
-                                     {0, 6, " $100,000"},
-                                     {0, 11, " $105,000"},
-                                     {1, 1, " $648.07"},
-                                     {4, 1, " $747.37"},
-                                     {7, 1, " $851.30"},
-                                     {1, 6, " $682.18"},
-                                     {4, 6, " $786.70"},
-                                     {7, 6, " $896.10"},
-                                     {1, 11, " $716.29"},
-                                     {4, 11, " $826.04"},
-                                     {7, 11, " $940.91"}});
+    expectCells(build(CalcMode::Payment), {{0, 0, " Loan / Rate"},
+                                           {1, 0, "  7.25%"},
+                                           {4, 0, "  8.75%"},
+                                           {7, 0, "  10.25%"},
+                                           {0, 1, " $95,000"},
+                                           {0, 6, " $100,000"},
+                                           {0, 11, " $105,000"},
+                                           {1, 1, " $648.07"},
+                                           {4, 1, " $747.37"},
+                                           {7, 1, " $851.30"},
+                                           {1, 6, " $682.18"},
+                                           {4, 6, " $786.70"},
+                                           {7, 6, " $896.10"},
+                                           {1, 11, " $716.29"},
+                                           {4, 11, " $826.04"},
+                                           {7, 11, " $940.91"}});
 }
 
 TEST(PaymentSpread, EdgeCases) {
     // A negative term repays "backwards": ($81.07) at the centre.
-    expectCells(build(ModePayment, {1000, 6, -12, 0}, {}, -12), {{4, 6, " ($81.07)"}});
+    expectCells(build(CalcMode::Payment, {1000, 6, -12, 0}, {}, -12), {{4, 6, " ($81.07)"}});
     // Rate 0.375 in eighths: column 1 is exactly 0 % and takes the zero-rate branch.
-    const SpreadTable zero = build(ModePayment, {100000, 0.375, 360, 0}, {1000, 0.125, 75});
+    const SpreadTable zero = build(CalcMode::Payment, {100000, 0.375, 360, 0}, {1000, 0.125, 75});
     expectCells(zero, {{1, 0, "  0%"}, {1, 6, " $277.78"}});
     // Loans 3000 in thousands: negative loans in parentheses, negative and zero payments.
-    const SpreadTable neg = build(ModePayment, {3000, 8.75, 360, 0});
+    const SpreadTable neg = build(CalcMode::Payment, {3000, 8.75, 360, 0});
     expectCells(neg, {{0, 1, " ($2,000)"},
                       {0, 2, " ($1,000)"},
                       {0, 3, " $0"},
                       {4, 3, " $0.00"},
                       {4, 1, " ($15.73)"}});
     // Rate labels keep five significant digits.
-    const SpreadTable eighths = build(ModePayment, {100000, 12.875, 360, 0}, {1000, 0.125, 75});
+    const SpreadTable eighths =
+        build(CalcMode::Payment, {100000, 12.875, 360, 0}, {1000, 0.125, 75});
     const char* labels[] = {"  12.5%", "  12.625%", "  12.75%", "  12.875%",
                             "  13%",   "  13.125%", "  13.25%"};
     for (int c = 1; c <= 7; ++c)
         EXPECT_EQ(eighths.text[c][0], labels[c - 1]);
-    expectCells(build(ModePayment, {100000, 100.125, 360, 0}), {{4, 0, "  100.13%"}});
+    expectCells(build(CalcMode::Payment, {100000, 100.125, 360, 0}), {{4, 0, "  100.13%"}});
     // A loan of 15 billion is too wide for a ten-digit label.
-    expectCells(build(ModePayment, {15e9, 8.75, 360, 0}), {{0, 6, " 1.5E10"}});
+    expectCells(build(CalcMode::Payment, {15e9, 8.75, 360, 0}), {{0, 6, " 1.5E10"}});
 }
 
 TEST(PaymentSpread, CentreIsTheEnteredLoan) {
-    const SpreadTable t = build(ModePayment, {123456.78, 7.125, 240, 0}, {}, 240);
+    const SpreadTable t = build(CalcMode::Payment, {123456.78, 7.125, 240, 0}, {}, 240);
     EXPECT_EQ(t.value[4][6], CalcPayment(240, 123456.78, 7.125 / 1200));
     EXPECT_NEAR(
         t.value[4][6],
@@ -88,39 +90,39 @@ TEST(PaymentSpread, CentreIsTheEnteredLoan) {
 }
 
 TEST(LoanSpread, DefaultTable) {
-    expectCells(build(ModeLoan), {{0, 0, " Pmt / Rate"},
-                                  {1, 0, "  7.25%"},
-                                  {4, 0, "  8.75%"},
-                                  {7, 0, "  10.25%"},
-                                  {0, 1, " $411.70"},
-                                  {0, 6, " $786.70"},
-                                  {0, 11, " $1,161.70"},
-                                  {1, 1, " $60,351"},
-                                  {4, 1, " $52,333"},
-                                  {7, 1, " $45,943"},
-                                  {1, 6, " $115,322"},
-                                  {4, 6, " $100,000"},
-                                  {7, 6, " $87,791"},
-                                  {1, 11, " $170,293"},
-                                  {4, 11, " $147,667"},
-                                  {7, 11, " $129,639"}});
+    expectCells(build(CalcMode::Loan), {{0, 0, " Pmt / Rate"},
+                                        {1, 0, "  7.25%"},
+                                        {4, 0, "  8.75%"},
+                                        {7, 0, "  10.25%"},
+                                        {0, 1, " $411.70"},
+                                        {0, 6, " $786.70"},
+                                        {0, 11, " $1,161.70"},
+                                        {1, 1, " $60,351"},
+                                        {4, 1, " $52,333"},
+                                        {7, 1, " $45,943"},
+                                        {1, 6, " $115,322"},
+                                        {4, 6, " $100,000"},
+                                        {7, 6, " $87,791"},
+                                        {1, 11, " $170,293"},
+                                        {4, 11, " $147,667"},
+                                        {7, 11, " $129,639"}});
 }
 
 TEST(LoanSpread, EdgeCases) {
-    const SpreadTable zeroTerm = build(ModeLoan, Defaults, {}, 0);
+    const SpreadTable zeroTerm = build(CalcMode::Loan, Defaults, {}, 0);
     for (int c = 1; c <= 7; ++c)
         for (int r = 1; r <= 11; ++r)
             EXPECT_EQ(zeroTerm.text[c][r], " $0");
-    expectCells(build(ModeLoan, {0, 0.375, 360, 786.7}, {1000, 0.125, 75}),
+    expectCells(build(CalcMode::Loan, {0, 0.375, 360, 786.7}, {1000, 0.125, 75}),
                 {{1, 0, "  0%"}, {1, 6, " $283,212"}});
-    const SpreadTable low = build(ModeLoan, {0, 8.75, 360, 300});
+    const SpreadTable low = build(CalcMode::Loan, {0, 8.75, 360, 300});
     expectCells(low, {{0, 1, " ($75.00)"}, {0, 2, " $0.00"}, {4, 2, " $0"}});
     EXPECT_LT(low.value[4][1], 0);
-    expectCells(build(ModeLoan, {0, 8.75, 360, 1e8}), {{4, 6, " 1.271131924E10"}});
+    expectCells(build(CalcMode::Loan, {0, 8.75, 360, 1e8}), {{4, 6, " 1.271131924E10"}});
 }
 
 TEST(RateSpread, DefaultTableWithExactRates) {
-    const SpreadTable t = build(ModeRate);
+    const SpreadTable t = build(CalcMode::Rate);
     expectCells(t, {{0, 0, " Loan / Pmt"},
                     {1, 0, "  $561.70"},
                     {4, 0, "  $786.70"},
@@ -146,51 +148,51 @@ TEST(RateSpread, DefaultTableWithExactRates) {
 }
 
 TEST(RateSpread, EdgeCases) {
-    const SpreadTable zeroTerm = build(ModeRate, Defaults, {}, 0);
+    const SpreadTable zeroTerm = build(CalcMode::Rate, Defaults, {}, 0);
     for (int c = 1; c <= 7; ++c)
         for (int r = 1; r <= 11; ++r)
             EXPECT_EQ(zeroTerm.text[c][r], " 0.000%");
-    const SpreadTable zeroRow = build(ModeRate, {5000, 0, 360, 786.7});
+    const SpreadTable zeroRow = build(CalcMode::Rate, {5000, 0, 360, 786.7});
     expectCells(zeroRow, {{0, 1, " $0"}, {1, 1, " 0.000%"}, {7, 1, " 0.000%"}});
-    expectCells(build(ModeRate, {600, 0, 360, 10000}, {100, 0.5, 75}), {{4, 1, " 1.2E5%"}});
-    expectCells(build(ModeRate, {100000, 0, 360, 12345.67}), {{4, 0, "  $12,346.00"}});
-    EXPECT_EQ(build(ModeRate, {100000, 0, 360, 12345.67}).value[4][0], 12345.67);
-    expectCells(build(ModeRate, {100000, 0, 360, 99999.99}), {{4, 0, "  1E5"}});
+    expectCells(build(CalcMode::Rate, {600, 0, 360, 10000}, {100, 0.5, 75}), {{4, 1, " 1.2E5%"}});
+    expectCells(build(CalcMode::Rate, {100000, 0, 360, 12345.67}), {{4, 0, "  $12,346.00"}});
+    EXPECT_EQ(build(CalcMode::Rate, {100000, 0, 360, 12345.67}).value[4][0], 12345.67);
+    expectCells(build(CalcMode::Rate, {100000, 0, 360, 99999.99}), {{4, 0, "  1E5"}});
 }
 
 TEST(TermSpread, DefaultTable) {
-    expectCells(build(ModeTerm), {{0, 0, " Loan / Pmt"},
-                                  {1, 0, "  $561.70"},
-                                  {3, 0, "  $711.70"},
-                                  {5, 0, "  $861.70"},
-                                  {1, 1, " 0.00"},
-                                  {3, 1, " 498.77"},
-                                  {4, 1, " 292.44"},
-                                  {5, 1, " 224.23"},
-                                  {7, 1, " 158.87"},
-                                  {1, 6, " 0.00"},
-                                  {3, 6, " 0.00"},
-                                  {4, 6, " 360.00"},
-                                  {5, 6, " 257.68"},
-                                  {7, 6, " 175.58"},
-                                  {1, 11, " 0.00"},
-                                  {3, 11, " 0.00"},
-                                  {4, 11, " 498.23"},
-                                  {5, 11, " 301.96"},
-                                  {7, 11, " 194.59"}});
+    expectCells(build(CalcMode::Term), {{0, 0, " Loan / Pmt"},
+                                        {1, 0, "  $561.70"},
+                                        {3, 0, "  $711.70"},
+                                        {5, 0, "  $861.70"},
+                                        {1, 1, " 0.00"},
+                                        {3, 1, " 498.77"},
+                                        {4, 1, " 292.44"},
+                                        {5, 1, " 224.23"},
+                                        {7, 1, " 158.87"},
+                                        {1, 6, " 0.00"},
+                                        {3, 6, " 0.00"},
+                                        {4, 6, " 360.00"},
+                                        {5, 6, " 257.68"},
+                                        {7, 6, " 175.58"},
+                                        {1, 11, " 0.00"},
+                                        {3, 11, " 0.00"},
+                                        {4, 11, " 498.23"},
+                                        {5, 11, " 301.96"},
+                                        {7, 11, " 194.59"}});
 }
 
 TEST(TermSpread, EdgeCases) {
-    expectCells(build(ModeTerm, {100000, 0, 0, 786.7}), {{4, 6, " 127.11"}});
-    expectCells(build(ModeTerm, {100000, 0, 0, 1}, {1000, 0.5, 10}), {{4, 6, " 1E5"}});
+    expectCells(build(CalcMode::Term, {100000, 0, 0, 786.7}), {{4, 6, " 127.11"}});
+    expectCells(build(CalcMode::Term, {100000, 0, 0, 1}, {1000, 0.5, 10}), {{4, 6, " 1E5"}});
     // The term does not enter: TermMonths is not even read.
-    EXPECT_EQ(build(ModeTerm, Defaults, {}, 0).text, build(ModeTerm).text);
+    EXPECT_EQ(build(CalcMode::Term, Defaults, {}, 0).text, build(CalcMode::Term).text);
 }
 
 // The order of work: corner, column labels, row labels, inner cells column by column.
 TEST(BuildSpreadTable, HandsOverInTheOrderOfWork) {
     std::vector<std::pair<int, int>> seen;
-    BuildSpreadTable(ModeLoan, Defaults, 360, 1000, 0.5, 75, US,
+    BuildSpreadTable({CalcMode::Loan, Defaults, 360, 1000, 0.5, 75}, US,
                      [&](const SpreadCell& cell) { seen.emplace_back(cell.column, cell.row); });
     std::vector<std::pair<int, int>> expected{{0, 0}};
     for (int c = 1; c <= 7; ++c)
@@ -206,7 +208,7 @@ TEST(BuildSpreadTable, HandsOverInTheOrderOfWork) {
 TEST(BuildSpreadTable, UnknownModeProducesNothing) {
     for (int mode : {-1, 4, 99}) {
         int calls = 0;
-        BuildSpreadTable(mode, Defaults, 360, 1000, 0.5, 75, US,
+        BuildSpreadTable({static_cast<CalcMode>(mode), Defaults, 360, 1000, 0.5, 75}, US,
                          [&](const SpreadCell&) { ++calls; });
         EXPECT_EQ(calls, 0) << mode;
     }
@@ -214,7 +216,7 @@ TEST(BuildSpreadTable, UnknownModeProducesNothing) {
 
 struct FailureCase {
     const char* name;
-    int mode;
+    CalcMode mode;
     SpreadInputs inputs;
     Steps steps;
     int column, row; // the cell that raises the math error
@@ -226,7 +228,7 @@ TEST_P(MathErrorStops, AtItsCellAfterTheCellsBefore) {
     const FailureCase& f = GetParam();
     std::vector<std::pair<int, int>> seen;
     try {
-        BuildSpreadTable(f.mode, f.inputs, 360, f.steps.loan, f.steps.rate, f.steps.payment, US,
+        BuildSpreadTable({f.mode, f.inputs, 360, f.steps.loan, f.steps.rate, f.steps.payment}, US,
                          [&](const SpreadCell& cell) { seen.emplace_back(cell.column, cell.row); });
         FAIL() << "no math error";
     } catch (const MathError& e) {
@@ -242,19 +244,21 @@ INSTANTIATE_TEST_SUITE_P(
     Spreads, MathErrorStops,
     testing::Values(
         // A zero column payment divides by zero at the first inner cell.
-        FailureCase{"TermZeroPayment", ModeTerm, {100000, 8.75, 360, 225}, {}, 1, 1},
+        FailureCase{"TermZeroPayment", CalcMode::Term, {100000, 8.75, 360, 225}, {}, 1, 1},
         // Column 1 pays -75 (negative months), column 2 pays nothing.
-        FailureCase{"TermZeroPaymentSecondColumn", ModeTerm, {100000, 8.75, 360, 150}, {}, 2, 1},
+        FailureCase{
+            "TermZeroPaymentSecondColumn", CalcMode::Term, {100000, 8.75, 360, 150}, {}, 2, 1},
         // A negative loan has no rate.
-        FailureCase{"RateNegativeLoan", ModeRate, {3000, 8.75, 360, 786.7}, {}, 1, 1},
-        FailureCase{"PaymentRateMinus1200", ModePayment, {100000, -1198.75, 360, 0}, {}, 1, 1},
-        FailureCase{"LoanGrowthTooLarge", ModeLoan, {0, 1e6, 360, 786.7}, {}, 1, 1}),
+        FailureCase{"RateNegativeLoan", CalcMode::Rate, {3000, 8.75, 360, 786.7}, {}, 1, 1},
+        FailureCase{
+            "PaymentRateMinus1200", CalcMode::Payment, {100000, -1198.75, 360, 0}, {}, 1, 1},
+        FailureCase{"LoanGrowthTooLarge", CalcMode::Loan, {0, 1e6, 360, 786.7}, {}, 1, 1}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST(TermSpread, NegativeMonthsBeforeTheFailure) {
     std::string first;
     try {
-        BuildSpreadTable(ModeTerm, {95000, 8.75, 360, 150}, 0, 1000, 0.5, 75, US,
+        BuildSpreadTable({CalcMode::Term, {95000, 8.75, 360, 150}, 0, 1000, 0.5, 75}, US,
                          [&](const SpreadCell& cell) {
                              if (cell.column == 1 && cell.row == 6)
                                  first = cell.text;

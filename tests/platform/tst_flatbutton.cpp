@@ -1,27 +1,29 @@
 // The flat toolbar button: clicking it leaves the focus where it was, and a screen reader
 // hears its hint without the blanks and the ellipsis.
 
-#include "platform/flatbutton.h"
 #include "platform/currencyedit.h"
+#include "platform/flatbutton.h"
 #include "testwindow.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
 using tarnwick::FlatButton;
 
-class TestExplorerButton : public QObject {
+class TestFlatButton : public QObject {
     Q_OBJECT
 
 private slots:
     void clickLeavesFocusInField();
     void accessibleNameFromHint_data();
     void accessibleNameFromHint();
+    void commandKeepsTheHint();
 };
 
-void TestExplorerButton::clickLeavesFocusInField() {
+void TestFlatButton::clickLeavesFocusInField() {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* field = new tarnwick::CurrencyEdit(&window);
@@ -41,7 +43,7 @@ void TestExplorerButton::clickLeavesFocusInField() {
     QCOMPARE(button->size(), QSize(24, 24));
 }
 
-void TestExplorerButton::accessibleNameFromHint_data() {
+void TestFlatButton::accessibleNameFromHint_data() {
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("name");
     QTest::newRow("print") << " Print ..."
@@ -58,7 +60,7 @@ void TestExplorerButton::accessibleNameFromHint_data() {
                                       << "Check v1.6";
 }
 
-void TestExplorerButton::accessibleNameFromHint() {
+void TestFlatButton::accessibleNameFromHint() {
     QFETCH(QString, hint);
     QFETCH(QString, name);
     FlatButton button;
@@ -70,5 +72,24 @@ void TestExplorerButton::accessibleNameFromHint() {
     QCOMPARE(reader->text(QAccessible::Name), name);
 }
 
-QTEST_MAIN(TestExplorerButton)
+// The button runs its command and follows its state, but shows its own hint, not the
+// action's menu text, also after the action changes.
+void TestFlatButton::commandKeepsTheHint() {
+    QAction print(QStringLiteral("&Print"));
+    FlatButton button;
+    button.setCommand(&print, QStringLiteral(" Print ..."));
+    QSignalSpy triggered(&print, &QAction::triggered);
+    button.click();
+    QCOMPARE(triggered.count(), 1);
+    print.setEnabled(false);
+    QVERIFY(!button.isEnabled());
+    print.setEnabled(true);
+    QVERIFY(button.isEnabled());
+    QCOMPARE(button.toolTip(), QStringLiteral(" Print ..."));
+    QCOMPARE(button.statusTip(), QStringLiteral(" Print ..."));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&button);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Print"));
+}
+
+QTEST_MAIN(TestFlatButton)
 #include "tst_flatbutton.moc"

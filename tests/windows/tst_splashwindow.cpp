@@ -58,11 +58,11 @@ private slots:
 
     void timerIsOffUntilStarted() {
         SplashWindow splash;
-        QCOMPARE(splash.timer1().interval(), 5000);
-        QVERIFY(!splash.timer1().isActive());
+        QCOMPARE(splash.hideTimer().interval(), 5000);
+        QVERIFY(!splash.hideTimer().isActive());
         splash.showAndPaint();
         QTest::qWait(50);
-        QVERIFY(!splash.timer1().isActive());
+        QVERIFY(!splash.hideTimer().isActive());
         QVERIFY(splash.isVisible());
     }
 
@@ -126,20 +126,20 @@ private slots:
 
     void hiddenWhenTheTimerRunsOut() {
         SplashWindow splash;
-        splash.timer1().setInterval(20); // the real 5 seconds would only slow the test
-        splash.timer1().start();
+        splash.hideTimer().setInterval(20); // the real 5 seconds would only slow the test
+        splash.hideTimer().start();
         splash.showAndPaint();
         QVERIFY(splash.isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 5000);
-        QVERIFY(!splash.timer1().isActive());
+        QVERIFY(!splash.hideTimer().isActive());
     }
 
     void handlerStopsTheTimerAndHides() {
         SplashWindow splash;
-        splash.timer1().start();
+        splash.hideTimer().start();
         splash.showAndPaint();
-        splash.Timer1Timer();
-        QVERIFY(!splash.timer1().isActive());
+        splash.timerElapsed();
+        QVERIFY(!splash.hideTimer().isActive());
         QVERIFY(!splash.isVisible());
     }
 
@@ -147,8 +147,8 @@ private slots:
     // end the program.
     void hidingItLeavesTheProgramRunning() {
         SplashWindow splash;
-        splash.timer1().setInterval(20);
-        splash.timer1().start();
+        splash.hideTimer().setInterval(20);
+        splash.hideTimer().start();
         splash.showAndPaint();
         bool ranOn = false;
         QTimer::singleShot(300, qApp, [&] {

@@ -1,0 +1,168 @@
+// The main window's commands: one QAction each, shared by the menus, the toolbar and the
+// pop-up menu, and the handlers they run.
+
+#include "app/application.h"
+#include "app/inputpanel.h"
+#include "app/mainwindow.h"
+#include "platform/flatbutton.h"
+#include "platform/radiogroup.h"
+#include "platform/spreadgrid.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tarnwick {
+namespace {
+
+// A menu entry with a caption of its own for a command: it runs the command and follows its
+// enabled state, so that the command stays one action.
+QAction* alias(QAction* command, const QString& text, QObject* parent) {
+    auto* a = new QAction(text, parent);
+    a->setEnabled(command->isEnabled());
+    QObject::connect(command, &QAction::enabledChanged, a, &QAction::setEnabled);
+    QObject::connect(a, &QAction::triggered, command, &QAction::trigger);
+    return a;
+}
+
+} // namespace
+
+void MainWindow::buildCommands() {
+    enum Command {
+        Print,
+        PrinterSetup,
+        Disclaimer,
+        Update,
+        HelpContents,
+        HelpSearch,
+        HelpOnHelp,
+        About,
+        HomePage,
+        ProgramPage,
+        FreewarePage,
+        SuggestionBox,
+        MailSuggestions,
+        MailSupport,
+        Exit,
+        CommandCount
+    };
+    struct Spec {
+        const char* name;
+        const char* text;
+        void (MainWindow::*handler)();
+        const char* button; // the toolbar button that runs it too, with its x and hint
+        int x;
+        const char* hint;
+    };
+    const Spec specs[CommandCount] = {
+        {"print", "&Print", &MainWindow::print, "printButton", 10, " Print ..."},
+        {"printerSetup", "Prin&t Setup...", &MainWindow::printerSetup, "printerSetupButton", 42,
+         " Printer Setup ..."},
+        {"disclaimer", "&Disclaimer...", &MainWindow::showDisclaimer, "disclaimerButton", 74,
+         " Disclaimer ..."},
+        {"update", "Check for &Update ...", &MainWindow::showUpdate, "updateButton", 106,
+         " Check for Updates ..."},
+        {"helpContents", "&Contents", &MainWindow::helpContents, "helpButton", 138, " Help ..."},
+        {"helpSearch", "&Search for Help On...", &MainWindow::helpSearch, nullptr, 0, nullptr},
+        {"helpOnHelp", "&How to Use Help", &MainWindow::helpOnHelp, nullptr, 0, nullptr},
+        {"about", "&About...", &MainWindow::showAbout, nullptr, 0, nullptr},
+        {"homePage", "&Home Page", &MainWindow::openHomePage, nullptr, 0, nullptr},
+        {"programPage", "&Tarnwick Page", &MainWindow::openProgramPage, nullptr, 0, nullptr},
+        {"freewarePage", "Pellandor' Freeware Page", &MainWindow::openFreewarePage, nullptr, 0,
+         nullptr},
+        {"suggestionBox", "&Suggestion Box", &MainWindow::openSuggestionBox, nullptr, 0, nullptr},
+        {"mailSuggestions", "&Send Suggestions", &MainWindow::mailSuggestions, nullptr, 0, nullptr},
+        {"mailSupport", "Contact &Tech Support", &MainWindow::mailSupport, nullptr, 0, nullptr},
+        {"exit", "E&xit", &MainWindow::exitProgram, "exitButton", 579, " Exit"},
+    };
+    static const char* const icons[] = {"print", "printer-setup", "disclaimer", "update", "help"};
+
+    toolbarPanel_ = new QFrame(centralWidget());
+    toolbarPanel_->setObjectName(QStringLiteral("toolbarPanel"));
+    toolbarPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    toolbarPanel_->setGeometry(0, 0, 612, 32);
+    QAction* act[CommandCount];
+    for (int i = 0; i < CommandCount; ++i) {
+        const Spec& c = specs[i];
+        QAction* a = act[i] = new QAction(QString::fromUtf8(c.text), this);
+        a->setObjectName(QLatin1String(c.name) + QStringLiteral("Action"));
+        connect(a, &QAction::triggered, this,
+                [this, a, handler = c.handler] { guarded(a, [&] { (this->*handler)(); }); });
+        if (!c.button)
+            continue;
+        const char* icon = i == Exit ? "exit" : icons[i];
+        a->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+        a->setIconVisibleInMenu(false); // the menus show no pictures
+        auto* b = new FlatButton(toolbarPanel_);
+        b->setObjectName(QLatin1String(c.button));
+        b->setCommand(a, QString::fromUtf8(c.hint));
+        b->move(c.x, 4);
+    }
+    printAction_ = act[Print];
+    act[HelpContents]->setShortcut(QKeySequence(Qt::Key_F1));
+    act[HelpContents]->setShortcutContext(Qt::ApplicationShortcut);
+
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->addActions({act[PrinterSetup], act[Print]});
+    file->addSeparator();
+    file->addAction(act[Exit]);
+
+    QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
+    QMenu* web = internet->addMenu(QStringLiteral("&Pellandor on the Web"));
+    web->addActions({act[HomePage], act[ProgramPage], act[FreewarePage]});
+    web->addSeparator();
+    web->addAction(act[SuggestionBox]);
+    QMenu* mail = internet->addMenu(QStringLiteral("Contact Pellandor by &Email"));
+    mail->addActions({act[MailSuggestions], act[MailSupport]});
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->addAction(act[HelpContents]);
+    help->addSeparator();
+    help->addActions({act[HelpSearch], act[HelpOnHelp]});
+    help->addSeparator();
+    QMenu* support = help->addMenu(QStringLiteral("Contact Tech Support by &Email"));
+    support->addAction(alias(act[MailSupport], QStringLiteral("support@pellandor.example"), this));
+    help->addSeparator();
+    help->addAction(act[Update]);
+    help->addSeparator();
+    help->addActions({act[Disclaimer], act[About]});
+
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("contextMenu"));
+    contextMenu_->addAction(alias(act[Print], QStringLiteral("&Print Preview"), this));
+    contextMenu_->addAction(act[About]);
+    contextMenu_->addSeparator();
+    contextMenu_->addAction(act[Exit]);
+    QList<QWidget*> withPopup{this, inputPanel_, toolbarPanel_, spreadGrid_};
+    for (RadioGroup* g : inputPanel_->findChildren<RadioGroup*>())
+        withPopup << g;
+    for (QWidget* w : withPopup) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint& at) { contextMenu_->popup(w->mapToGlobal(at)); });
+    }
+}
+
+// Closing the main window ends the program; closeEvent() saves the last values first.
+void MainWindow::exitProgram() {
+    close();
+}
+
+void MainWindow::print() {}
+void MainWindow::printerSetup() {}
+void MainWindow::showDisclaimer() {}
+void MainWindow::showUpdate() {}
+void MainWindow::helpContents() {}
+void MainWindow::helpSearch() {}
+void MainWindow::helpOnHelp() {}
+void MainWindow::showAbout() {}
+void MainWindow::openHomePage() {}
+void MainWindow::openProgramPage() {}
+void MainWindow::openFreewarePage() {}
+void MainWindow::openSuggestionBox() {}
+void MainWindow::mailSuggestions() {}
+void MainWindow::mailSupport() {}
+
+} // namespace tarnwick

@@ -1,0 +1,141 @@
+#include "calc/modes.h"
+
+namespace tarnwick {
+namespace {
+
+// The sample grid's texts are fixed, the same in every locale; the leading blanks are part of
+// them.
+constexpr std::array<std::string_view, 11> SampleLoans{
+    " $95,000",  " $96,000",  " $97,000",  " $98,000",  " $99,000", " $100,000",
+    " $101,000", " $102,000", " $103,000", " $104,000", " $105,000"};
+constexpr std::array<std::string_view, 7> SampleRatesAcross{"8.00%", "8.25%", "8.50%", "8.75%",
+                                                            "9.00%", "9.25%", "9.50%"};
+constexpr std::array<std::string_view, 11> SampleRatesDown{" 7.50%", " 7.75%", " 8.00%", " 8.25%",
+                                                           " 8.50%", " 8.75%", " 9.00%", " 9.25%",
+                                                           " 9.50%", " 9.75%", "10.00%"};
+constexpr std::array<std::string_view, 7> SamplePayments{"$650.00", "$700.00", "$750.00", "$800.00",
+                                                         "$850.00", "$900.00", "$950.00"};
+
+constexpr TextFormat RateLabel{"  ", NumberStyle::General, 5, 0, "%"};
+constexpr TextFormat PaymentLabel{"  ", NumberStyle::Currency, 5, 2, ""};
+constexpr TextFormat WholeAmountLabel{" ", NumberStyle::Currency, 10, 0, ""};
+constexpr TextFormat AmountLabel{" ", NumberStyle::Currency, 10, 2, ""};
+
+using V = Variable;
+constexpr ModeInfo Modes[4] = {
+    {
+        .mode = CalcMode::Payment,
+        .name = "payment",
+        .caption = "PMT (P && I)",
+        .corner = " Loan / Rate",
+        .columnVariable = V::Interest,
+        .columnStep = Step::Rate,
+        .rowVariable = V::Loan,
+        .rowStep = Step::Loan,
+        .columnLabel = RateLabel,
+        .rowLabel = WholeAmountLabel,
+        .cell = {" ", NumberStyle::Currency, 10, 2, ""},
+        .solved = V::Payment,
+        .solvedName = "Payment Amounts",
+        .readsTerm = true,
+        .zeroTermBecomesDefault = true,
+        .fieldRows = {V::Loan, V::Term, V::Interest, V::Payment},
+        .stepGroups = {Step::Loan, Step::Rate, Step::Payment},
+        .resetOrder = {V::Loan, V::Interest, V::Term},
+        .sampleColumns = &SampleRatesAcross,
+        .sampleRows = &SampleLoans,
+    },
+    {
+        .mode = CalcMode::Loan,
+        .name = "loan",
+        .caption = "Loans",
+        .corner = " Pmt / Rate",
+        .columnVariable = V::Interest,
+        .columnStep = Step::Rate,
+        .rowVariable = V::Payment,
+        .rowStep = Step::Payment,
+        .columnLabel = RateLabel,
+        .rowLabel = AmountLabel,
+        .cell = {" ", NumberStyle::Currency, 10, 0, ""},
+        .solved = V::Loan,
+        .solvedName = "Loan Amounts",
+        .readsTerm = true,
+        .zeroTermBecomesDefault = false,
+        .fieldRows = {V::Payment, V::Term, V::Interest, V::Loan},
+        .stepGroups = {Step::Payment, Step::Rate, Step::Loan},
+        .resetOrder = {V::Payment, V::Interest, V::Term},
+        .sampleColumns = &SampleRatesAcross,
+        .sampleRows = &SampleRatesDown,
+    },
+    {
+        .mode = CalcMode::Rate,
+        .name = "rate",
+        .caption = "Rates",
+        .corner = " Loan / Pmt",
+        .columnVariable = V::Payment,
+        .columnStep = Step::Payment,
+        .rowVariable = V::Loan,
+        .rowStep = Step::Loan,
+        .columnLabel = PaymentLabel,
+        .rowLabel = WholeAmountLabel,
+        .cell = {" ", NumberStyle::Fixed, 5, 3, "%"},
+        .solved = V::Interest,
+        .solvedName = "Interest Rates",
+        .readsTerm = true,
+        .zeroTermBecomesDefault = false,
+        .fieldRows = {V::Loan, V::Term, V::Payment, V::Interest},
+        .stepGroups = {Step::Loan, Step::Payment, Step::Rate},
+        .resetOrder = {V::Term, V::Loan, V::Payment},
+        .sampleColumns = &SamplePayments,
+        .sampleRows = &SampleLoans,
+    },
+    {
+        .mode = CalcMode::Term,
+        .name = "term",
+        .caption = "Term (months)",
+        .corner = " Loan / Pmt",
+        .columnVariable = V::Payment,
+        .columnStep = Step::Payment,
+        .rowVariable = V::Loan,
+        .rowStep = Step::Loan,
+        .columnLabel = PaymentLabel,
+        .rowLabel = WholeAmountLabel,
+        .cell = {" ", NumberStyle::Fixed, 5, 2, ""},
+        .solved = V::Term,
+        .solvedName = "Term in Months",
+        .readsTerm = false,
+        .zeroTermBecomesDefault = false,
+        .fieldRows = {V::Loan, V::Interest, V::Payment, V::Term},
+        .stepGroups = {Step::Loan, Step::Payment, Step::Rate},
+        .resetOrder = {V::Interest, V::Loan, V::Payment},
+        .sampleColumns = &SamplePayments,
+        .sampleRows = &SampleLoans,
+    },
+};
+
+} // namespace
+
+const ModeInfo* ModeInfoFor(CalcMode mode) {
+    const int i = static_cast<int>(mode);
+    return i >= 0 && i < 4 ? &Modes[i] : nullptr;
+}
+
+std::optional<CalcMode> ModeNamed(std::string_view name) {
+    for (const ModeInfo& m : Modes)
+        if (m.name == name)
+            return m.mode;
+    return std::nullopt;
+}
+
+std::string_view VariableCaption(Variable v) {
+    constexpr std::string_view captions[4] = {"Loan", "Rate", "Months", "PMT"};
+    return captions[static_cast<int>(v)];
+}
+
+std::string_view StepCaption(Step s) {
+    constexpr std::string_view captions[3] = {
+        "Increment Loan Amounts By", "Increment Interest Rates By", "Increment Payments By"};
+    return captions[static_cast<int>(s)];
+}
+
+} // namespace tarnwick

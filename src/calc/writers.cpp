@@ -1,0 +1,134 @@
+#include "calc/writers.h"
+
+#include "calc/charset.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+std::string csvField(const std::string& s) {
+    std::string out = "\"";
+    for (char ch : s) {
+        if (ch == '"')
+            out += '"';
+        out += ch;
+    }
+    return out + "\"";
+}
+
+std::string jsonString(std::string_view s) {
+    std::string out = "\"";
+    for (unsigned char ch : s) {
+        switch (ch) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (ch < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+                out += buf;
+            } else {
+                out += static_cast<char>(ch);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// Shortest text that reads back as the same double; JSON has no infinities or NaN.
+std::string jsonNumber(double v) {
+    if (!std::isfinite(v))
+        return "null";
+    char buf[400];
+    const double size = std::fabs(v);
+    // Plain digits for the everyday sizes (100000 rather than 1e+05).
+    const auto form = (size >= 1e-5 && size < 1e15) || v == 0 ? std::chars_format::fixed
+                                                              : std::chars_format::general;
+    auto res = std::to_chars(buf, buf + sizeof buf, v, form);
+    return std::string(buf, res.ptr);
+}
+
+} // namespace
+
+void WriteSpreadTable(std::ostream& out, const SpreadTable& t) {
+    std::array<size_t, SpreadColumns> w{};
+    for (int c = 0; c < SpreadColumns; ++c)
+        for (int r = 0; r < SpreadRows; ++r)
+            w[c] = std::max(w[c], DisplayWidth(t.text[c][r]));
+    for (int r = 0; r < SpreadRows; ++r) {
+        std::string line;
+        for (int c = 0; c < SpreadColumns; ++c) {
+            const std::string& s = t.text[c][r];
+            if (c == 0)
+                line += s + std::string(w[c] - DisplayWidth(s), ' ');
+            else
+                line += " " + std::string(w[c] - DisplayWidth(s), ' ') + s;
+        }
+        out << line << '\n';
+    }
+}
+
+void WriteSpreadCsv(std::ostream& out, const SpreadTable& t) {
+    for (int r = 0; r < SpreadRows; ++r) {
+        for (int c = 0; c < SpreadColumns; ++c)
+            out << (c ? "," : "") << csvField(t.text[c][r]);
+        out << "\r\n";
+    }
+}
+
+void WriteSpreadJson(std::ostream& out, const SpreadRequest& q, const SpreadTable& t) {
+    const ModeInfo* mode = ModeInfoFor(q.mode);
+    const double term = mode && !mode->readsTerm ? q.inputs.Term : q.termMonths;
+    std::ostringstream j;
+    j << "{\n  \"mode\": " << (mode ? jsonString(mode->name) : "null") << ",\n";
+    j << "  \"inputs\": {\"loan\": " << jsonNumber(q.inputs.Loan)
+      << ", \"rate\": " << jsonNumber(q.inputs.Interest) << ", \"term\": " << jsonNumber(term)
+      << ", \"payment\": " << jsonNumber(q.inputs.Payment) << "},\n";
+    j << "  \"steps\": {\"loan\": " << jsonNumber(q.loanStep)
+      << ", \"rate\": " << jsonNumber(q.rateStep) << ", \"payment\": " << jsonNumber(q.paymentStep)
+      << "},\n";
+    j << "  \"texts\": [\n";
+    for (int r = 0; r < SpreadRows; ++r) {
+        j << "    [";
+        for (int c = 0; c < SpreadColumns; ++c)
+            j << (c ? ", " : "") << jsonString(t.text[c][r]);
+        j << "]" << (r + 1 < SpreadRows ? "," : "") << "\n";
+    }
+    j << "  ],\n  \"columns\": [";
+    for (int c = 1; c < SpreadColumns; ++c)
+        j << (c > 1 ? ", " : "") << jsonNumber(t.value[c][0]);
+    j << "],\n  \"rows\": [";
+    for (int r = 1; r < SpreadRows; ++r)
+        j << (r > 1 ? ", " : "") << jsonNumber(t.value[0][r]);
+    j << "],\n  \"cells\": [\n";
+    for (int r = 1; r < SpreadRows; ++r) {
+        j << "    [";
+        for (int c = 1; c < SpreadColumns; ++c)
+            j << (c > 1 ? ", " : "") << jsonNumber(t.value[c][r]);
+        j << "]" << (r + 1 < SpreadRows ? "," : "") << "\n";
+    }
+    j << "  ]\n}\n";
+    out << j.str();
+}
+
+} // namespace tarnwick
