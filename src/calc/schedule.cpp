@@ -95,10 +95,13 @@ Schedule BuildSchedule(const ScheduleRequest& q) {
 ScheduleSavings SavingsOfExtraPayment(const ScheduleRequest& withExtra) {
     ScheduleRequest plain = withExtra;
     plain.extra = 0;
-    const Schedule a = BuildSchedule(plain);
-    const Schedule b = BuildSchedule(withExtra);
-    return {static_cast<std::int32_t>(a.rows.size() - b.rows.size()),
-            a.totalInterest - b.totalInterest};
+    return SavingsOfExtraPayment(BuildSchedule(plain), BuildSchedule(withExtra));
+}
+
+ScheduleSavings SavingsOfExtraPayment(const Schedule& withoutExtra, const Schedule& withExtra) {
+    return {static_cast<std::int32_t>(withoutExtra.rows.size()) -
+                static_cast<std::int32_t>(withExtra.rows.size()),
+            withoutExtra.totalInterest - withExtra.totalInterest};
 }
 
 } // namespace tarnwick

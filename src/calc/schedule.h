@@ -103,5 +103,7 @@ struct ScheduleSavings {
 //   {100000, 8.75, 360, extra 100}: 238 months instead of 360, so 122 months and
 //   72,330.29 of interest saved.
 ScheduleSavings SavingsOfExtraPayment(const ScheduleRequest& withExtra);
+// The same, from both schedules already built.
+ScheduleSavings SavingsOfExtraPayment(const Schedule& withoutExtra, const Schedule& withExtra);
 
 } // namespace tarnwick
