@@ -36,15 +36,19 @@ QString money(std::int64_t cents, const RegionalSettings& rs) {
     return QString::fromStdString(ScheduleCurrency(cents, rs));
 }
 
+QString count(std::int64_t n, const char* one, const char* many) {
+    return n == 1 ? ScheduleWindow::tr(one) : ScheduleWindow::tr(many).arg(n);
+}
+
+// 361 -> "361 months (30 years 1 month)"
 QString monthsText(std::int64_t months) {
+    const QString text = count(months, "1 month", "%1 months");
     const std::int64_t years = months / 12, rest = months % 12;
-    QString text = ScheduleWindow::tr("%n month(s)", nullptr, static_cast<int>(months));
     if (years == 0)
         return text;
-    QString span = ScheduleWindow::tr("%n year(s)", nullptr, static_cast<int>(years));
+    QString span = count(years, "1 year", "%1 years");
     if (rest)
-        span +=
-            QLatin1Char(' ') + ScheduleWindow::tr("%n month(s)", nullptr, static_cast<int>(rest));
+        span += QLatin1Char(' ') + count(rest, "1 month", "%1 months");
     return text + QStringLiteral(" (") + span + QLatin1Char(')');
 }
 
