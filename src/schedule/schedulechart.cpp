@@ -40,7 +40,7 @@ ScheduleChart::ScheduleChart(QWidget* parent)
     layout->addWidget(view_);
 }
 
-void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const RegionalSettings&) {
+void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment) {
     QList<QPointF> balance, interest, principal;
     balance.reserve(static_cast<qsizetype>(s.rows.size()) + 1);
     interest.reserve(balance.capacity());

@@ -2,7 +2,6 @@
 // ScheduleChart: the balance and the interest and principal paid so far, month by month, drawn
 // by Qt Charts. Its header keeps Qt Charts out of the files that use it.
 
-#include "calc/format.h"
 #include "calc/schedule.h"
 
 #include <QDate>
@@ -23,7 +22,7 @@ public:
 
     // Draws the schedule: one point a month at its payment date, the balance after the payment
     // and the sums of interest and principal up to and including that month, in currency units.
-    void setSchedule(const Schedule& schedule, QDate firstPayment, const RegionalSettings& rs);
+    void setSchedule(const Schedule& schedule, QDate firstPayment);
 
     // The points of each line (for tests and screen readers' descriptions).
     QList<QPointF> balancePoints() const;

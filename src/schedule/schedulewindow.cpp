@@ -55,7 +55,7 @@ QString monthsText(std::int64_t months) {
 QLabel* valueLabel(const char* objectName, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(objectName));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
@@ -170,6 +170,7 @@ void ScheduleWindow::buildLayout() {
     table_->verticalHeader()->hide();
     // Uniform rows: the view need not measure 12000 of them.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table_->horizontalHeader()->setStretchLastSection(true);
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
@@ -231,6 +232,7 @@ void ScheduleWindow::buildLayout() {
     connect(firstPaymentField_, &QDateEdit::dateChanged, this, &ScheduleWindow::showSchedule);
 
     resize(digit * 130, digit * 75);
+    table_->setFocus(); // Ctrl+C works at once
 }
 
 double ScheduleWindow::extraPayment() const {
@@ -269,7 +271,7 @@ void ScheduleWindow::recalculate() {
 void ScheduleWindow::showSchedule() {
     const QDate first = firstPaymentField_->date();
     model_->setSchedule(schedule_, first, rs_);
-    chart_->setSchedule(schedule_, first, rs_);
+    chart_->setSchedule(schedule_, first);
     monthsValue_->setText(monthsText(static_cast<std::int64_t>(schedule_.rows.size())));
     paidOffValue_->setText(QLocale().toString(
         first.addMonths(static_cast<int>(schedule_.rows.size()) - 1), QStringLiteral("MMMM yyyy")));

@@ -218,6 +218,7 @@ void TestScheduleWindow::copyPutsBothFormatsOnTheClipboard_data() {
     QTest::newRow("Ctrl+C, nothing selected: all") << "keys" << 0 << 361;
     QTest::newRow("Ctrl+C, two rows selected") << "keys" << 2 << 3;
     QTest::newRow("assistive tool presses Copy") << "accessible" << 2 << 3;
+    QTest::newRow("rows clicked, then the Copy button") << "mouse" << 2 << 3;
 }
 
 void TestScheduleWindow::copyPutsBothFormatsOnTheClipboard() {
@@ -231,7 +232,14 @@ void TestScheduleWindow::copyPutsBothFormatsOnTheClipboard() {
     table->setFocus();
     QTRY_VERIFY(table->hasFocus());
     table->clearSelection();
-    if (selectedRows > 0) {
+    if (how == "mouse") {
+        QWidget* cells = table->viewport();
+        QTest::mouseClick(cells, Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(0, 2)).center());
+        QTest::mouseClick(cells, Qt::LeftButton, Qt::ShiftModifier,
+                          table->visualRect(table->model()->index(1, 3)).center());
+        QCOMPARE(table->selectionModel()->selectedRows().size(), selectedRows);
+    } else if (selectedRows > 0) {
         table->setCurrentIndex(table->model()->index(0, 0));
         table->selectRow(0);
         QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
@@ -239,6 +247,8 @@ void TestScheduleWindow::copyPutsBothFormatsOnTheClipboard() {
     }
     if (how == "keys") {
         QTest::keySequence(table, QKeySequence::Copy);
+    } else if (how == "mouse") {
+        QTest::mouseClick(w->findChild<QToolButton*>("copyActionButton"), Qt::LeftButton);
     } else {
         auto* button = w->findChild<QToolButton*>("copyActionButton");
         QVERIFY(button);
