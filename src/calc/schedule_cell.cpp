@@ -1,0 +1,42 @@
+#include "calc/schedule_cell.h"
+
+#include <cmath>
+
+namespace tarnwick {
+
+std::optional<ScheduleRequest> ScheduleRequestForCell(CalcMode mode, const SpreadTable& table,
+                                                      const SpreadInputs& inputs, int column,
+                                                      int row) {
+    if (column < 1 || column >= SpreadColumns || row < 1 || row >= SpreadRows)
+        return std::nullopt;
+    const double cell = table.value[column][row];
+    const double columnValue = table.value[column][0];
+    const double rowValue = table.value[0][row];
+    if (!std::isfinite(cell) || !std::isfinite(columnValue) || !std::isfinite(rowValue))
+        return std::nullopt;
+
+    ScheduleRequest q;
+    switch (mode) {
+    case CalcMode::Payment:
+        q = {rowValue, columnValue, inputs.Term, 0, std::nullopt};
+        break;
+    case CalcMode::Loan:
+        q = {static_cast<double>(ToCents(cell)) / 100, columnValue, inputs.Term, 0, rowValue};
+        break;
+    case CalcMode::Rate:
+        q = {rowValue, cell, inputs.Term, 0, columnValue};
+        break;
+    case CalcMode::Term: {
+        if (!(cell > 0))
+            return std::nullopt;
+        // A term the formula puts a hair above a whole month (120 + 1e-13) is that month.
+        q = {rowValue, inputs.Interest, std::ceil(cell - 1e-9), 0, columnValue};
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    return q;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,97 @@
+#include "schedule/schedulemodel.h"
+
+#include "calc/schedule_writers.h"
+
+#include <QLocale>
+
+namespace tarnwick {
+
+namespace {
+
+const char* const Titles[] = {"Month", "Date", "Payment", "Interest", "Principal", "Balance"};
+
+} // namespace
+
+ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ScheduleModel::setSchedule(const Schedule& schedule, QDate firstPayment,
+                                const RegionalSettings& rs) {
+    beginResetModel();
+    schedule_ = schedule;
+    firstPayment_ = firstPayment;
+    rs_ = rs;
+    endResetModel();
+}
+
+QString ScheduleModel::monthText(int row) const {
+    return QLocale().toString(firstPayment_.addMonths(row), QStringLiteral("MMM yyyy"));
+}
+
+QString ScheduleModel::text(int row, int column) const {
+    const ScheduleRow& r = schedule_.rows[static_cast<std::size_t>(row)];
+    auto money = [this](std::int64_t cents) {
+        return QString::fromStdString(ScheduleCurrency(cents, rs_));
+    };
+    switch (column) {
+    case MonthColumn:
+        return QString::number(r.month);
+    case DateColumn:
+        return monthText(row);
+    case PaymentColumn:
+        return money(r.payment);
+    case InterestColumn:
+        return money(r.interest);
+    case PrincipalColumn:
+        return money(r.principal);
+    case BalanceColumn:
+        return money(r.balance);
+    default:
+        return {};
+    }
+}
+
+QList<QStringList> ScheduleModel::texts(QList<int> rows) const {
+    if (rows.isEmpty())
+        for (int r = 0; r < rowCount(); ++r)
+            rows << r;
+    QList<QStringList> out;
+    QStringList header;
+    for (const char* title : Titles)
+        header << QString::fromLatin1(title);
+    out << header;
+    for (int r : rows) {
+        QStringList line;
+        for (int c = 0; c < ColumnCount; ++c)
+            line << text(r, c);
+        out << line;
+    }
+    return out;
+}
+
+int ScheduleModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(schedule_.rows.size());
+}
+
+int ScheduleModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return text(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == DateColumn ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                                            : int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount &&
+        role == Qt::DisplayRole)
+        return QString::fromLatin1(Titles[section]);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,91 @@
+#pragma once
+// ScheduleWindow: the payment schedule of one spread cell, in a window of its own. Several can
+// be open side by side; each is destroyed when it is closed.
+//
+// At the top the cell's four values (loan, rate, term, payment); then the extra payment per
+// month and the month of the first payment, which the user may change; the totals, the date the
+// loan is paid off and what an extra payment saves; a table of the months and a chart of the
+// balance and of the interest and principal paid so far. Ctrl+C in the table copies the
+// selected rows (all when none are selected) as tab-separated text and as an HTML table;
+// "Save as CSV..." writes the schedule as tarnwick-spread --schedule --format csv does.
+//
+// The maths is the library's (calc/schedule.h); the window only shows it.
+
+#include "calc/format.h"
+#include "calc/schedule.h"
+
+#include <QDate>
+#include <QWidget>
+
+class QAction;
+class QDateEdit;
+class QLabel;
+class QTableView;
+
+namespace tarnwick {
+
+class CurrencyEdit;
+class ScheduleChart;
+class ScheduleModel;
+
+class ScheduleWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The request must have a schedule (BuildSchedule succeeds); otherwise ScheduleError or
+    // MathError is thrown. parent only ties the window's lifetime to it: it is a window of its
+    // own, not modal, deleted on close.
+    ScheduleWindow(const ScheduleRequest& request, const RegionalSettings& rs,
+                   QWidget* parent = nullptr);
+    ~ScheduleWindow() override;
+
+    // Opens a fresh window for the request and shows it. A request without a schedule opens
+    // nothing: the reason is shown in a message box over parent and nullptr is returned.
+    static ScheduleWindow* open(const ScheduleRequest& request, const RegionalSettings& rs,
+                                QWidget* parent = nullptr);
+
+    const ScheduleRequest& request() const { return request_; }
+    const Schedule& schedule() const { return schedule_; }
+
+    double extraPayment() const;
+    // As if the user had entered it: the totals, table and chart follow.
+    void setExtraPayment(double extra);
+    QDate firstPayment() const;
+    void setFirstPayment(QDate month);
+
+    // The selected rows of the table (all when none is selected), to the clipboard.
+    void copyRows();
+    // Asks for a file name and saves there; the dialog is window-modal and does not block.
+    void chooseCsvFile();
+    // Writes the CSV to path; a failure is reported with the path and returns false.
+    bool saveCsv(const QString& path);
+
+private:
+    void buildLayout();
+    void recalculate();
+    void showSchedule();
+
+    ScheduleRequest request_;
+    RegionalSettings rs_;
+    Schedule withoutExtra_;
+    Schedule schedule_;
+
+    QLabel* loanValue_;
+    QLabel* rateValue_;
+    QLabel* termValue_;
+    QLabel* paymentValue_;
+    CurrencyEdit* extraField_;
+    QDateEdit* firstPaymentField_;
+    QLabel* monthsValue_;
+    QLabel* paidOffValue_;
+    QLabel* totalPaidValue_;
+    QLabel* totalInterestValue_;
+    QLabel* savingsValue_;
+    ScheduleModel* model_;
+    QTableView* table_;
+    ScheduleChart* chart_;
+    QAction* copyAction_;
+    QAction* saveAction_;
+    QAction* closeAction_;
+};
+
+} // namespace tarnwick
