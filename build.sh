@@ -18,7 +18,7 @@ packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev libgl-dev
           qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite
           qt6-charts-dev libqt6opengl6-dev libsodium-dev minisign
           libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream python3
-          clang-format
+          clang-format groff-base file dpkg-dev
           fontconfig fonts-liberation2 fonts-dejavu-core)
 
 install_missing() {
