@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <utility>
 
 namespace tarnwick {
@@ -63,6 +64,7 @@ AboutWindow::AboutWindow(WebLinks links, QWidget* parent)
     maker->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     maker->setWordWrap(true);
     maker->setGeometry(28, 179, 259, 52);
+    shrinkTextToFit(maker);
 
     auto* visit = new QLabel(QStringLiteral("Visit Pellandor' website at:"), panel);
     visit->setObjectName(QStringLiteral("visitLabel"));
@@ -76,7 +78,9 @@ AboutWindow::AboutWindow(WebLinks links, QWidget* parent)
     link->setToolTip(QStringLiteral(" Click to visit Pellandor Software's website ..."));
     link->setAccessibleName(QStringLiteral("Visit Pellandor Software's website"));
     link->setAccessibleDescription(links_.homePageCaption());
-    link->setGeometry(180, 245, 107, 13);
+    // The label sizes itself to its address, which is a setting and may be longer than the
+    // 107 pixels laid out for it.
+    link->setGeometry(180, 245, std::max(107, link->sizeHint().width()), 13);
     visit->setBuddy(link);
     connect(link, &LinkLabel::activated, this, [this] { links_.open(WebLinks::Link::HomePage); });
 

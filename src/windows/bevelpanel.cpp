@@ -1,5 +1,6 @@
 #include "windows/bevelpanel.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -34,6 +35,14 @@ QFont informationFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
+}
+
+void shrinkTextToFit(QLabel* label) {
+    QFont font = label->font();
+    while (label->heightForWidth(label->width()) > label->height() && font.pixelSize() > 9) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
 }
 
 } // namespace tarnwick

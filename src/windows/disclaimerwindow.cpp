@@ -15,6 +15,7 @@ QLabel* centredText(const QString& text, const QRect& place, QWidget* parent) {
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     label->setGeometry(place);
+    shrinkTextToFit(label);
     return label;
 }
 
@@ -53,6 +54,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     QPalette red = warranty->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     warranty->setPalette(red);
+    shrinkTextToFit(warranty);
 
     centredText(QStringLiteral("Please consult your own financial advisor before making any "
                                "financial decision."),

@@ -21,7 +21,9 @@ void placeCentredOver(QWidget& window, QWidget* owner) {
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         bounds = screen->availableGeometry();
     }
-    // A window not yet shown has no frame from the window system; its frame size is its size.
+    // Creating the native window lets the window system tell the frame it will add, where it
+    // knows it before the window is shown.
+    window.winId();
     window.move(centredTopLeft(bounds, window.frameGeometry().size()));
 }
 
