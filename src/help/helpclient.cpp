@@ -84,6 +84,9 @@ void HelpClient::quit() {
         window_->close();
         delete window_.data();
     }
+    // The window took the engine's contents and index widgets with it; the engine would go on
+    // pointing at them, so it goes too. A later request opens both anew.
+    engine_.reset();
 }
 
 void HelpClient::showTopic(const QUrl& url) {

@@ -48,11 +48,14 @@ public:
     void showIndex();
     void showHelpOnHelp();
     void showContext(int context);
-    // Closes the help window, if one is open.
+    // Closes the help window, if one is open, and the help engine.
     void quit();
 
     bool isEngineOpen() const { return engine_ != nullptr; }
-    // The help window once a request has opened it; null before and after quit().
+    // The help engine once a request has opened it.
+    QHelpEngine* engine() const { return engine_.get(); }
+    // The help window once a request has opened it; null before and after quit(). Closing
+    // it by hand only hides it.
     HelpWindow* window() const { return window_; }
 
 signals:
