@@ -93,6 +93,9 @@ AboutWindow::AboutWindow(WebLinks links, QWidget* parent)
     ok->setFixedSize(115, 25);
     ok->move(109, 278);
     ok->setHint(QStringLiteral(" Close About ..."));
+    // Unlike a toolbar button, this one takes the focus: it is where a keyboard user starts.
+    ok->setFocusPolicy(Qt::StrongFocus);
+    ok->setFocus();
     connect(ok, &FlatButton::clicked, this, &QDialog::accept);
 }
 

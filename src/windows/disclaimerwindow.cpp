@@ -70,6 +70,9 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     ok->setFixedSize(115, 25);
     ok->move(55, 149);
     ok->setAccessibleName(QStringLiteral("OK"));
+    // Unlike a toolbar button, this one takes the focus: it is where a keyboard user starts.
+    ok->setFocusPolicy(Qt::StrongFocus);
+    ok->setFocus();
     connect(ok, &FlatButton::clicked, this, &QDialog::accept);
 }
 

@@ -252,12 +252,16 @@ private slots:
         onModal([&](QDialog* dialog) {
             opened = dialog;
             auto* ok = dialog->findChild<FlatButton*>("okButton");
+            // Keys go where the window has put the focus: the OK button.
+            QWidget* focus = dialog->focusWidget();
+            if (focus != ok)
+                return; // and the test fails on its two-second timer
             if (how == QLatin1String("enter"))
-                QTest::keyClick(dialog, Qt::Key_Return);
+                QTest::keyClick(focus, Qt::Key_Return);
             else if (how == QLatin1String("escape"))
-                QTest::keyClick(dialog, Qt::Key_Escape);
+                QTest::keyClick(focus, Qt::Key_Escape);
             else if (how == QLatin1String("alt+o"))
-                QTest::keyClick(dialog, Qt::Key_O, Qt::AltModifier);
+                QTest::keyClick(focus, Qt::Key_O, Qt::AltModifier);
             else if (how == QLatin1String("click"))
                 QTest::mouseClick(ok, Qt::LeftButton);
             else if (QAccessibleInterface* button = QAccessible::queryAccessibleInterface(ok))
@@ -278,7 +282,8 @@ private slots:
     void homePageLinkOpensHomePage_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("mouse press") << "mouse";
-        QTest::newRow("space key") << "space";
+        QTest::newRow("tab, space") << "tab, space";
+        QTest::newRow("tab, enter") << "tab, enter";
         QTest::newRow("accessible press") << "accessible";
     }
     void homePageLinkOpensHomePage() {
@@ -290,9 +295,12 @@ private slots:
         auto* link = about.findChild<LinkLabel*>("homePageLink");
         if (how == QLatin1String("mouse")) {
             QTest::mousePress(link, Qt::LeftButton);
-        } else if (how == QLatin1String("space")) {
-            link->setFocus();
-            QTest::keyClick(link, Qt::Key_Space);
+        } else if (how == QLatin1String("tab, space") || how == QLatin1String("tab, enter")) {
+            // From the OK button, where the window starts, Tab goes to the link.
+            QCOMPARE(about.focusWidget(), about.findChild<QWidget*>("okButton"));
+            QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(about.focusWidget(), link);
+            QTest::keyClick(link, how.endsWith("space") ? Qt::Key_Space : Qt::Key_Return);
         } else {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
             QCOMPARE(face->role(), QAccessible::Link);
@@ -303,6 +311,7 @@ private slots:
         }
         QCOMPARE(opened, QList<QUrl>{QUrl("https://www.pellandor.example/")});
         QVERIFY(about.isVisible()); // the link does not close the window
+        QCOMPARE(about.result(), 0);
     }
 
     void linkTurnsRedUnderTheMouse() {
