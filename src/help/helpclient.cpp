@@ -22,6 +22,23 @@ QString collectionIn(const QString& folder) {
     return QDir(folder).filePath(QString::fromLatin1(help::CollectionFileName));
 }
 
+// The same size and modification time: the copy is still the file it was copied from.
+bool sameFile(const QFileInfo& a, const QFileInfo& b) {
+    return a.exists() && b.exists() && a.size() == b.size() && a.lastModified() == b.lastModified();
+}
+
+// The collection the engine opens: the one found, or its copy where the search index cannot be
+// written beside it.
+QString collectionToOpen(const QString& found) {
+    if (QFileInfo(QFileInfo(found).absolutePath()).isWritable())
+        return found;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString copy = cache.isEmpty()
+                             ? QString()
+                             : HelpClient::copyForSearch(found, cache + QStringLiteral("/help"));
+    return copy.isEmpty() ? found : copy;
+}
+
 } // namespace
 
 HelpClient::HelpClient(QStringList searchFolders, QObject* parent)
@@ -51,6 +68,37 @@ QString HelpClient::findCollection() const {
             return file;
     }
     return {};
+}
+
+QString HelpClient::copyForSearch(const QString& collection, const QString& cacheFolder) {
+    const QDir source = QFileInfo(collection).absoluteDir();
+    QDir target(cacheFolder);
+    if (!target.mkpath(QStringLiteral(".")))
+        return {};
+    const QString topicsName = QFileInfo(collection).completeBaseName() + QStringLiteral(".qch");
+    bool copied = false;
+    for (const QString& name : {QFileInfo(collection).fileName(), topicsName}) {
+        const QFileInfo from(source.filePath(name));
+        const QFileInfo to(target.filePath(name));
+        if (sameFile(from, to))
+            continue;
+        QFile::remove(to.filePath());
+        if (!QFile::copy(from.filePath(), to.filePath()))
+            return {};
+        QFile file(to.filePath());
+        // Copied files are read-only when their source is; the engine only reads them.
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                            QFile::ReadOther);
+        if (!file.open(QIODevice::ReadWrite) ||
+            !file.setFileTime(from.lastModified(), QFileDevice::FileModificationTime))
+            return {};
+        copied = true;
+    }
+    // New topics: the words index of the old ones must go, or the search finds stale pages.
+    if (copied)
+        QDir(target.filePath(QLatin1Char('.') + QFileInfo(collection).completeBaseName()))
+            .removeRecursively();
+    return target.filePath(QFileInfo(collection).fileName());
 }
 
 void HelpClient::showContents() {
@@ -115,7 +163,7 @@ bool HelpClient::openEngine() {
                         places.join(QLatin1Char('\n'))));
         return false;
     }
-    auto engine = std::make_unique<QHelpEngine>(file);
+    auto engine = std::make_unique<QHelpEngine>(collectionToOpen(file));
     // The installed collection is shared and may not be writable; nothing needs writing.
     engine->setReadOnly(true);
     if (!engine->setupData() ||

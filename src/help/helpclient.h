@@ -44,6 +44,12 @@ public:
     // The collection file of the first search folder that has one; empty if none has.
     QString findCollection() const;
 
+    // The full-text search keeps its words index beside the collection. Where that folder is
+    // not the user's to write - an installed collection - the engine opens a copy of the
+    // collection and its topics in cacheFolder, copied again whenever the installed files
+    // change. Returns the copy's collection file, or an empty string when it cannot be made.
+    static QString copyForSearch(const QString& collection, const QString& cacheFolder);
+
     void showContents();
     void showIndex();
     void showHelpOnHelp();

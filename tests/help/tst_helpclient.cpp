@@ -9,7 +9,9 @@
 #include "help/helpwindow.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -297,6 +299,38 @@ private slots:
         HelpCopy empty(false, false), first, second;
         HelpClient help({empty.dir.path(), first.dir.path(), second.dir.path()});
         QCOMPARE(help.findCollection(), first.dir.filePath("tarnwk.qhc"));
+    }
+
+    // The copy an installed collection is searched through: made once, kept while the
+    // installed files stay the same, made again (without the old words index) when they change.
+    void copyForSearchFollowsTheInstalledFiles() {
+        HelpCopy installed;
+        QTemporaryDir cache;
+        const QString folder = cache.filePath("help");
+        const QString copy =
+            HelpClient::copyForSearch(installed.dir.filePath("tarnwk.qhc"), folder);
+        QCOMPARE(copy, folder + "/tarnwk.qhc");
+        QVERIFY(QFileInfo(folder + "/tarnwk.qch").isFile());
+        QDir(folder).mkpath(".tarnwk/fts");
+
+        HelpClient::copyForSearch(installed.dir.filePath("tarnwk.qhc"), folder);
+        QVERIFY(QDir(folder + "/.tarnwk").exists()); // unchanged: the index stays
+
+        QFile topics(installed.dir.filePath("tarnwk.qch"));
+        QVERIFY(topics.open(QIODevice::Append));
+        topics.write("x"); // a new version of the topics
+        topics.close();
+        HelpClient::copyForSearch(installed.dir.filePath("tarnwk.qhc"), folder);
+        QCOMPARE(QFileInfo(folder + "/tarnwk.qch").size(), topics.size());
+        QVERIFY(!QDir(folder + "/.tarnwk").exists());
+
+        // The copy opens and shows its topics.
+        HelpCopy again;
+        HelpClient::copyForSearch(again.dir.filePath("tarnwk.qhc"), folder);
+        HelpClient help({folder});
+        help.showContext(help::PreviewContext);
+        QVERIFY(help.window());
+        QVERIFY(child<HelpBrowser>(help, "topicView")->toPlainText().startsWith("Print Preview"));
     }
 
     void programFolderComesFirst() {
