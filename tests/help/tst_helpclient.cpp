@@ -355,6 +355,27 @@ private slots:
         QCOMPARE(page(help.window()->currentTopic()), QStringLiteral("usinghelp.html"));
     }
 
+    void navigationPagesByTheirKeys_data() {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Alt+I") << QChar('I') << "Index";
+        QTest::newRow("Alt+S") << QChar('S') << "Search";
+        QTest::newRow("Alt+C") << QChar('C') << "Contents";
+    }
+    void navigationPagesByTheirKeys() {
+        QFETCH(QChar, letter);
+        QFETCH(QString, expected);
+        HelpCopy copy;
+        HelpClient help({copy.dir.path()});
+        help.showHelpOnHelp();
+        if (expected == "Contents")
+            help.window()->showNavigation(HelpWindow::Page::Search);
+        QVERIFY(QTest::qWaitForWindowActive(help.window()));
+        QTest::keyClick(help.window()->focusWidget() ? help.window()->focusWidget() : help.window(),
+                        Qt::Key(letter.unicode()), Qt::AltModifier);
+        QCOMPARE(navigationPage(help), expected);
+    }
+
     void escapeClosesTheHelpWindow() {
         HelpCopy copy;
         HelpClient help({copy.dir.path()});
