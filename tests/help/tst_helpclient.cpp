@@ -20,12 +20,14 @@
 #include <QHelpSearchResult>
 #include <QHelpSearchResultWidget>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -34,6 +36,21 @@ using namespace tarnwick;
 namespace {
 
 const QString kBuiltHelp = QStringLiteral(TARNWICK_HELP_DIR);
+const QString kHelpSource = QStringLiteral(TARNWICK_HELP_SOURCE_DIR);
+
+// The attribute values of one element of help/tarnwk.qhp, in file order.
+QStringList projectAttributes(const QString& element, const QString& attribute) {
+    QFile file(kHelpSource + "/tarnwk.qhp");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList values;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element)
+            values << xml.attributes().value(attribute).toString();
+    }
+    return values;
+}
 
 // A folder holding a copy of the collection (or only part of it).
 struct HelpCopy {
@@ -126,6 +143,32 @@ private slots:
         QCOMPARE(navigationPage(help), navigation);
     }
 
+    // Every topic of the contents is in the collection, has a heading, and every link in it
+    // leads to another page of the collection.
+    void everyTopicAndLinkIsThere() {
+        HelpCopy copy;
+        HelpClient help({copy.dir.path()});
+        help.showContents();
+        QHelpEngine* engine = help.engine();
+        QStringList pages = projectAttributes("section", "ref");
+        pages.removeDuplicates();
+        QVERIFY(pages.size() >= 14);
+        const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+        for (const QString& name : pages) {
+            const QUrl topic = help::topicUrl(name);
+            const QString html = QString::fromUtf8(engine->fileData(topic));
+            QVERIFY2(html.contains("<h1>"), qPrintable(name));
+            for (auto match = link.globalMatch(html); match.hasNext();) {
+                const QUrl target = topic.resolved(QUrl(match.next().captured(1)));
+                QVERIFY2(!engine->fileData(target).isEmpty(),
+                         qPrintable(name + " -> " + target.toString()));
+            }
+        }
+        // And each help context number leads to a page of the collection.
+        for (int context : {help::ContentsContext, help::PreviewContext})
+            QVERIFY(pages.contains(help::topicForContext(context).fileName()));
+    }
+
     void keywordSearchOpensTheWholeIndexReadyForTyping() {
         HelpCopy copy;
         HelpClient help({copy.dir.path()});
@@ -139,7 +182,10 @@ private slots:
                 help.window()->focusWidget() == field);
         auto* list = child<QHelpIndexWidget>(help, "indexList");
         // The distinct keywords of help/tarnwk.qhp, filled in by the engine's worker thread.
-        QTRY_COMPARE(list->model()->rowCount(), 39);
+        QStringList keywords = projectAttributes("keyword", "name");
+        keywords.removeDuplicates();
+        QVERIFY(keywords.size() > 30);
+        QTRY_COMPARE(list->model()->rowCount(), keywords.size());
     }
 
     void typingInTheIndexFieldFindsTheKeyword() {
