@@ -25,6 +25,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QXmlStreamReader>
@@ -274,7 +277,10 @@ private slots:
         view->setSource(help::contentsTopic().resolved(QUrl("grid.html")));
         QCOMPARE(page(help.window()->currentTopic()), QStringLiteral("grid.html"));
         QVERIFY(view->toPlainText().startsWith("The Spread Grid"));
-        // The style sheet came out of the collection too: the grid's header cells are shaded.
+        // The style sheet came out of the collection too: the heading has its colour.
+        QTextCursor heading(view->document()->firstBlock());
+        heading.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(heading.charFormat().foreground().color(), QColor(0x1c, 0x44, 0x79));
         view->setSource(QUrl("https://www.pellandor.example/"));
         QCOMPARE(external, QList<QUrl>{QUrl("https://www.pellandor.example/")});
         QCOMPARE(page(help.window()->currentTopic()), QStringLiteral("grid.html"));
