@@ -29,6 +29,9 @@ void placeCentredOver(QWidget& window, QWidget* owner);
 
 template <class Window, class... Args> void openCentredModal(QWidget* mainWindow, Args&&... args) {
     auto window = std::make_unique<Window>(std::forward<Args>(args)..., mainWindow);
+    // Modal to the main window only: the help window, a window of its own, stays usable.
+    if (mainWindow)
+        window->setWindowModality(Qt::WindowModal);
     placeCentredOver(*window, mainWindow);
     window->exec();
 }

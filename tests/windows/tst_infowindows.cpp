@@ -195,7 +195,10 @@ private slots:
         bool wasModal = false;
         onModal([&](QDialog* dialog) {
             seen = dialog->frameGeometry().topLeft();
-            wasModal = dialog->isModal() && dialog->parentWidget() == &main;
+            // Modal to the main window, not to the whole program: the help window, a window of
+            // its own, stays usable meanwhile.
+            wasModal =
+                dialog->windowModality() == Qt::WindowModal && dialog->parentWidget() == &main;
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         if (about)
