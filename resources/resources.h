@@ -4,6 +4,8 @@
 //   :/icons/update.svg         :/icons/help.svg            :/icons/exit.svg
 //   :/icons/tarnwick.svg       (the application icon)
 //   :/splash.svg               (the product picture of the splash window, 320 x 188)
+//   :/about.svg                (the product picture of the about window, 300 x 162)
+//   :/icons/ok.svg             (the OK buttons of the about and disclaimer windows)
 
 namespace tarnwick {
 

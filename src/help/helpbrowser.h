@@ -1,0 +1,42 @@
+#pragma once
+// HelpBrowser: the topic view of the help window. It reads its pages, style sheet and pictures
+// out of the help collection (qthelp:// addresses), hands web and mail links to the desktop,
+// and zooms in steps that normalSize() undoes.
+
+#include <QTextBrowser>
+
+#include <functional>
+
+class QHelpEngineCore;
+
+namespace tarnwick {
+
+class HelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HelpBrowser(QHelpEngineCore* engine, QWidget* parent = nullptr);
+
+    // Gets the http, https and mailto links the user follows; QDesktopServices::openUrl unless
+    // replaced.
+    void setExternalOpener(std::function<void(const QUrl&)> opener);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+    // Zoom steps from the normal size: positive is larger.
+    int zoomLevel() const { return zoom_; }
+
+public slots:
+    void zoomInStep();
+    void zoomOutStep();
+    void normalSize();
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+
+private:
+    QHelpEngineCore* engine_;
+    std::function<void(const QUrl&)> openExternal_;
+    int zoom_ = 0;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,89 @@
+#include "windows/disclaimerwindow.h"
+
+#include "platform/flatbutton.h"
+#include "windows/bevelpanel.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace tarnwick {
+
+namespace {
+
+QLabel* centredText(const QString& text, const QRect& place, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(place);
+    shrinkTextToFit(label);
+    return label;
+}
+
+} // namespace
+
+DisclaimerWindow::DisclaimerWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Disclaimer"));
+    setAccessibleName(windowTitle());
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(informationFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* panel = new BevelPanel(this);
+    panel->setObjectName(QStringLiteral("panel"));
+    panel->setGeometry(0, 0, 224, 146);
+
+    // The double blanks belong to the texts.
+    centredText(QStringLiteral("NOTE:  While effort was made to ensure the accuracy of these "
+                               "calculations,"),
+                QRect(16, 8, 191, 26), panel)
+        ->setObjectName(QStringLiteral("noteLabel"));
+
+    QLabel* warranty =
+        centredText(QStringLiteral("there is  NO WARRANTY,  expressed or implied, for the accuracy "
+                                   "or applicability of this information to your particular "
+                                   "financial question."),
+                    QRect(16, 35, 182, 65), panel);
+    warranty->setObjectName(QStringLiteral("warrantyLabel"));
+    QFont bold = warranty->font();
+    bold.setBold(true);
+    warranty->setFont(bold);
+    QPalette red = warranty->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    warranty->setPalette(red);
+    shrinkTextToFit(warranty);
+
+    centredText(QStringLiteral("Please consult your own financial advisor before making any "
+                               "financial decision."),
+                QRect(14, 105, 197, 26), panel)
+        ->setObjectName(QStringLiteral("adviceLabel"));
+
+    auto* ok = new FlatButton(this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setText(QStringLiteral(" &OK"));
+    ok->setIcon(QIcon(QStringLiteral(":/icons/ok.svg")));
+    ok->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ok->setIconSize(QSize(16, 16));
+    ok->setFixedSize(115, 25);
+    ok->move(55, 149);
+    ok->setAccessibleName(QStringLiteral("OK"));
+    // Unlike a toolbar button, this one takes the focus: it is where a keyboard user starts.
+    ok->setFocusPolicy(Qt::StrongFocus);
+    ok->setFocus();
+    connect(ok, &FlatButton::clicked, this, &QDialog::accept);
+}
+
+void DisclaimerWindow::keyPressEvent(QKeyEvent* event) {
+    // There is no default push button to take Enter; it closes, as Escape does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tarnwick
