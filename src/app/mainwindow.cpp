@@ -9,6 +9,7 @@
 #include "calc/messages.h"
 #include "calc/version.h"
 #include "platform/spreadgrid.h"
+#include "platform/weblinks.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -258,8 +259,9 @@ void MainWindow::changeEvent(QEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    // The help viewer is asked to quit here once help is wired. A settings file that cannot
-    // be written is reported, and the program ends all the same.
+    // The help window goes with the main window. A settings file that cannot be written is
+    // reported, and the program ends all the same.
+    quitHelp();
     guarded(this, [&] { saveLastValues(); });
     e->accept();
 }

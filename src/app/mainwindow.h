@@ -13,8 +13,12 @@
 #include "calc/spread.h"
 
 #include <QMainWindow>
+#include <QStringList>
+#include <QUrl>
 
 #include <exception>
+#include <functional>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -23,13 +27,17 @@ class QMenu;
 
 namespace tarnwick {
 
+class HelpClient;
 class InputPanel;
 class SpreadGrid;
+class WebLinks;
 
 struct MainWindowOptions {
     QString appPath;      // the program's folder, ending in '/'
-    QString settingsPath; // the last-values file
+    QString settingsPath; // the last-values file, whose [Internet] section names the addresses
     RegionalSettings regional;
+    std::function<void(const QUrl&)> openUrl; // hands an address to the desktop; tests observe it
+    QStringList helpFolders; // where the help collection is looked for; empty: the usual places
 };
 
 class MainWindow : public QMainWindow {
@@ -64,18 +72,18 @@ private slots:
     void changeMode();
     void print();             // the preview and printing of the payment chart: wired later
     void printerSetup();      // the printer setup dialog: wired later
-    void showDisclaimer();    // the disclaimer window: wired later
+    void showDisclaimer();    // the disclaimer window
     void showUpdate();        // the update center: wired later
-    void helpContents();      // the help window's contents: wired later
-    void helpSearch();        // the help window's index: wired later
-    void helpOnHelp();        // how to use help: wired later
-    void showAbout();         // the about window: wired later
-    void openHomePage();      // the maker's home page: wired later
-    void openProgramPage();   // Tarnwick's page: wired later
-    void openFreewarePage();  // the freeware page: wired later
-    void openSuggestionBox(); // the suggestion page: wired later
-    void mailSuggestions();   // a new mail to the suggestion address: wired later
-    void mailSupport();       // a new mail to technical support: wired later
+    void helpContents();      // the help window's contents
+    void helpSearch();        // the help window's index
+    void helpOnHelp();        // how to use help
+    void showAbout();         // the about window
+    void openHomePage();      // the maker's home page
+    void openProgramPage();   // Tarnwick's page
+    void openFreewarePage();  // the freeware page
+    void openSuggestionBox(); // the suggestion page
+    void mailSuggestions();   // a new mail to the suggestion address
+    void mailSupport();       // a new mail to technical support
     void exitProgram();       // closes the window, which ends the program
 
 private:
@@ -91,6 +99,9 @@ private:
     void handleFailure(QObject* sender, std::exception_ptr error);
     void recoverFromMathError(QObject* sender);
     void reportFailure(std::string_view message);
+    WebLinks& webLinks(); // the maker's addresses, read from the settings file
+    HelpClient& help();   // the help, opened on the first request
+    void quitHelp();
 
     // Connects a signal to a handler that runs guarded, with the signal's sender.
     template <class Sender, class Signal>
@@ -109,6 +120,9 @@ private:
     QMenu* contextMenu_ = nullptr;
 
     QAction* printAction_ = nullptr; // enabled while the grid holds a usable spread
+
+    std::unique_ptr<WebLinks> webLinks_;
+    HelpClient* help_ = nullptr;
 
     bool activatedBefore_ = false;
     bool lostToOwnWindow_ = false;

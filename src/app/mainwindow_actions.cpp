@@ -7,6 +7,7 @@
 #include "platform/flatbutton.h"
 #include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
+#include "platform/weblinks.h"
 
 #include <QAction>
 #include <QFrame>
@@ -123,7 +124,10 @@ void MainWindow::buildCommands() {
     help->addActions({act[HelpSearch], act[HelpOnHelp]});
     help->addSeparator();
     QMenu* support = help->addMenu(QStringLiteral("Contact Tech Support by &Email"));
-    support->addAction(alias(act[MailSupport], QStringLiteral("support@pellandor.example"), this));
+    // The item's caption is the support mailbox, a setting of the settings file.
+    QAction* supportAddress = alias(act[MailSupport], webLinks().supportMailbox(), this);
+    supportAddress->setObjectName(QStringLiteral("supportAddressAction"));
+    support->addAction(supportAddress);
     help->addSeparator();
     help->addAction(act[Update]);
     help->addSeparator();
@@ -152,17 +156,6 @@ void MainWindow::exitProgram() {
 
 void MainWindow::print() {}
 void MainWindow::printerSetup() {}
-void MainWindow::showDisclaimer() {}
 void MainWindow::showUpdate() {}
-void MainWindow::helpContents() {}
-void MainWindow::helpSearch() {}
-void MainWindow::helpOnHelp() {}
-void MainWindow::showAbout() {}
-void MainWindow::openHomePage() {}
-void MainWindow::openProgramPage() {}
-void MainWindow::openFreewarePage() {}
-void MainWindow::openSuggestionBox() {}
-void MainWindow::mailSuggestions() {}
-void MainWindow::mailSupport() {}
 
 } // namespace tarnwick

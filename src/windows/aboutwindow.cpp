@@ -1,5 +1,6 @@
 #include "windows/aboutwindow.h"
 
+#include "calc/version.h"
 #include "platform/flatbutton.h"
 #include "platform/linklabel.h"
 #include "windows/bevelpanel.h"
@@ -37,7 +38,7 @@ private:
 AboutWindow::AboutWindow(WebLinks links, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       links_(std::move(links)) {
-    setWindowTitle(QStringLiteral("About Tarnwick, 1.6.08"));
+    setWindowTitle(QStringLiteral("About Tarnwick, ") + QLatin1String(ProgramVersion));
     setAccessibleName(windowTitle());
     setFixedSize(ClientWidth, ClientHeight);
     setFont(informationFont());
