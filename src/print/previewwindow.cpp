@@ -3,7 +3,9 @@
 #include "report/reportprinter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -172,7 +174,9 @@ void PreviewWindow::printPages() {
 }
 
 void PreviewWindow::saveAsPdf() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     QFileDialog dialog(this, tr("Save as PDF"), folder + QStringLiteral("/Payment Chart.pdf"),
                        tr("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("pdfDialog"));
