@@ -10,33 +10,37 @@
 #include <functional>
 #include <memory>
 
-// Runs step(window) once the top modal window is a visible T; the watcher ends after that.
-template <class T> void whenModal(std::function<void(T&)> step) {
-    auto* timer = new QTimer;
+// The watchers below live as long as the handle they return, so one that never fired cannot
+// act in a later test.
+using Watcher = std::unique_ptr<QTimer>;
+
+// Runs step(window) once the top modal window is a visible T.
+template <class T> [[nodiscard]] Watcher whenModal(std::function<void(T&)> step) {
+    auto timer = std::make_unique<QTimer>();
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [t = timer.get(), step] {
         auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
         if (!window || !window->isVisible())
             return;
-        timer->stop();
-        timer->deleteLater();
+        t->stop();
         step(*window);
     });
     timer->start();
+    return timer;
 }
 
 // Runs step(widget) on the first visible top-level T, modal or not (the progress window).
-template <class T> void whenShown(std::function<void(T&)> step) {
-    auto* timer = new QTimer;
+template <class T> [[nodiscard]] Watcher whenShown(std::function<void(T&)> step) {
+    auto timer = std::make_unique<QTimer>();
     timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [t = timer.get(), step] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* window = qobject_cast<T*>(w); window && window->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
+                t->stop();
                 step(*window);
                 return;
             }
     });
     timer->start();
+    return timer;
 }

@@ -124,7 +124,7 @@ void PreviewWindowTest::cleanup() {
 
 bool PreviewWindowTest::inPreview(const std::function<void(PreviewWindow&)>& step) {
     bool ran = false;
-    whenModal<PreviewWindow>([&](PreviewWindow& w) {
+    const Watcher watcher = whenModal<PreviewWindow>([&](PreviewWindow& w) {
         ran = true;
         step(w);
         if (w.isVisible())
@@ -368,7 +368,7 @@ void PreviewWindowTest::saveAsPdfWritesTheChart() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("chart.pdf"));
     QVERIFY(inPreview([&](PreviewWindow& w) {
-        whenModal<QFileDialog>([&](QFileDialog& dialog) {
+        const Watcher answer = whenModal<QFileDialog>([&](QFileDialog& dialog) {
             QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
             dialog.selectFile(path);
             QMetaObject::invokeMethod(&dialog, "accept");
@@ -394,11 +394,11 @@ void PreviewWindowTest::saveAsPdfToUnwritablePathNamesIt() {
     const QString path = dir.filePath(QStringLiteral("blocker/chart.pdf"));
     QString message;
     QVERIFY(inPreview([&](PreviewWindow& w) {
-        whenModal<QFileDialog>([&](QFileDialog& dialog) {
+        const Watcher answer = whenModal<QFileDialog>([&](QFileDialog& dialog) {
             dialog.selectFile(path);
             QMetaObject::invokeMethod(&dialog, "accept");
         });
-        whenModal<QMessageBox>([&](QMessageBox& box) {
+        const Watcher box = whenModal<QMessageBox>([&](QMessageBox& box) {
             message = box.text();
             box.accept();
         });
@@ -409,12 +409,12 @@ void PreviewWindowTest::saveAsPdfToUnwritablePathNamesIt() {
 }
 
 void PreviewWindowTest::cancelWhilePreparingShowsNoPreview() {
-    whenShown<ProgressWindow>([](ProgressWindow& progress) {
+    const Watcher answer = whenShown<ProgressWindow>([](ProgressWindow& progress) {
         QTest::mouseClick(progress.findChild<QPushButton*>(QStringLiteral("cancelButton")),
                           Qt::LeftButton);
     });
     bool previewed = false;
-    whenModal<PreviewWindow>([&](PreviewWindow& w) {
+    const Watcher preview = whenModal<PreviewWindow>([&](PreviewWindow& w) {
         previewed = true;
         w.reject();
     });
@@ -432,7 +432,7 @@ void PreviewWindowTest::cancelWhilePrintingClosesPreview() {
     bool stillOpen = true;
     QString progressLabel;
     QVERIFY(inPreview([&](PreviewWindow& w) {
-        whenShown<ProgressWindow>([&](ProgressWindow& progress) {
+        const Watcher answer = whenShown<ProgressWindow>([&](ProgressWindow& progress) {
             progressLabel = progress.findChild<QLabel*>(QStringLiteral("progressLabel"))->text();
             progress.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
         });
@@ -448,7 +448,7 @@ void PreviewWindowTest::printerSetupKeepsThePortraitChart() {
     QPrinter& printer = report::ReportPrinter::instance().printer();
     printer.setPageOrientation(QPageLayout::Landscape);
     bool answered = false;
-    whenModal<QPrintDialog>([&](QPrintDialog& dialog) {
+    const Watcher answer = whenModal<QPrintDialog>([&](QPrintDialog& dialog) {
         answered = true;
         dialog.reject();
     });
