@@ -58,6 +58,13 @@ PreviewWindow::PreviewWindow(report::ReportPrinter& printer, QWidget* parent)
         addButton(QStringLiteral("closeButton"), tr(" &Close"), tr("Close Print Preview"),
                   tr("Close"), QStringLiteral(":/print/close.svg"), 0, 66);
 
+    // Widened buttons push the ones after them along.
+    QToolButton* row[] = {previousButton_,   nextButton_,   zoomOutButton_,
+                          zoomActualButton_, zoomInButton_, pdfButton_};
+    for (std::size_t i = 1; i < std::size(row); ++i)
+        row[i]->move(std::max(row[i]->x(), row[i - 1]->geometry().right() + 2), 3);
+    setMinimumSize(400, 300);
+
     connect(previousButton_, &QToolButton::clicked, this, &PreviewWindow::previousPage);
     connect(nextButton_, &QToolButton::clicked, this, &PreviewWindow::nextPage);
     connect(zoomOutButton_, &QToolButton::clicked, this, &PreviewWindow::zoomOut);
@@ -72,7 +79,6 @@ PreviewWindow::PreviewWindow(report::ReportPrinter& printer, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(toolbar_);
     layout->addWidget(control_, 1);
-    setMinimumSize(760, 300);
 
     control_->installEventFilter(this);
     installEventFilter(this);
@@ -97,7 +103,8 @@ QToolButton* PreviewWindow::addButton(const QString& name, const QString& captio
     button->setStatusTip(hint);
     button->setAccessibleName(accessibleName);
     button->setAccessibleDescription(hint);
-    button->setGeometry(left, 3, width, 24);
+    // A caption wider than its place (a large font) widens the button rather than being cut.
+    button->setGeometry(left, 3, std::max(width, button->sizeHint().width()), 24);
     return button;
 }
 
@@ -316,9 +323,10 @@ void PreviewWindow::changeEvent(QEvent* event) {
 
 void PreviewWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    // Print and Close stay at the right end of the toolbar.
-    printButton_->move(width() - 144, 3);
-    closeButton_->move(width() - 76, 3);
+    // Print and Close stay at the right end of the toolbar: 66 wide each, Close 10 from the
+    // edge and Print 2 before it, unless their captions need more.
+    closeButton_->move(width() - 10 - closeButton_->width(), 3);
+    printButton_->move(closeButton_->x() - 2 - printButton_->width(), 3);
 }
 
 } // namespace tarnwick

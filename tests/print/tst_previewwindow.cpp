@@ -264,7 +264,7 @@ void PreviewWindowTest::fitAndWidthFollowResize() {
         w.resize(w.width() + 100, w.height());
         QCOMPARE(c->zoom(), 100);
         // Print and Close follow the right edge.
-        QTRY_COMPARE(child<QToolButton>(w, "closeButton")->x(), w.width() - 76);
+        QTRY_COMPARE(child<QToolButton>(w, "closeButton")->geometry().right(), w.width() - 11);
     }));
 }
 
@@ -308,8 +308,15 @@ void PreviewWindowTest::arrowKeysScroll() {
 void PreviewWindowTest::coversTheAvailableArea() {
     QVERIFY(inPreview([&](PreviewWindow& w) {
         QTRY_COMPARE(w.frameGeometry(), w.screen()->availableGeometry());
-        QCOMPARE(child<QToolButton>(w, "printButton")->x(), w.width() - 144);
-        QCOMPARE(child<QToolButton>(w, "closeButton")->x(), w.width() - 76);
+        // Close ends 10 pixels from the right edge and Print 2 before it (66 wide each at
+        // the classic font size: left at width - 76 and width - 144).
+        const QRect close = child<QToolButton>(w, "closeButton")->geometry();
+        const QRect print = child<QToolButton>(w, "printButton")->geometry();
+        QCOMPARE(close.right(), w.width() - 11);
+        QCOMPARE(print.right(), close.left() - 3);
+        QVERIFY(print.width() >= 66 && close.width() >= 66);
+        // and nothing on the toolbar overlaps them
+        QVERIFY(child<QToolButton>(w, "savePdfButton")->geometry().right() < print.left());
     }));
 }
 
