@@ -1,5 +1,6 @@
 #include "report/reportprinter.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace tarnwick::report {
@@ -12,11 +13,19 @@ ReportPrinter& ReportPrinter::instance() {
 }
 
 ReportPrinter::ReportPrinter() = default;
-ReportPrinter::~ReportPrinter() = default;
+ReportPrinter::~ReportPrinter() {
+    QObject::disconnect(quitConnection_);
+}
 
 QPrinter& ReportPrinter::printer() {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The printer's driver belongs to the running application: let it go with the event
+        // loop rather than at static destruction, after the application is gone.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            quitConnection_ = QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                                               [this] { printer_.reset(); });
+    }
     return *printer_;
 }
 

@@ -80,6 +80,7 @@ public:
 
 private:
     std::unique_ptr<QPrinter> printer_;
+    QMetaObject::Connection quitConnection_;
     QString previewCaption_;
     QString progressCaption_;
     std::function<void()> previewHook_;
