@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace tarnwick {
 
@@ -50,6 +51,11 @@ ProgressWindow& PrintController::progressWindow() {
 }
 
 bool PrintController::print(const ChartSource& source) {
+    // The progress window keeps the event loop running while the chart is prepared, so the
+    // command can arrive again; one run at a time.
+    if (busy_)
+        return false;
+    const QScopedValueRollback<bool> busy(busy_, true);
     report::ReportPrinter& printer = report::ReportPrinter::instance();
     printer.setPreviewCaption(tr("Preview of Page"));
     printer.setProgressCaption(tr("Preparing Page"));

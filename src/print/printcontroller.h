@@ -35,7 +35,8 @@ public:
     void setErrorReporter(ErrorReporter reporter);
 
     // Prepares the chart, shows the preview modally and returns when it has closed. Cancel while
-    // preparing shows no preview. True when the preview was shown.
+    // preparing shows no preview. True when the preview was shown; a call while one runs is
+    // ignored.
     bool print(const ChartSource& source);
     // Qt's print dialog for the printer and paper of the next print; the chart stays portrait.
     void printerSetup(QWidget* parent);
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<PaymentChart> chart_;
     QPointer<PreviewWindow> preview_;
     QPointer<ProgressWindow> progress_;
+    bool busy_ = false;
 };
 
 } // namespace tarnwick

@@ -69,6 +69,7 @@ private slots:
     void saveAsPdfToUnwritablePathNamesIt();
     void cancelWhilePreparingShowsNoPreview();
     void cancelWhilePrintingClosesPreview();
+    void printWhilePreparingIsIgnored();
     void printerSetupKeepsThePortraitChart();
 
 private:
@@ -416,7 +417,10 @@ void PreviewWindowTest::saveAsPdfToUnwritablePathNamesIt() {
 }
 
 void PreviewWindowTest::cancelWhilePreparingShowsNoPreview() {
-    const Watcher answer = whenShown<ProgressWindow>([](ProgressWindow& progress) {
+    QString caption, label;
+    const Watcher answer = whenShown<ProgressWindow>([&](ProgressWindow& progress) {
+        caption = progress.windowTitle();
+        label = progress.findChild<QLabel*>(QStringLiteral("progressLabel"))->text();
         QTest::mouseClick(progress.findChild<QPushButton*>(QStringLiteral("cancelButton")),
                           Qt::LeftButton);
     });
@@ -426,6 +430,8 @@ void PreviewWindowTest::cancelWhilePreparingShowsNoPreview() {
         w.reject();
     });
     QVERIFY(!controller_->print(source_));
+    QCOMPARE(caption, QStringLiteral("Preparing Page"));
+    QCOMPARE(label, QStringLiteral("Preparing report of Results"));
     QVERIFY(!previewed);
     QVERIFY(reported_.isEmpty());
     QCOMPARE(report::ReportPrinter::instance().pageCount(), 0);
@@ -449,6 +455,21 @@ void PreviewWindowTest::cancelWhilePrintingClosesPreview() {
     QCOMPARE(progressLabel, QStringLiteral("Printing report of Results"));
     QVERIFY(!stillOpen);
     QVERIFY(reported_.isEmpty());
+}
+
+void PreviewWindowTest::printWhilePreparingIsIgnored() {
+    bool again = true;
+    const Watcher answer = whenShown<ProgressWindow>([&](ProgressWindow&) {
+        again = controller_->print(source_); // the main window's command, once more
+    });
+    int previews = 0;
+    const Watcher preview = whenModal<PreviewWindow>([&](PreviewWindow& w) {
+        ++previews;
+        w.reject();
+    });
+    QVERIFY(controller_->print(source_));
+    QVERIFY(!again);
+    QCOMPARE(previews, 1);
 }
 
 void PreviewWindowTest::printerSetupKeepsThePortraitChart() {
