@@ -59,6 +59,7 @@ class PaymentChartTest : public QObject {
 private slots:
     void titleAndHeaderByMode_data();
     void titleAndHeaderByMode();
+    void headerKeepsTheDollarAndUsesTheRegionalSeparator();
     void termUnitAgreesWithTheNumber_data();
     void termUnitAgreesWithTheNumber();
     void pagesByPaper_data();
@@ -108,6 +109,18 @@ void PaymentChartTest::titleAndHeaderByMode() {
     QCOMPARE(texts.at(0), title);
     QVERIFY(texts.at(1).startsWith(QStringLiteral("Printed at ")));
     QCOMPARE(texts.mid(2, 6), header);
+}
+
+void PaymentChartTest::headerKeepsTheDollarAndUsesTheRegionalSeparator() {
+    RegionalSettings euro;
+    euro.currencySymbol = "\u20ac";
+    euro.thousandSeparator = ".";
+    euro.decimalSeparator = ",";
+    const auto header = PaymentChart::headerFor(CalcMode::Loan, {123456.5, 8.75, 360, 786.7}, euro);
+    QCOMPARE(header[1].value, QStringLiteral("8,75%"));
+    QCOMPARE(header[2].value, QStringLiteral("$786,7")); // a fixed "$", no grouping
+    const auto loan = PaymentChart::headerFor(CalcMode::Rate, {123456.5, 8.75, 360, 786.7}, euro);
+    QCOMPARE(loan[0].value, QStringLiteral("$123456,5"));
 }
 
 void PaymentChartTest::termUnitAgreesWithTheNumber_data() {
