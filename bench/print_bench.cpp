@@ -1,0 +1,113 @@
+// Printing: the print command up to the preview painted at 100 %, and one chart page written
+// into a PDF file. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// bench_print --grab preview.png also saves a picture of the first preview.
+
+#include "print/chartsource.h"
+#include "print/paymentchart.h"
+#include "print/previewwindow.h"
+#include "print/printcontroller.h"
+#include "report/reportprinter.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace tarnwick;
+
+namespace {
+
+class BenchSource : public ChartSource {
+public:
+    BenchSource() {
+        table_ =
+            BuildSpreadTable(SpreadRequest{CalcMode::Payment, fields_, 360, 1000, 0.5, 75}, rs_);
+    }
+    CalcMode mode() const override { return CalcMode::Payment; }
+    SpreadInputs fieldValues() const override { return fields_; }
+    const SpreadTable& spread() const override { return table_; }
+    const RegionalSettings& regional() const override { return rs_; }
+
+private:
+    SpreadInputs fields_{100000, 8.75, 360, 786.7};
+    RegionalSettings rs_ = RegionalSettings::UnitedStates();
+    SpreadTable table_;
+};
+
+void printFigures(const char* what, std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    std::printf("%s, %zu runs: median %.3f ms, p95 %.3f ms, max %.3f ms\n", what, ms.size(),
+                ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    const QString grabPath =
+        args.size() > 2 && args[1] == QLatin1String("--grab") ? args[2] : QString();
+    QWidget mainWindow;
+    mainWindow.show();
+    BenchSource source;
+    QPrinter& printer = report::ReportPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+
+    // The first run includes making the controller's windows, as the first print does.
+    std::vector<double> command;
+    std::unique_ptr<PrintController> controller;
+    for (int i = 0; i < 101; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!controller)
+            controller = std::make_unique<PrintController>(&mainWindow);
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* preview = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
+            if (!preview || !preview->isVisible())
+                return;
+            poll.stop();
+            auto* control =
+                preview->findChild<QAbstractScrollArea*>(QStringLiteral("previewControl"));
+            control->viewport()->repaint();
+            command.push_back(clock.nsecsElapsed() / 1e6);
+            if (!grabPath.isEmpty() && command.size() == 1)
+                preview->grab().save(grabPath); // a picture of the preview, to look at
+            preview->reject();
+        });
+        poll.start();
+        controller->print(source);
+    }
+    std::printf("first print command -> preview painted at 100 %%: %.3f ms\n", command.front());
+    command.erase(command.begin());
+    printFigures("print command -> preview painted at 100 %", command);
+
+    QTemporaryDir dir;
+    std::vector<double> pdf;
+    report::ReportPrinter& reportPrinter = report::ReportPrinter::instance();
+    reportPrinter.setPreviewHook([&] {
+        for (int i = 0; i < 100; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            reportPrinter.savePdf(dir.filePath(QStringLiteral("chart.pdf")));
+            pdf.push_back(clock.nsecsElapsed() / 1e6);
+        }
+    });
+    reportPrinter.setProgressMonitor(nullptr);
+    PaymentChart chart;
+    chart.setSource(&source);
+    chart.report().previewReport(reportPrinter);
+    controller.reset();
+    printFigures("one chart page into a PDF file", pdf);
+    return 0;
+}

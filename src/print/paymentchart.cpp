@@ -1,0 +1,176 @@
+#include "print/paymentchart.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace tarnwick {
+
+ChartSource::~ChartSource() = default;
+
+using report::BandType;
+using report::Label;
+
+namespace {
+
+QFont arial(qreal points, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QColor windowText() {
+    return QGuiApplication::palette().color(QPalette::WindowText);
+}
+
+QString general(double value, const RegionalSettings& rs) {
+    return QString::fromStdString(FormatGeneral(value, 15, rs));
+}
+
+} // namespace
+
+PaymentChart::PaymentChart() {
+    report_.title = QStringLiteral("of Results");
+    report_.orientation = QPageLayout::Portrait;
+    report_.beforePrint = [this](bool&) {
+        applicationTitleLabel_->setText(applicationTitle_);
+        nextRow_ = 0;
+    };
+    report_.needData = [this](bool& moreData) {
+        moreData = source_ && nextRow_ < SpreadRows;
+        if (!moreData)
+            return;
+        const SpreadTable& table = source_->spread();
+        for (int column = 0; column < SpreadColumns; ++column)
+            columnLabels_[std::size_t(column)]->setText(
+                QString::fromStdString(table.text[std::size_t(column)][std::size_t(nextRow_)]));
+        ++nextRow_;
+    };
+    buildTitle();
+    buildPageHeader();
+    buildDetail();
+    buildPageFooter();
+}
+
+void PaymentChart::setWebAddress(const QString& host) {
+    webAddressLabel_->setText(host);
+}
+
+QString PaymentChart::titleFor(CalcMode mode) {
+    switch (mode) {
+    case CalcMode::Payment:
+        return QStringLiteral("Chart of Monthly Payments");
+    case CalcMode::Loan:
+        return QStringLiteral("Chart of Loan Amounts");
+    case CalcMode::Rate:
+        return QStringLiteral("Chart of Interest Rates");
+    case CalcMode::Term:
+        return QStringLiteral("Chart of Terms in Months");
+    }
+    return {};
+}
+
+QString PaymentChart::termText(double term, const RegionalSettings& rs) {
+    const QString number = general(term, rs);
+    return number +
+           (number == QLatin1String("1") ? QStringLiteral(" month") : QStringLiteral(" months"));
+}
+
+std::array<PaymentChart::HeaderPair, 3>
+PaymentChart::headerFor(CalcMode mode, const SpreadInputs& fields, const RegionalSettings& rs) {
+    // The "$" is a fixed character here, not the regional currency symbol.
+    const HeaderPair loan{QStringLiteral("Loan Amount:"), "$" + general(fields.Loan, rs)};
+    const HeaderPair rate{QStringLiteral("Interest Rate:"), general(fields.Interest, rs) + "%"};
+    const HeaderPair term{QStringLiteral("Term:"), termText(fields.Term, rs)};
+    const HeaderPair payment{QStringLiteral("Payment:"), "$" + general(fields.Payment, rs)};
+    switch (mode) {
+    case CalcMode::Payment:
+        return {loan, rate, term};
+    case CalcMode::Loan:
+        return {term, rate, payment};
+    case CalcMode::Rate:
+        return {loan, payment, term};
+    case CalcMode::Term:
+        return {loan, rate, payment};
+    }
+    return {};
+}
+
+void PaymentChart::buildTitle() {
+    report::Band& band = report_.addBand(BandType::Title, 120);
+    titleLabel_ = band.addLabel(
+        Label::fixed(QRectF(32, 68, 520, 32), Qt::AlignLeft | Qt::AlignTop, arial(20, true)));
+    Label printedAt = Label::sizedToText(QPointF(35, 97), Qt::AlignLeft, arial(8));
+    printedAt.setColor(windowText());
+    printedAt.showDateTime(QStringLiteral("Printed at "));
+    band.addLabel(printedAt);
+    band.beforePrint = [this](bool&) {
+        titleLabel_->setText(source_ ? titleFor(source_->mode()) : QString());
+    };
+}
+
+void PaymentChart::buildPageHeader() {
+    report::Band& band = report_.addBand(BandType::PageHeader, 75);
+    band.addLine(QLineF(30, 3, 765, 3));
+    band.addLine(QLineF(30, 46, 765, 46));
+    // Captions keep their right edge and grow to the left; values keep their left edge.
+    const qreal captionRight[3] = {177, 425, 620};
+    const qreal valueLeft[3] = {182, 431, 626};
+    for (std::size_t i = 0; i < 3; ++i) {
+        Label caption = Label::sizedToText(QPointF(captionRight[i], 17), Qt::AlignRight, arial(10));
+        caption.setColor(windowText());
+        headerCaptions_[i] = band.addLabel(caption);
+        headerValues_[i] = band.addLabel(
+            Label::sizedToText(QPointF(valueLeft[i], 17), Qt::AlignLeft, arial(10, true)));
+    }
+    band.beforePrint = [this](bool&) {
+        if (!source_)
+            return;
+        const auto pairs = headerFor(source_->mode(), source_->fieldValues(), source_->regional());
+        for (std::size_t i = 0; i < 3; ++i) {
+            headerCaptions_[i]->setText(pairs[i].caption);
+            headerValues_[i]->setText(pairs[i].value);
+        }
+    };
+}
+
+void PaymentChart::buildDetail() {
+    report::Band& band = report_.addBand(BandType::Detail, 24);
+    struct Column {
+        qreal boxLeft, boxWidth, labelLeft;
+    };
+    static constexpr Column columns[SpreadColumns] = {
+        {50, 90, 54},   {141, 85, 142}, {227, 85, 228}, {313, 85, 314},
+        {399, 85, 401}, {485, 85, 487}, {571, 85, 573}, {657, 86, 659},
+    };
+    for (std::size_t i = 0; i < std::size_t(SpreadColumns); ++i) {
+        band.addRectangle(QRectF(columns[i].boxLeft, 0, columns[i].boxWidth, 22));
+        columnLabels_[i] = band.addLabel(
+            Label::fixed(QRectF(columns[i].labelLeft, 3, 82, 15), Qt::AlignCenter, arial(9)));
+    }
+}
+
+void PaymentChart::buildPageFooter() {
+    report::Band& band = report_.addBand(BandType::PageFooter, 109);
+    band.addLine(QLineF(30, 2, 765, 2));
+    Label title = Label::sizedToText(QPointF(30, 4), Qt::AlignLeft, arial(8));
+    title.setColor(windowText());
+    applicationTitleLabel_ = band.addLabel(title);
+    Label web = Label::sizedToText(QPointF(765, 4), Qt::AlignRight, arial(8));
+    web.setColor(windowText());
+    web.setText(QString::fromLatin1(DefaultWebAddress));
+    webAddressLabel_ = band.addLabel(web);
+    Label note1 = Label::sizedToText(QPointF(41, 33), Qt::AlignLeft, arial(8));
+    note1.setText(QStringLiteral(
+        "NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO "
+        "WARRANTY, expressed or implied, for the accuracy or the"));
+    band.addLabel(note1);
+    Label note2 = Label::sizedToText(QPointF(41, 47), Qt::AlignLeft, arial(8));
+    note2.setText(QStringLiteral(
+        "applicability of this information to your particular financial situation.  Please "
+        "consult your own qualified advisor before making any financial decisions."));
+    band.addLabel(note2);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,60 @@
+#pragma once
+// The payment chart: the printed form of the spread. A title naming the solved variable, a
+// header with the three loan variables the mode holds fixed, one boxed row per grid row and a
+// footer with the application title, the maker's web address and the disclaimer.
+
+#include "print/chartsource.h"
+#include "report/report.h"
+
+#include <QString>
+
+namespace tarnwick {
+
+// The footer's application title; repoint it at the generated version header when it lands.
+inline constexpr const char* ChartApplicationTitle = "Tarnwick, 1.6.08";
+inline constexpr const char* DefaultWebAddress = "www.tarnwick.example";
+
+class PaymentChart {
+public:
+    PaymentChart();
+    PaymentChart(const PaymentChart&) = delete;
+    PaymentChart& operator=(const PaymentChart&) = delete;
+
+    // Where the next runs read from; it must outlive them.
+    void setSource(const ChartSource* source) { source_ = source; }
+    void setWebAddress(const QString& host);
+    void setApplicationTitle(const QString& title) { applicationTitle_ = title; }
+
+    report::Report& report() { return report_; }
+
+    // The texts of the page header by mode, exposed for the tests' tables.
+    static QString titleFor(CalcMode mode);
+    struct HeaderPair {
+        QString caption;
+        QString value;
+    };
+    static std::array<HeaderPair, 3> headerFor(CalcMode mode, const SpreadInputs& fields,
+                                               const RegionalSettings& rs);
+    // "360 months", "1 month".
+    static QString termText(double term, const RegionalSettings& rs);
+
+private:
+    void buildTitle();
+    void buildPageHeader();
+    void buildDetail();
+    void buildPageFooter();
+
+    report::Report report_;
+    const ChartSource* source_ = nullptr;
+    QString applicationTitle_ = QString::fromLatin1(ChartApplicationTitle);
+    int nextRow_ = 0;
+
+    report::Label* titleLabel_ = nullptr;
+    std::array<report::Label*, 3> headerCaptions_{};
+    std::array<report::Label*, 3> headerValues_{};
+    std::array<report::Label*, SpreadColumns> columnLabels_{};
+    report::Label* applicationTitleLabel_ = nullptr;
+    report::Label* webAddressLabel_ = nullptr;
+};
+
+} // namespace tarnwick

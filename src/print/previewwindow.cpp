@@ -1,0 +1,332 @@
+#include "print/previewwindow.h"
+
+#include "report/reportprinter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tarnwick {
+
+PreviewWindow::PreviewWindow(report::ReportPrinter& printer, QWidget* parent)
+    : QDialog(parent), printer_(printer), toolbar_(new QWidget(this)),
+      pageLabel_(new QLabel(tr("Page 1 of 1"), toolbar_)), control_(new PreviewControl(this)) {
+    setObjectName(QStringLiteral("previewWindow"));
+    setWindowTitle(tr("Print Preview - Tarnwick"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+
+    toolbar_->setObjectName(QStringLiteral("previewToolbar"));
+    toolbar_->setFixedHeight(30);
+    pageLabel_->setObjectName(QStringLiteral("pageLabel"));
+    QFont bold = pageLabel_->font();
+    bold.setBold(true);
+    pageLabel_->setFont(bold);
+    pageLabel_->move(15, 8);
+    pageLabel_->setMinimumWidth(95);
+
+    previousButton_ =
+        addButton(QStringLiteral("previousButton"), QString(), tr("Display previous page"),
+                  tr("Previous page"), QStringLiteral(":/print/previous.svg"), 115, 39);
+    nextButton_ = addButton(QStringLiteral("nextButton"), QString(), tr("Display next page"),
+                            tr("Next page"), QStringLiteral(":/print/next.svg"), 155, 39);
+    zoomOutButton_ = addButton(QStringLiteral("zoomOutButton"), tr(" Zoom &Out"),
+                               tr("Displays full page in window"), tr("Zoom Out"),
+                               QStringLiteral(":/print/zoom-fit.svg"), 241, 84);
+    zoomActualButton_ = addButton(QStringLiteral("zoomActualButton"), tr(" &100%"),
+                                  tr("Displays page at actual size"), tr("100%"),
+                                  QStringLiteral(":/print/zoom-actual.svg"), 326, 84);
+    zoomInButton_ = addButton(QStringLiteral("zoomInButton"), tr(" Zoom &In"),
+                              tr("Fits width of page into window"), tr("Zoom In"),
+                              QStringLiteral(":/print/zoom-width.svg"), 411, 84);
+    pdfButton_ = addButton(QStringLiteral("savePdfButton"), tr(" &Save as PDF..."),
+                           tr("Save the document as a PDF file"), tr("Save as PDF"),
+                           QStringLiteral(":/print/save-pdf.svg"), 500, 112);
+    printButton_ = addButton(QStringLiteral("printButton"), tr(" &Print"), tr("Print the document"),
+                             tr("Print"), QStringLiteral(":/icons/print.svg"), 0, 66);
+    closeButton_ =
+        addButton(QStringLiteral("closeButton"), tr(" &Close"), tr("Close Print Preview"),
+                  tr("Close"), QStringLiteral(":/print/close.svg"), 0, 66);
+
+    // Widened buttons push the ones after them along.
+    QToolButton* row[] = {previousButton_,   nextButton_,   zoomOutButton_,
+                          zoomActualButton_, zoomInButton_, pdfButton_};
+    for (std::size_t i = 1; i < std::size(row); ++i)
+        row[i]->move(std::max(row[i]->x(), row[i - 1]->geometry().right() + 2), 3);
+    setMinimumSize(400, 300);
+
+    connect(previousButton_, &QToolButton::clicked, this, &PreviewWindow::previousPage);
+    connect(nextButton_, &QToolButton::clicked, this, &PreviewWindow::nextPage);
+    connect(zoomOutButton_, &QToolButton::clicked, this, &PreviewWindow::zoomOut);
+    connect(zoomActualButton_, &QToolButton::clicked, this, &PreviewWindow::zoomActualSize);
+    connect(zoomInButton_, &QToolButton::clicked, this, &PreviewWindow::zoomIn);
+    connect(pdfButton_, &QToolButton::clicked, this, &PreviewWindow::saveAsPdf);
+    connect(printButton_, &QToolButton::clicked, this, &PreviewWindow::printPages);
+    connect(closeButton_, &QToolButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar_);
+    layout->addWidget(control_, 1);
+
+    control_->installEventFilter(this);
+    installEventFilter(this);
+    setFocusProxy(control_);
+    updatePaging();
+    updateZoomButtons();
+}
+
+QToolButton* PreviewWindow::addButton(const QString& name, const QString& caption,
+                                      const QString& hint, const QString& accessibleName,
+                                      const QString& icon, int left, int width) {
+    auto* button = new QToolButton(toolbar_);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus); // the keys stay with the preview
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(16, 16));
+    button->setText(caption);
+    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                                 : Qt::ToolButtonTextBesideIcon);
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
+    button->setAccessibleName(accessibleName);
+    button->setAccessibleDescription(hint);
+    // A caption wider than its place (a large font) widens the button rather than being cut.
+    button->setGeometry(left, 3, std::max(width, button->sizeHint().width()), 24);
+    return button;
+}
+
+int PreviewWindow::showPreview() {
+    control_->setPages(&printer_.pages());
+    control_->setZoom(100);
+    updatePaging();
+    updateZoomButtons();
+    return exec();
+}
+
+void PreviewWindow::showPage(int number) {
+    control_->setPageNumber(number);
+    updatePaging();
+}
+
+void PreviewWindow::previousPage() {
+    showPage(control_->pageNumber() - 1);
+}
+void PreviewWindow::nextPage() {
+    showPage(control_->pageNumber() + 1);
+}
+void PreviewWindow::firstPage() {
+    showPage(1);
+}
+void PreviewWindow::lastPage() {
+    showPage(control_->pageCount());
+}
+
+void PreviewWindow::updatePaging() {
+    const int count = std::max(1, control_->pageCount());
+    const int page = control_->pageNumber();
+    pageLabel_->setText(tr("Page %1 of %2").arg(page).arg(count));
+    pageLabel_->adjustSize();
+    previousButton_->setEnabled(page > 1);
+    nextButton_->setEnabled(page < count);
+}
+
+void PreviewWindow::zoomOut() {
+    control_->zoomToFit();
+    updateZoomButtons();
+}
+
+void PreviewWindow::zoomActualSize() {
+    control_->setZoom(100);
+    updateZoomButtons();
+}
+
+void PreviewWindow::zoomIn() {
+    control_->zoomToWidth();
+    updateZoomButtons();
+}
+
+void PreviewWindow::updateZoomButtons() {
+    using Mode = PreviewControl::ZoomMode;
+    const Mode mode = control_->zoomMode();
+    const bool actual = mode == Mode::Fixed && control_->zoom() == 100;
+    zoomOutButton_->setEnabled(mode != Mode::Fit);
+    zoomInButton_->setEnabled(mode != Mode::Width);
+    zoomActualButton_->setEnabled(!actual);
+}
+
+void PreviewWindow::printPages() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        printer_.printPages();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        reportError(std::current_exception()); // the preview stays open
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    accept(); // printed or cancelled: the preview is over
+}
+
+void PreviewWindow::saveAsPdf() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    QFileDialog dialog(this, tr("Save as PDF"), folder + QStringLiteral("/Payment Chart.pdf"),
+                       tr("PDF files (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("pdfDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // Qt's own dialog: the same on every desktop, and one a test can answer.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        printer_.savePdf(path);
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception&) {
+        QApplication::restoreOverrideCursor();
+        QMessageBox box(QMessageBox::Information, tr("Information"),
+                        tr("The PDF file could not be written:\n%1").arg(path), QMessageBox::Ok,
+                        this);
+        box.exec();
+    }
+}
+
+void PreviewWindow::reportError(std::exception_ptr error) {
+    if (reporter_) {
+        reporter_(this, error);
+        return;
+    }
+    QString text = tr("The chart could not be printed.");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        text = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    QMessageBox box(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void PreviewWindow::done(int result) {
+    // Every showing starts again at page 1, scrolled to the top left.
+    showPage(1);
+    control_->scrollBy(-control_->horizontalScrollBar()->maximum() - 1,
+                       -control_->verticalScrollBar()->maximum() - 1);
+    QDialog::done(result);
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == control_ || watched == this) && event->type() == QEvent::KeyPress)
+        return handleKey(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool PreviewWindow::handleKey(QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrlOnly = modifiers == Qt::ControlModifier;
+    const bool canNext = nextButton_->isEnabled();
+    const bool canPrevious = previousButton_->isEnabled();
+    switch (key->key()) {
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp: {
+        const bool toEnd =
+            key->key() == Qt::Key_End || (key->key() == Qt::Key_PageDown && ctrlOnly);
+        const bool toStart =
+            key->key() == Qt::Key_Home || (key->key() == Qt::Key_PageUp && ctrlOnly);
+        if (toEnd && canNext)
+            lastPage();
+        else if (toStart && canPrevious)
+            firstPage();
+        else if (key->key() == Qt::Key_PageDown && canNext)
+            nextPage();
+        else if (key->key() == Qt::Key_PageUp && canPrevious)
+            previousPage();
+        return true; // a key whose condition fails does nothing
+    }
+    case Qt::Key_Left:
+        control_->scrollBy(-50, 0);
+        return true;
+    case Qt::Key_Right:
+        control_->scrollBy(50, 0);
+        return true;
+    case Qt::Key_Up:
+        control_->scrollBy(0, -50);
+        return true;
+    case Qt::Key_Down:
+        control_->scrollBy(0, 50);
+        return true;
+    case Qt::Key_F1:
+        emit helpRequested(HelpTopic);
+        return true;
+    default:
+        break;
+    }
+    // A mnemonic letter alone clicks its button too, as Alt with it does.
+    if (modifiers == Qt::NoModifier && !key->text().isEmpty()) {
+        const QChar letter = key->text().at(0).toUpper();
+        for (QToolButton* button : {zoomOutButton_, zoomActualButton_, zoomInButton_, pdfButton_,
+                                    printButton_, closeButton_}) {
+            const QString text = button->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (amp >= 0 && amp + 1 < text.size() && text.at(amp + 1).toUpper() == letter) {
+                if (button->isEnabled())
+                    button->click();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void PreviewWindow::placeOnScreen() {
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame is the window manager's; the whole window, frame included, covers the area
+    // that panels and docks leave free.
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    setGeometry(screen->availableGeometry().marginsRemoved(margins));
+}
+
+void PreviewWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    placeOnScreen();
+    control_->setFocus();
+}
+
+void PreviewWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        placeOnScreen();
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // Print and Close stay at the right end of the toolbar: 66 wide each, Close 10 from the
+    // edge and Print 2 before it, unless their captions need more.
+    closeButton_->move(width() - 10 - closeButton_->width(), 3);
+    printButton_->move(closeButton_->x() - 2 - printButton_->width(), 3);
+}
+
+} // namespace tarnwick

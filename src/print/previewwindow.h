@@ -1,0 +1,83 @@
+#pragma once
+// The print preview window: pages through the prepared chart, zooms, scrolls, prints, saves a
+// PDF or closes. It covers the screen's available area with Print and Close at the right end
+// of its toolbar; F1 asks for its help topic.
+
+#include "print/previewcontrol.h"
+
+#include <QDialog>
+
+#include <exception>
+#include <functional>
+
+class QLabel;
+class QToolButton;
+
+namespace tarnwick {
+
+namespace report {
+class ReportPrinter;
+}
+
+class PreviewWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int HelpTopic = 35;
+    using ErrorReporter = std::function<void(QObject* sender, std::exception_ptr error)>;
+
+    explicit PreviewWindow(report::ReportPrinter& printer, QWidget* parent = nullptr);
+
+    // Shows the printer's prepared pages modally, from page 1 at 100 %; returns when closed.
+    int showPreview();
+    // Where a failed print goes; without one it is shown in a message box.
+    void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
+
+    // The window's commands, as its buttons and keys run them.
+    void previousPage();
+    void nextPage();
+    void firstPage();
+    void lastPage();
+    void zoomOut();
+    void zoomActualSize();
+    void zoomIn();
+    void printPages();
+    void saveAsPdf();
+
+signals:
+    void helpRequested(int topic);
+
+public:
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* addButton(const QString& name, const QString& caption, const QString& hint,
+                           const QString& accessibleName, const QString& icon, int left, int width);
+    bool handleKey(QKeyEvent* key);
+    void showPage(int number);
+    void updatePaging();
+    void updateZoomButtons();
+    void placeOnScreen();
+    void reportError(std::exception_ptr error);
+
+    report::ReportPrinter& printer_;
+    ErrorReporter reporter_;
+    QWidget* toolbar_;
+    QLabel* pageLabel_;
+    QToolButton* previousButton_;
+    QToolButton* nextButton_;
+    QToolButton* zoomOutButton_;
+    QToolButton* zoomActualButton_;
+    QToolButton* zoomInButton_;
+    QToolButton* pdfButton_;
+    QToolButton* printButton_;
+    QToolButton* closeButton_;
+    PreviewControl* control_;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,224 @@
+#include "report/report.h"
+
+#include "report/reportprinter.h"
+
+#include <QDateTime>
+#include <QLineF>
+#include <QLocale>
+
+namespace tarnwick::report {
+
+Label Label::fixed(const QRectF& box, Qt::Alignment alignment, const QFont& font) {
+    Label label;
+    label.box_ = box;
+    label.alignment_ = alignment;
+    label.font_ = font;
+    label.clip_ = true;
+    return label;
+}
+
+Label Label::sizedToText(QPointF anchor, Qt::Alignment alignment, const QFont& font) {
+    Label label;
+    // A box of no size: the text grows from the anchor to the right or to the left of it.
+    label.box_ = QRectF(anchor, QSizeF(0, 0));
+    label.alignment_ = (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    label.font_ = font;
+    return label;
+}
+
+void Label::showDateTime(const QString& prefix) {
+    dateTimePrefix_ = prefix;
+}
+
+PageItem Label::item(QPointF bandOrigin) const {
+    PageItem item;
+    item.kind = PageItem::Kind::Text;
+    item.rect = box_.translated(bandOrigin);
+    item.font = font_;
+    item.color = color_;
+    item.alignment = alignment_;
+    item.clip = clip_;
+    if (dateTimePrefix_) {
+        const QLocale locale;
+        const QDateTime now = QDateTime::currentDateTime();
+        item.text = *dateTimePrefix_ + locale.toString(now.date(), QLocale::ShortFormat) +
+                    QLatin1Char(' ') + locale.toString(now.time(), QLocale::LongFormat);
+    } else {
+        item.text = text_;
+    }
+    return item;
+}
+
+Label* Band::addLabel(const Label& label) {
+    labels_.push_back(std::make_unique<Label>(label));
+    return labels_.back().get();
+}
+
+void Band::addLine(const QLineF& line) {
+    PageItem item;
+    item.kind = PageItem::Kind::Line;
+    item.rect = QRectF(line.p1(), line.p2());
+    shapes_.push_back(item);
+}
+
+void Band::addRectangle(const QRectF& rectangle) {
+    PageItem item;
+    item.kind = PageItem::Kind::Rectangle;
+    item.rect = rectangle;
+    shapes_.push_back(item);
+}
+
+void Band::emitItems(std::vector<PageItem>& out, qreal top) const {
+    for (PageItem item : shapes_) {
+        item.rect.translate(0, top);
+        out.push_back(item);
+    }
+    for (const auto& label : labels_)
+        out.push_back(label->item(QPointF(0, top)));
+}
+
+Band& Report::addBand(BandType type, qreal height) {
+    for (auto& band : bands_)
+        if (band->type() == type) {
+            band = std::make_unique<Band>(type, height);
+            return *band;
+        }
+    bands_.push_back(std::make_unique<Band>(type, height));
+    return *bands_.back();
+}
+
+Band* Report::band(BandType type) const {
+    for (const auto& band : bands_)
+        if (band->type() == type)
+            return band.get();
+    return nullptr;
+}
+
+namespace {
+
+// Keeps the place on the page being filled.
+class PageBuilder {
+public:
+    PageBuilder(QSizeF paper, QRectF printable, const Band* footer)
+        : paper_(paper), printable_(printable), footer_(footer) {}
+
+    void startPage() {
+        pages.push_back(ReportPage{paper_, printable_, {}});
+        top_ = 0;
+        detailsOnPage = 0;
+    }
+    void finishPage() {
+        if (footer_)
+            printBand(*footer_, footerTop());
+    }
+    qreal footerTop() const { return printable_.height() - (footer_ ? footer_->height() : 0); }
+    bool fits(const Band& band) const { return top_ + band.height() <= footerTop(); }
+    // Runs the band's handler and, unless it says no, draws the band at the current place.
+    void print(const Band& band) {
+        if (printBand(band, top_))
+            top_ += band.height();
+    }
+
+    std::vector<ReportPage> pages;
+    int detailsOnPage = 0;
+
+private:
+    bool printBand(const Band& band, qreal top) {
+        bool printIt = true;
+        if (band.beforePrint)
+            band.beforePrint(printIt);
+        if (printIt)
+            band.emitItems(pages.back().items, top);
+        return printIt;
+    }
+
+    QSizeF paper_;
+    QRectF printable_;
+    const Band* footer_;
+    qreal top_ = 0;
+};
+
+} // namespace
+
+std::optional<std::vector<ReportPage>> Report::prepare(QSizeF paperSize, QRectF printableArea,
+                                                       ProgressMonitor* monitor) {
+    bool printReport = true;
+    if (beforePrint)
+        beforePrint(printReport);
+    if (!printReport)
+        return std::vector<ReportPage>{};
+
+    const Band* title = band(BandType::Title);
+    const Band* header = band(BandType::PageHeader);
+    const Band* detail = band(BandType::Detail);
+    PageBuilder builder(paperSize, printableArea, band(BandType::PageFooter));
+    auto openPage = [&](bool first) {
+        builder.startPage();
+        if (first && title)
+            builder.print(*title);
+        if (header)
+            builder.print(*header);
+    };
+
+    openPage(true);
+    int records = 0;
+    bool moreData = true;
+    while (needData) {
+        needData(moreData);
+        if (!moreData)
+            break;
+        moreData = false;
+        if (detail) {
+            // A page always takes at least one record, so a sheet too short for any still ends.
+            if (!builder.fits(*detail) && builder.detailsOnPage > 0) {
+                builder.finishPage();
+                openPage(false);
+            }
+            builder.print(*detail);
+            ++builder.detailsOnPage;
+        }
+        ++records;
+        if (monitor && !monitor->advance(records))
+            return std::nullopt;
+    }
+    builder.finishPage();
+    return std::move(builder.pages);
+}
+
+bool Report::previewReport(ReportPrinter& printer) {
+    QPrinter& device = printer.printer();
+    device.setPageOrientation(orientation);
+    const QPageLayout layout = device.pageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Point);
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    auto toUnits = [](const QRectF& r) {
+        return QRectF(r.topLeft() * UnitsPerPoint, r.size() * UnitsPerPoint);
+    };
+
+    ProgressMonitor* monitor = printer.progressMonitor();
+    if (monitor)
+        monitor->start(printer.progressCaption(), QStringLiteral("Preparing report %1").arg(title),
+                       0);
+    std::optional<std::vector<ReportPage>> pages;
+    try {
+        pages = prepare(toUnits(paper).size(), toUnits(printable), monitor);
+    } catch (...) {
+        if (monitor)
+            monitor->finish();
+        throw;
+    }
+    if (monitor)
+        monitor->finish();
+    if (!pages || pages->empty())
+        return false;
+
+    printer.setPages(std::move(*pages), title, layout);
+    struct Discard {
+        ReportPrinter& printer;
+        ~Discard() { printer.discardPages(); }
+    } discard{printer};
+    printer.preview();
+    return true;
+}
+
+} // namespace tarnwick::report

@@ -1,0 +1,104 @@
+#pragma once
+// A banded report: a title band printed once at the top of page 1, a page header at the top of
+// every page (under the title on page 1), a detail band printed once per record and a page
+// footer at the bottom of every page. Bands hold labels, lines, rectangles and date-and-time
+// labels placed in 1/96 inch from the band's top-left corner; bands are placed from the
+// top-left corner of the printable area.
+//
+// Handlers run while the pages are prepared: the report's beforePrint once first (clear its
+// flag to print nothing), each band's beforePrint before the band prints (clear its flag to
+// skip the band), and needData before each record: its flag arrives true on the first call
+// and false on later ones; a detail band prints for every call that leaves it true, and the
+// first false ends the data.
+
+#include "report/reportpage.h"
+
+#include <QLineF>
+#include <QPageLayout>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tarnwick::report {
+
+class ProgressMonitor;
+class ReportPrinter;
+
+enum class BandType { Title, PageHeader, Detail, PageFooter };
+
+class Label {
+public:
+    // A fixed box, the text aligned in it and cut at its edges.
+    static Label fixed(const QRectF& box, Qt::Alignment alignment, const QFont& font);
+    // A box sized to its text: left-aligned text starts at anchor, right-aligned text ends there.
+    static Label sizedToText(QPointF anchor, Qt::Alignment alignment, const QFont& font);
+
+    QString text() const { return text_; }
+    void setText(const QString& text) { text_ = text; }
+    void setColor(const QColor& color) { color_ = color; }
+    // A date-and-time label shows prefix, the short date and the long time at print time.
+    void showDateTime(const QString& prefix);
+
+    PageItem item(QPointF bandOrigin) const;
+
+private:
+    QRectF box_;
+    Qt::Alignment alignment_;
+    QFont font_;
+    QColor color_ = Qt::black;
+    bool clip_ = false;
+    QString text_;
+    std::optional<QString> dateTimePrefix_;
+};
+
+class Band {
+public:
+    Band(BandType type, qreal height) : type_(type), height_(height) {}
+    BandType type() const { return type_; }
+    qreal height() const { return height_; }
+
+    // The returned label stays valid as long as the band; handlers set its text.
+    Label* addLabel(const Label& label);
+    void addLine(const QLineF& line);
+    void addRectangle(const QRectF& rectangle);
+
+    std::function<void(bool& printBand)> beforePrint;
+
+    void emitItems(std::vector<PageItem>& out, qreal top) const;
+
+private:
+    BandType type_;
+    qreal height_;
+    std::vector<std::unique_ptr<Label>> labels_;
+    std::vector<PageItem> shapes_;
+};
+
+class Report {
+public:
+    // One band of each type; adding a type again replaces it.
+    Band& addBand(BandType type, qreal height);
+    Band* band(BandType type) const;
+
+    QString title; // names the print job and completes the progress labels
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::function<void(bool& printReport)> beforePrint;
+    std::function<void(bool& moreData)> needData;
+
+    // Lays the report out on sheets of paperSize whose printable part is printableArea (both in
+    // 1/96 inch). The monitor, when given, hears of every record and may cancel: then nothing
+    // is returned. A report whose beforePrint says no gives no pages; otherwise at least one.
+    std::optional<std::vector<ReportPage>> prepare(QSizeF paperSize, QRectF printableArea,
+                                                   ProgressMonitor* monitor = nullptr);
+
+    // Forces the printer to the report's orientation, prepares the pages for its paper and
+    // hands them to the preview hook; the pages are discarded when the hook returns. False
+    // when preparing was cancelled or there was nothing to print (no preview then).
+    bool previewReport(ReportPrinter& printer);
+
+private:
+    std::vector<std::unique_ptr<Band>> bands_;
+};
+
+} // namespace tarnwick::report
