@@ -11,6 +11,7 @@
 #include "calc/format.h"
 #include "calc/modes.h"
 #include "calc/spread.h"
+#include "print/chartsource.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -28,6 +29,7 @@ class QMenu;
 namespace tarnwick {
 
 class HelpClient;
+class PrintController;
 class InputPanel;
 class SpreadGrid;
 class WebLinks;
@@ -40,14 +42,15 @@ struct MainWindowOptions {
     QStringList helpFolders; // where the help collection is looked for; empty: the usual places
 };
 
-class MainWindow : public QMainWindow {
+// It is also what the printed chart reads (ChartSource): the mode, the fields, the kept table.
+class MainWindow : public QMainWindow, private ChartSource {
     Q_OBJECT
 public:
     explicit MainWindow(const MainWindowOptions& options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The mode of the last calculation or mode switch.
-    CalcMode mode() const { return mode_; }
+    CalcMode mode() const override { return mode_; }
     // What the last calculation read from the entry fields.
     const SpreadInputs& inputs() const { return inputs_; }
     // The last complete table, texts and numbers, for the chart, the clipboard and the
@@ -70,8 +73,8 @@ private slots:
     void recalculate();
     // Rearranges the entry panel for the picked mode, shows its sample grid, recalculates.
     void changeMode();
-    void print();             // the preview and printing of the payment chart: wired later
-    void printerSetup();      // the printer setup dialog: wired later
+    void print();             // the preview and printing of the payment chart
+    void printerSetup();      // the printer and paper of the next print
     void showDisclaimer();    // the disclaimer window
     void showUpdate();        // the update center: wired later
     void helpContents();      // the help window's contents
@@ -99,8 +102,13 @@ private:
     void handleFailure(QObject* sender, std::exception_ptr error);
     void recoverFromMathError(QObject* sender);
     void reportFailure(std::string_view message);
-    WebLinks& webLinks(); // the maker's addresses, read from the settings file
-    HelpClient& help();   // the help, opened on the first request
+    // What the chart reads at print time.
+    SpreadInputs fieldValues() const override;
+    const SpreadTable& spread() const override { return lastSpread_; }
+    const RegionalSettings& regional() const override { return options_.regional; }
+    PrintController& printing(); // the chart, the preview and the printer, made on first use
+    WebLinks& webLinks();        // the maker's addresses, read from the settings file
+    HelpClient& help();          // the help, opened on the first request
     void quitHelp();
 
     // Connects a signal to a handler that runs guarded, with the signal's sender.
@@ -123,6 +131,7 @@ private:
 
     std::unique_ptr<WebLinks> webLinks_;
     HelpClient* help_ = nullptr;
+    PrintController* printing_ = nullptr;
 
     bool activatedBefore_ = false;
     bool lostToOwnWindow_ = false;

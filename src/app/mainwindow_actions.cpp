@@ -154,8 +154,6 @@ void MainWindow::exitProgram() {
     close();
 }
 
-void MainWindow::print() {}
-void MainWindow::printerSetup() {}
 void MainWindow::showUpdate() {}
 
 } // namespace tarnwick

@@ -1,12 +1,17 @@
-// The main window's commands that open other windows or hand an address to the desktop: the
-// about and disclaimer windows, the help and the maker's web pages and mailboxes. Each window,
-// the help engine and the addresses are made on first use, so start-up pays for none of them.
+// The main window's commands that open other windows or hand an address to the desktop:
+// printing, the about and disclaimer windows, the help and the maker's web pages and mailboxes.
+// Each window, the printer, the help engine and the addresses are made on first use, so
+// start-up pays for none of them.
 
 #include "app/mainwindow.h"
+
+#include "app/application.h"
+#include "app/inputpanel.h"
 
 #include "help/helpclient.h"
 #include "help/helpwindow.h"
 #include "platform/weblinks.h"
+#include "print/printcontroller.h"
 #include "windows/aboutwindow.h"
 #include "windows/disclaimerwindow.h"
 #include "windows/modalwindow.h"
@@ -27,6 +32,29 @@ HelpClient& MainWindow::help() {
                     : new HelpClient(options_.helpFolders, this);
     }
     return *help_;
+}
+
+PrintController& MainWindow::printing() {
+    if (!printing_) {
+        printing_ = new PrintController(this);
+        printing_->setErrorReporter(&TarnwickApplication::reportException);
+        connect(printing_, &PrintController::helpRequested, this,
+                [this](int topic) { guarded(this, [&] { help().showContext(topic); }); });
+    }
+    return *printing_;
+}
+
+SpreadInputs MainWindow::fieldValues() const {
+    return {inputPanel_->value(Variable::Loan), inputPanel_->value(Variable::Interest),
+            inputPanel_->value(Variable::Term), inputPanel_->value(Variable::Payment)};
+}
+
+void MainWindow::print() {
+    printing().print(*this);
+}
+
+void MainWindow::printerSetup() {
+    printing().printerSetup(this);
 }
 
 void MainWindow::quitHelp() {

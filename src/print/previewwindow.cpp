@@ -113,6 +113,9 @@ int PreviewWindow::showPreview() {
     control_->setZoom(100);
     updatePaging();
     updateZoomButtons();
+    // Modal to the main window only, so that the help window that F1 opens stays usable.
+    if (parentWidget())
+        setWindowModality(Qt::WindowModal);
     return exec();
 }
 
