@@ -20,6 +20,7 @@
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,7 @@ class TestMainWindow : public QObject {
 
     QTemporaryDir dir_;
     std::unique_ptr<MainWindow> w_;
+    QList<QUrl> opened_;
 
     QString settingsPath() const { return dir_.filePath(QStringLiteral("Tarnwk.ini")); }
 
@@ -60,6 +62,7 @@ class TestMainWindow : public QObject {
         o.appPath = dir_.path() + QLatin1Char('/');
         o.settingsPath = settingsPath();
         o.regional = RegionalSettings::UnitedStates();
+        o.openUrl = [this](const QUrl& url) { opened_ << url; }; // no browser in a test
         w_ = std::make_unique<MainWindow>(o);
         w_->show();
         if (!QTest::qWaitForWindowActive(w_.get()))
@@ -691,7 +694,15 @@ private slots:
         QAction* popupPrint = find<QMenu>("contextMenu")->actions().value(0);
         QCOMPARE(popupPrint->text(), QStringLiteral("&Print Preview"));
         QSignalSpy printed(action("printAction"), &QAction::triggered);
+        // The command opens the preview, which the test closes again.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* preview = QApplication::activeModalWidget())
+                preview->close();
+        });
+        closer.start(20);
         popupPrint->trigger();
+        closer.stop();
         QCOMPARE(printed.size(), 1);
         action("printAction")->setEnabled(false);
         QVERIFY(!popupPrint->isEnabled());
@@ -704,6 +715,7 @@ private slots:
         QSignalSpy mailed(action("mailSupportAction"), &QAction::triggered);
         address->trigger();
         QCOMPARE(mailed.size(), 1);
+        QCOMPARE(opened_, QList<QUrl>{QUrl(QStringLiteral("mailto:support@pellandor.example"))});
     }
 
     // An assistive tool presses the toolbar's exit button: the window closes and saves.
