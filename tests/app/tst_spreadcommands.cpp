@@ -484,7 +484,16 @@ void TestSpreadCommands::scheduleCsvIsTheTools() {
     QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(column, row));
     QTRY_COMPARE(scheduleWindows().size(), 1);
     const QString path = dir_.filePath(QStringLiteral("schedule.csv"));
-    QVERIFY(scheduleWindows().first()->saveCsv(path));
+    QFile::remove(path);
+    // Ctrl+S in the schedule window is its own Save as CSV, not the main window's export.
+    ScheduleWindow* s = scheduleWindows().first();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QTest::keySequence(s, QKeySequence::Save);
+    QFileDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = s->findChild<QFileDialog*>("saveCsvDialog")) != nullptr);
+    QVERIFY(!w_->findChild<QFileDialog*>("exportSpreadDialog"));
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();
     const QByteArray csv = readFile(path);
     QCOMPARE(csv, toolOutput(args));
     QCOMPARE(csv.count("\r\n"), 361);
