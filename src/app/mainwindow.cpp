@@ -147,6 +147,7 @@ void MainWindow::recalculate() {
         table.put(cell);
     });
     lastSpread_ = std::move(table);
+    lastRequest_ = request;
     MarkCentre(*spreadGrid_);
     setPrintingEnabled(true);
 }

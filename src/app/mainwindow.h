@@ -6,7 +6,8 @@
 // Its widgets are private; tests and assistive tools find them by object name (loanField,
 // modeGroup, spreadGrid, statusLabel, printButton, contextMenu ...). Each command is one
 // QAction named for it (printAction, disclaimerAction, exitAction ...), listed in
-// mainwindow_actions.cpp.
+// mainwindow_actions.cpp; the schedule, copy and export of the spread are in
+// mainwindow_spread.cpp.
 
 #include "calc/format.h"
 #include "calc/modes.h"
@@ -14,6 +15,7 @@
 #include "print/chartsource.h"
 
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <QUrl>
 
@@ -59,12 +61,20 @@ public:
     // next successful calculation.
     const SpreadTable& lastSpread() const { return lastSpread_; }
     bool hasSpread() const { return hasSpread_; }
+    // What the last complete table was built from: its mode, inputs and the whole months it
+    // used (360 for a payment spread's term of 0).
+    const SpreadRequest& lastRequest() const { return lastRequest_; }
+
+    // Writes the spread as tarnwick-spread --format csv prints it; a failure is reported with
+    // the path and returns false. Nothing is written without a spread.
+    bool exportSpread(const QString& path);
 
     // Writes what the last calculation read to the settings file.
     void saveLastValues();
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -88,10 +98,16 @@ private slots:
     void mailSuggestions();   // a new mail to the suggestion address
     void mailSupport();       // a new mail to technical support
     void exitProgram();       // closes the window, which ends the program
+    void openSchedule();      // the schedule of the pop-up menu's cell, or the selected cell
+    void copySpread();        // the grid's texts to the clipboard, as TSV and HTML
+    void chooseExportFile();  // asks where to export the spread, without blocking
 
 private:
     void buildCommands(); // the actions, the toolbar, the menus and the pop-up menu
     void buildGridAndStatusBar();
+    void buildSpreadCommands(); // schedule, copy and export, enabled like printing
+    void openScheduleAt(int column, int row);
+    void openScheduleOfSelectedCell();
     void connectHandlers();
     void start();
     void showSampleGrid();
@@ -119,6 +135,7 @@ private:
     CalcMode mode_ = CalcMode::Payment;
     SpreadInputs inputs_;
     SpreadTable lastSpread_;
+    SpreadRequest lastRequest_;
     bool hasSpread_ = false;
 
     QFrame* toolbarPanel_ = nullptr;
@@ -128,6 +145,10 @@ private:
     QMenu* contextMenu_ = nullptr;
 
     QAction* printAction_ = nullptr; // enabled while the grid holds a usable spread
+    QAction* scheduleAction_ = nullptr;
+    QAction* copySpreadAction_ = nullptr;
+    QAction* exportSpreadAction_ = nullptr;
+    QPersistentModelIndex popupCell_; // the grid's cell under the mouse when the pop-up opened
 
     std::unique_ptr<WebLinks> webLinks_;
     HelpClient* help_ = nullptr;

@@ -104,9 +104,11 @@ void MainWindow::buildCommands() {
     act[HelpContents]->setShortcut(QKeySequence(Qt::Key_F1));
     act[HelpContents]->setShortcutContext(Qt::ApplicationShortcut);
 
+    buildSpreadCommands();
+
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->addActions({act[PrinterSetup], act[Print]});
+    file->addActions({act[PrinterSetup], act[Print], exportSpreadAction_});
     file->addSeparator();
     file->addAction(act[Exit]);
 
@@ -137,6 +139,8 @@ void MainWindow::buildCommands() {
     contextMenu_->setObjectName(QStringLiteral("contextMenu"));
     contextMenu_->addAction(alias(act[Print], QStringLiteral("&Print Preview"), this));
     contextMenu_->addAction(act[About]);
+    contextMenu_->addSeparator();
+    contextMenu_->addActions({scheduleAction_, copySpreadAction_});
     contextMenu_->addSeparator();
     contextMenu_->addAction(act[Exit]);
     QList<QWidget*> withPopup{this, inputPanel_, toolbarPanel_, spreadGrid_};

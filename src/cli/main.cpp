@@ -1,9 +1,12 @@
-// tarnwick-spread: prints one loan spread, for scripts and spreadsheets.
+// tarnwick-spread: prints one loan spread, or the payment schedule of one loan, for scripts
+// and spreadsheets.
 
 #include "calc/charset.h"
 #include "calc/errors.h"
 #include "calc/format.h"
 #include "calc/messages.h"
+#include "calc/schedule.h"
+#include "calc/schedule_writers.h"
 #include "calc/spread.h"
 #include "calc/writers.h"
 
@@ -36,9 +39,12 @@ const char* const Usage =
     "Usage: tarnwick-spread [--mode payment|loan|rate|term] [--loan X] [--rate X] [--term X]\n"
     "                       [--payment X] [--loan-step S] [--rate-step S] [--payment-step S]\n"
     "                       [--format table|csv|json]\n"
+    "       tarnwick-spread --schedule [--loan X] [--rate X] [--term X] [--extra X]\n"
+    "                       [--format table|csv|json]\n"
     "\n"
     "Prints the 8 x 12 spread around the entered loan: the monthly payment (mode payment),\n"
     "the loan amount (loan), the annual rate (rate) or the term in months (term).\n"
+    "With --schedule, prints the loan's payment schedule month by month instead.\n"
     "Numbers are written with a '.'; the texts use the locale's currency conventions.\n"
     "\n"
     "  --mode M          payment (default), loan, rate or term\n"
@@ -50,6 +56,8 @@ const char* const Usage =
     "  --rate-step S     one of 0.125 0.25 0.375 0.5 0.625 0.75 0.875 1 (default 0.5)\n"
     "  --payment-step S  one of 10 25 50 75 100 125 150 175 200 (default 75)\n"
     "  --format F        table (default), csv or json\n"
+    "  --schedule        the payment schedule of --loan, --rate and --term, month by month\n"
+    "  --extra X         with --schedule: paid on top of every payment (default 0)\n"
     "  --help            this text\n"
     "\n"
     "Exit status: 0 success, 1 the output could not be written, 2 bad usage or input,\n"
@@ -108,6 +116,8 @@ struct Options {
     double loanStep = DefaultStepValue(Step::Loan), rateStep = DefaultStepValue(Step::Rate),
            paymentStep = DefaultStepValue(Step::Payment);
     std::string format = "table";
+    bool schedule = false;
+    double extra = 0;
 };
 
 double number(const char* option, const char* text) {
@@ -133,7 +143,20 @@ double step(const char* option, const char* text, const std::array<StepChoice, N
 }
 
 Options parse(int argc, char** argv) {
-    enum { Mode = 256, Loan, Rate, Term, Payment, LoanStep, RateStep, PaymentStep, Format, Help };
+    enum {
+        Mode = 256,
+        Loan,
+        Rate,
+        Term,
+        Payment,
+        LoanStep,
+        RateStep,
+        PaymentStep,
+        Format,
+        Help,
+        Schedule,
+        Extra
+    };
     static const option longOptions[] = {
         {"mode", required_argument, nullptr, Mode},
         {"loan", required_argument, nullptr, Loan},
@@ -145,6 +168,8 @@ Options parse(int argc, char** argv) {
         {"payment-step", required_argument, nullptr, PaymentStep},
         {"format", required_argument, nullptr, Format},
         {"help", no_argument, nullptr, Help},
+        {"schedule", no_argument, nullptr, Schedule},
+        {"extra", required_argument, nullptr, Extra},
         {nullptr, 0, nullptr, 0},
     };
     Options o;
@@ -189,6 +214,12 @@ Options parse(int argc, char** argv) {
             if (o.format != "table" && o.format != "csv" && o.format != "json")
                 throw UsageError{"--format must be table, csv or json (got '" + o.format + "')"};
             break;
+        case Schedule:
+            o.schedule = true;
+            break;
+        case Extra:
+            o.extra = number("extra", optarg);
+            break;
         case Help:
             std::fputs(Usage, stdout);
             std::exit(finishOutput());
@@ -208,6 +239,60 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
+int usageFailure(const std::string& message) {
+    std::cerr << "tarnwick-spread: " << escaped(message) << " (see tarnwick-spread --help)\n";
+    return ExitUsage;
+}
+
+// The option that a schedule's bad field came from. The payment is computed from the loan, the
+// rate and the term, so a payment that has no schedule names all three.
+std::string scheduleOption(ScheduleError::Field field, const Options& o) {
+    const auto given = [](const char* name, double value) {
+        return std::string("--") + name + " " +
+               FormatGeneral(value, 15, RegionalSettings::UnitedStates());
+    };
+    switch (field) {
+    case ScheduleError::Field::Loan:
+        return given("loan", o.inputs.Loan);
+    case ScheduleError::Field::Rate:
+        return given("rate", o.inputs.Interest);
+    case ScheduleError::Field::Term:
+        return given("term", o.inputs.Term);
+    case ScheduleError::Field::Extra:
+        return given("extra", o.extra);
+    case ScheduleError::Field::Payment:
+        break;
+    }
+    return given("loan", o.inputs.Loan) + ", " + given("rate", o.inputs.Interest) + " and " +
+           given("term", o.inputs.Term);
+}
+
+// The payment schedule of the loan; the mode, the steps and the payment are not used.
+int printSchedule(const Options& o, const RegionalSettings& rs) {
+    Schedule schedule;
+    try {
+        schedule = BuildSchedule({o.inputs.Loan, o.inputs.Interest, o.inputs.Term, o.extra});
+    } catch (const ScheduleError& e) {
+        return usageFailure(scheduleOption(e.field(), o) + ": " + e.what());
+    } catch (const MathError&) {
+        std::cerr << "tarnwick-spread: " << CalculationFailureMessage << " "
+                  << CalculationFailureAdvice << "\n";
+        return ExitMath;
+    }
+    errno = 0;
+    if (o.format == "json") {
+        WriteScheduleJson(std::cout, schedule);
+    } else {
+        std::ostringstream text;
+        if (o.format == "csv")
+            WriteScheduleCsv(text, schedule);
+        else
+            WriteScheduleTable(text, schedule, rs);
+        std::cout << FromUtf8(text.str(), LocaleCharset());
+    }
+    return finishOutput();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -218,9 +303,10 @@ int main(int argc, char** argv) {
     try {
         o = parse(argc, argv);
     } catch (const UsageError& e) {
-        std::cerr << "tarnwick-spread: " << escaped(e.message) << " (see tarnwick-spread --help)\n";
-        return ExitUsage;
+        return usageFailure(e.message);
     }
+    if (o.schedule)
+        return printSchedule(o, rs);
 
     const ModeInfo& mode = *ModeInfoFor(o.mode);
     std::int32_t term = 0;

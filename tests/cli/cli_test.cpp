@@ -119,6 +119,114 @@ TEST(TarnwickSpread, TermModeIgnoresAFractionalTerm) {
     EXPECT_NE(r.out.find("360.00"), std::string::npos);
 }
 
+// The schedule worked apart from the program, in exact integer cents: the interest on b cents
+// at R percent a year is b * R / 1200, rounded half away from zero; the rate is given in
+// thousandths of a percent (8.75 % = 8750).
+struct ReferenceSchedule {
+    std::string csv;
+    int months = 0;
+    long long totalInterest = 0;
+};
+
+std::string cents(long long c) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%lld.%02lld", c / 100, c % 100);
+    return buf;
+}
+
+ReferenceSchedule referenceSchedule(long long loan, long long rateMilli, int term,
+                                    long long payment, long long extra) {
+    ReferenceSchedule r;
+    r.csv = "Month,Payment,Interest,Principal,Balance\r\n";
+    long long balance = loan;
+    for (int month = 1; balance > 0; ++month) {
+        // b * R / 1200 with R = rateMilli / 1000, half away from zero.
+        const long long interest = (2 * balance * rateMilli + 1200000) / 2400000;
+        const long long due = payment + extra;
+        const bool last = month == term || balance + interest <= due;
+        const long long paid = last ? balance + interest : due;
+        balance -= paid - interest;
+        r.csv += std::to_string(month) + "," + cents(paid) + "," + cents(interest) + "," +
+                 cents(paid - interest) + "," + cents(balance) + "\r\n";
+        r.months = month;
+        r.totalInterest += interest;
+    }
+    return r;
+}
+
+// The default loan: 100000 at 8.75 % over 360 months. Its payment, the annuity formula
+// 100000 r / (1 - (1 + r)^-360) at r = 8.75 / 1200, is 786.7004... -> 786.70.
+const ReferenceSchedule DefaultSchedule = referenceSchedule(10000000, 8750, 360, 78670, 0);
+const ReferenceSchedule ExtraSchedule = referenceSchedule(10000000, 8750, 360, 78670, 10000);
+
+TEST(TarnwickSchedule, CsvIsEveryMonthInPlainNumbers) {
+    const Outcome r = run("--schedule --format csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, DefaultSchedule.csv);
+    // As the example has it, and as a hand calculation gives: 729.17 interest.
+    EXPECT_EQ(r.out.rfind("Month,Payment,Interest,Principal,Balance\r\n"
+                          "1,786.70,729.17,57.53,99942.47\r\n",
+                          0),
+              0u);
+    EXPECT_EQ(DefaultSchedule.months, 360);
+}
+
+TEST(TarnwickSchedule, ExtraPaymentEndsTheLoanSooner) {
+    const Outcome r = run("--schedule --extra 100 --format csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, ExtraSchedule.csv);
+    EXPECT_EQ(ExtraSchedule.months, 238);
+    // 72,330.29 of interest saved, as the library's own example says.
+    EXPECT_EQ(DefaultSchedule.totalInterest - ExtraSchedule.totalInterest, 7233029);
+}
+
+TEST(TarnwickSchedule, JsonCarriesTheTotalsAndRows) {
+    const Outcome r = run("--schedule --extra 100 --format json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const std::string& member :
+         {std::string("\"loan\": 100000.00,"), std::string("\"rate\": 8.75,"),
+          std::string("\"term\": 360,"), std::string("\"extra\": 100.00,"),
+          std::string("\"payment\": 786.70,"), std::string("\"months\": 238,"),
+          "\"total_interest\": " + cents(ExtraSchedule.totalInterest) + ",",
+          "\"total_paid\": " + cents(10000000 + ExtraSchedule.totalInterest) + ",",
+          std::string("[1, 886.70, 729.17, 157.53, 99842.47],")})
+        EXPECT_NE(r.out.find(member), std::string::npos) << member;
+    // The last row, from the CSV worked above, with a balance of 0.
+    const std::string lastCsv = lines(ExtraSchedule.csv).back();
+    std::string lastJson = "[" + lastCsv + "]\n  ]\n}\n";
+    for (size_t at = 0; (at = lastJson.find(',', at)) != std::string::npos; at += 2)
+        lastJson.replace(at, 1, ", ");
+    EXPECT_NE(r.out.find(lastJson), std::string::npos) << lastJson;
+}
+
+TEST(TarnwickSchedule, TableAlignsTheMonthsAndEndsInTheTotals) {
+    const Outcome r = run("--schedule");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 362u); // header, 360 months, totals
+    EXPECT_EQ(words(rows[0]),
+              (std::vector<std::string>{"Month", "Payment", "Interest", "Principal", "Balance"}));
+    EXPECT_EQ(words(rows[1]),
+              (std::vector<std::string>{"1", "$786.70", "$729.17", "$57.53", "$99,942.47"}));
+    EXPECT_EQ(words(rows[361]),
+              (std::vector<std::string>{"Total", "$283,212.97", "$183,212.97", "$100,000.00"}));
+    EXPECT_EQ(DefaultSchedule.totalInterest, 18321297);
+    for (size_t i = 1; i <= 360; ++i)
+        EXPECT_EQ(rows[i].size(), rows[0].size()) << rows[i];
+}
+
+// The spread's options have no part in a schedule: they change nothing.
+TEST(TarnwickSchedule, IgnoresTheSpreadsOptions) {
+    const Outcome plain = run("--schedule --format csv");
+    const Outcome more =
+        run("--mode rate --payment 5 --loan-step 100 --rate-step 1 --payment-step 10 "
+            "--schedule --format csv");
+    EXPECT_EQ(more.status, 0) << more.err;
+    EXPECT_EQ(more.err, "");
+    EXPECT_EQ(more.out, plain.out);
+}
+
 struct BadUsage {
     const char* args;
     const char* mentions; // the option the message must name
@@ -145,7 +253,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadUsage{"--loan", "--loan"}, BadUsage{"stray", "stray"},
         // A cluster of short options names its first letter, not a neighbour.
         BadUsage{"--loan 5 -xy", "unknown option '-x'"}, BadUsage{"-xy", "unknown option '-x'"},
-        BadUsage{"--mode rate -q", "unknown option '-q'"}),
+        BadUsage{"--mode rate -q", "unknown option '-q'"},
+        // The schedule names the option its bad value came from.
+        BadUsage{"--schedule --term 0", "--term 0:"},
+        BadUsage{"--schedule --term 360.5", "--term 360.5:"},
+        BadUsage{"--schedule --term 12001", "--term 12001:"},
+        BadUsage{"--schedule --loan 0", "--loan 0:"},
+        BadUsage{"--schedule --rate -1", "--rate -1:"},
+        BadUsage{"--schedule --extra -1", "--extra -1:"},
+        BadUsage{"--schedule --extra x", "--extra must be a number"},
+        BadUsage{"--schedule --extra", "--extra needs a value"},
+        // A payment that rounds to 0 comes from all three.
+        BadUsage{"--schedule --loan 0.01 --rate 0", "--loan 0.01, --rate 0 and --term 360:"}),
     [](const testing::TestParamInfo<BadUsage>& info) {
         std::string name;
         for (const char* p = info.param.args; *p; ++p)
@@ -233,7 +352,13 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFailureCase{"fullDiskCsv", "--format csv", "/dev/full", "No space left on device"},
         WriteFailureCase{"fullDiskJson", "--format json", "/dev/full", "No space left on device"},
         WriteFailureCase{"fullDiskHelp", "--help", "/dev/full", "No space left on device"},
+        WriteFailureCase{"fullDiskSchedule", "--schedule", "/dev/full", "No space left on device"},
+        WriteFailureCase{"fullDiskScheduleCsv", "--schedule --format csv", "/dev/full",
+                         "No space left on device"},
+        WriteFailureCase{"fullDiskScheduleJson", "--schedule --format json", "/dev/full",
+                         "No space left on device"},
         WriteFailureCase{"closedPipe", "", "pipe", "Broken pipe"},
+        WriteFailureCase{"closedPipeSchedule", "--schedule", "pipe", "Broken pipe"},
         WriteFailureCase{"closedPipeHelp", "--help", "pipe", "Broken pipe"},
         WriteFailureCase{"noStandardOutput", "", "&-", "Bad file descriptor"}),
     [](const testing::TestParamInfo<WriteFailureCase>& info) {

@@ -1,0 +1,171 @@
+// The main window's commands on the spread as a whole: the payment schedule of a cell (a
+// double-click, Enter on the selected cell, or the pop-up menu), the spread to the clipboard,
+// and the spread exported as the command-line tool's CSV. They are enabled while printing is,
+// that is while the grid shows a calculated spread.
+
+#include "app/application.h"
+#include "app/mainwindow.h"
+#include "calc/schedule_cell.h"
+#include "calc/writers.h"
+#include "platform/spreadgrid.h"
+#include "schedule/schedulewindow.h"
+#include "schedule/tableclipboard.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <sstream>
+
+namespace tarnwick {
+
+void MainWindow::buildSpreadCommands() {
+    const auto command = [this](const char* name, const QString& text, const QString& hint,
+                                void (MainWindow::*handler)()) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        a->setStatusTip(hint);
+        a->setEnabled(printAction_->isEnabled());
+        connect(printAction_, &QAction::enabledChanged, a, &QAction::setEnabled);
+        connect(a, &QAction::triggered, this,
+                [this, a, handler] { guarded(a, [&] { (this->*handler)(); }); });
+        return a;
+    };
+    scheduleAction_ = command("scheduleAction", tr("Payment &Schedule..."),
+                              tr(" Payment schedule of the cell"), &MainWindow::openSchedule);
+    copySpreadAction_ = command("copySpreadAction", tr("&Copy Spread"),
+                                tr(" Copy the spread for a spreadsheet"), &MainWindow::copySpread);
+    // Only while the grid has the focus: Ctrl+C in an entry field copies its own text.
+    copySpreadAction_->setShortcut(QKeySequence::Copy);
+    copySpreadAction_->setShortcutContext(Qt::WidgetShortcut);
+    spreadGrid_->addAction(copySpreadAction_);
+    exportSpreadAction_ = command("exportSpreadAction", tr("&Export Spread..."),
+                                  tr(" Save the spread as CSV"), &MainWindow::chooseExportFile);
+    exportSpreadAction_->setShortcut(QKeySequence::Save);
+
+    spreadGrid_->setAccessibleDescription(
+        tr("Enter or a double-click shows the payment schedule of a cell; Ctrl+C copies the "
+           "spread"));
+    // Double-click and Enter on a cell, and where the pop-up menu opened.
+    spreadGrid_->installEventFilter(this);
+    spreadGrid_->viewport()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == spreadGrid_->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            const QPersistentModelIndex cell = spreadGrid_->indexAt(e->position().toPoint());
+            // After the grid has taken the click, so that the cell is selected first.
+            if (e->button() == Qt::LeftButton && cell.isValid())
+                QTimer::singleShot(0, this, [this, cell] {
+                    if (cell.isValid())
+                        guarded(spreadGrid_, [&] { openScheduleAt(cell.column(), cell.row()); });
+                });
+        } else if (event->type() == QEvent::ContextMenu) {
+            const auto* e = static_cast<QContextMenuEvent*>(event);
+            popupCell_ = e->reason() == QContextMenuEvent::Mouse ? spreadGrid_->indexAt(e->pos())
+                                                                 : QModelIndex();
+            // Forgotten once this pop-up has closed, so that one opened elsewhere finds no cell.
+            // Queued: the menu hides before the picked item runs.
+            connect(
+                contextMenu_, &QMenu::aboutToHide, this,
+                [this] { popupCell_ = QPersistentModelIndex(); },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        }
+    } else if (watched == spreadGrid_) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* e = static_cast<QKeyEvent*>(event);
+            const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+            if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                guarded(spreadGrid_, [&] { openScheduleOfSelectedCell(); });
+                return true;
+            }
+        } else if (event->type() == QEvent::ContextMenu) {
+            popupCell_ = QPersistentModelIndex(); // by keyboard: the selected cell
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::openSchedule() {
+    const QModelIndex cell = popupCell_;
+    popupCell_ = QPersistentModelIndex();
+    if (cell.isValid())
+        openScheduleAt(cell.column(), cell.row());
+    else
+        openScheduleOfSelectedCell();
+}
+
+// The selected cell is the current one, except that an assistive tool's toggle action selects
+// a cell without making it current. Each recalculation selects the centre again.
+void MainWindow::openScheduleOfSelectedCell() {
+    if (spreadGrid_->selectedCol() >= 0)
+        openScheduleAt(spreadGrid_->selectedCol(), spreadGrid_->selectedRow());
+    else if (const QModelIndex cell = spreadGrid_->currentIndex(); cell.isValid())
+        openScheduleAt(cell.column(), cell.row());
+}
+
+// A cell without a result (the sample grid, a failed calculation, an axis label) opens
+// nothing; a cell whose values have no schedule says why.
+void MainWindow::openScheduleAt(int column, int row) {
+    if (!hasSpread_)
+        return;
+    SpreadInputs inputs = lastRequest_.inputs;
+    const ModeInfo* m = ModeInfoFor(lastRequest_.mode);
+    if (m && m->readsTerm)
+        inputs.Term = lastRequest_.termMonths; // the months the spread used
+    const std::optional<ScheduleRequest> request =
+        ScheduleRequestForCell(lastRequest_.mode, lastSpread_, inputs, column, row);
+    if (request)
+        ScheduleWindow::open(*request, options_.regional, this);
+}
+
+void MainWindow::copySpread() {
+    if (hasSpread_)
+        CopySpreadToClipboard(*spreadGrid_);
+}
+
+void MainWindow::chooseExportFile() {
+    auto* dialog =
+        new QFileDialog(this, tr("Export Spread"),
+                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                        tr("CSV files (*.csv);;All files (*)"));
+    dialog->setObjectName(QStringLiteral("exportSpreadDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->selectFile(QStringLiteral("spread.csv"));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, dialog](const QString& path) { guarded(dialog, [&] { exportSpread(path); }); });
+    dialog->open(); // window-modal: the event loop goes on
+}
+
+bool MainWindow::exportSpread(const QString& path) {
+    if (!hasSpread_)
+        return false;
+    std::ostringstream csv;
+    WriteSpreadCsv(csv, lastSpread_);
+    const std::string bytes = csv.str();
+    // Written beside the target and renamed over it: a failure leaves no half file.
+    QSaveFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) &&
+                    file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                        static_cast<qint64>(bytes.size()) &&
+                    file.commit();
+    if (!ok)
+        QMessageBox::warning(this, tr("Export Spread"),
+                             tr("The spread could not be saved to %1:\n%2")
+                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return ok;
+}
+
+} // namespace tarnwick
