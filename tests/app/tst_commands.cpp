@@ -1,0 +1,265 @@
+// The main window's commands that open other windows or hand an address to the desktop,
+// driven from the menus, the toolbar, the keyboard and an assistive tool, offscreen.
+
+#include "app/mainwindow.h"
+#include "help/helpwindow.h"
+#include "platform/flatbutton.h"
+#include "print/previewwindow.h"
+#include "windows/aboutwindow.h"
+#include "windows/disclaimerwindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace tarnwick;
+
+namespace {
+
+// What a modal window looked like while it was open, taken from inside its own event loop.
+struct Seen {
+    QPointer<QWidget> window;
+    QString className;
+    QString title;
+    QRect frame;
+};
+
+// Records and closes each modal window that opens while it lives.
+class ModalCloser : public QObject {
+public:
+    ModalCloser() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible() || (!seen.isEmpty() && seen.last().window == w))
+                return;
+            seen.append({w, QString::fromLatin1(w->metaObject()->className()), w->windowTitle(),
+                         w->frameGeometry()});
+            QTimer::singleShot(0, w, [w] { w->close(); });
+        });
+        timer_.start(10);
+    }
+    QList<Seen> seen;
+
+private:
+    QTimer timer_;
+};
+
+} // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::unique_ptr<MainWindow> w_;
+    QList<QUrl> opened_;
+
+    MainWindow& open(const QByteArray& settings = {}) {
+        QFile ini(dir_.filePath(QStringLiteral("Tarnwk.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(settings);
+        ini.close();
+        // A copy of the built help: its full-text search writes beside the collection.
+        for (const char* file : {"tarnwk.qhc", "tarnwk.qch"}) {
+            QFile::remove(dir_.filePath(QLatin1String(file)));
+            QFile::copy(QStringLiteral(TARNWICK_HELP_DIR "/") + QLatin1String(file),
+                        dir_.filePath(QLatin1String(file)));
+        }
+        MainWindowOptions o;
+        o.appPath = dir_.path() + QLatin1Char('/');
+        o.settingsPath = ini.fileName();
+        o.regional = RegionalSettings::UnitedStates();
+        o.openUrl = [this](const QUrl& url) { opened_ << url; };
+        o.helpFolders = {dir_.path()};
+        opened_.clear();
+        w_ = std::make_unique<MainWindow>(o);
+        w_->show();
+        if (!QTest::qWaitForWindowExposed(w_.get()))
+            qWarning("main window not exposed");
+        return *w_;
+    }
+
+    QAction* action(const char* name) const { return w_->findChild<QAction*>(QLatin1String(name)); }
+
+    static HelpWindow* helpWindow() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* help = qobject_cast<HelpWindow*>(w); help && help->isVisible())
+                return help;
+        return nullptr;
+    }
+
+private slots:
+    void cleanup() {
+        w_.reset();
+        QTRY_VERIFY(!helpWindow());
+    }
+
+    // Each web and mail command opens its own address, taken from the settings file.
+    void webCommands_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("home page") << "homePageAction"
+                                   << "http://127.0.0.1:9/site/";
+        QTest::newRow("program page") << "programPageAction"
+                                      << "http://127.0.0.1:9/site/Tarnwk/Tarnwk.htm";
+        QTest::newRow("freeware page") << "freewarePageAction"
+                                       << "http://127.0.0.1:9/site/freeware.htm";
+        QTest::newRow("suggestion box") << "suggestionBoxAction"
+                                        << "http://127.0.0.1:9/site/suggest.htm";
+        QTest::newRow("send suggestions") << "mailSuggestionsAction"
+                                          << "mailto:ideas@bank.test";
+        QTest::newRow("tech support, Internet menu") << "mailSupportAction"
+                                                     << "mailto:help@bank.test";
+        QTest::newRow("tech support, Help menu") << "supportAddressAction"
+                                                 << "mailto:help@bank.test";
+    }
+    void webCommands() {
+        QFETCH(QString, command);
+        QFETCH(QString, address);
+        open("[Internet]\nHomePage=http://127.0.0.1:9/site/\nSupportMail=help@bank.test\n"
+             "SuggestionMail=ideas@bank.test\n");
+        action(qPrintable(command))->trigger();
+        QCOMPARE(opened_, QList<QUrl>{QUrl(address)});
+    }
+
+    // Without settings the addresses are the maker's defaults, under the reserved .example.
+    void defaultAddressesAreReserved() {
+        open();
+        for (const char* a : {"homePageAction", "mailSupportAction"})
+            action(a)->trigger();
+        QCOMPARE(opened_.size(), 2);
+        QCOMPARE(opened_[0].host(), QStringLiteral("www.pellandor.example"));
+        QCOMPARE(opened_[1].toString(), QStringLiteral("mailto:support@pellandor.example"));
+        QCOMPARE(action("supportAddressAction")->text(),
+                 QStringLiteral("support@pellandor.example"));
+    }
+
+    // About and disclaimer open centred over the main window, wherever it is, each opening a
+    // fresh window that is gone when it closes.
+    void smallWindowsOpenCentred_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("about") << "aboutAction"
+                               << "tarnwick::AboutWindow"
+                               << "About Tarnwick, 1.6.08";
+        QTest::newRow("disclaimer") << "disclaimerAction"
+                                    << "tarnwick::DisclaimerWindow"
+                                    << "Disclaimer";
+    }
+    void smallWindowsOpenCentred() {
+        QFETCH(QString, command);
+        QFETCH(QString, className);
+        QFETCH(QString, title);
+        MainWindow& w = open();
+        w.move(0, 0); // a corner of the screen
+        ModalCloser closer;
+        action(qPrintable(command))->trigger();
+        action(qPrintable(command))->trigger();
+        QCOMPARE(closer.seen.size(), 2);
+        const QRect main = w.frameGeometry();
+        for (const Seen& s : closer.seen) {
+            QCOMPARE(s.className, className);
+            QCOMPARE(s.title, title);
+            QCOMPARE(s.frame.left(), main.left() + (main.width() - s.frame.width()) / 2);
+            QCOMPARE(s.frame.top(), main.top() + (main.height() - s.frame.height()) / 2);
+        }
+        QTRY_VERIFY(!closer.seen[0].window); // destroyed, not kept
+        QVERIFY(!closer.seen[1].window);
+    }
+
+    // The disclaimer's toolbar button, pressed with the mouse and by an assistive tool.
+    void disclaimerButton() {
+        open();
+        auto* button = w_->findChild<FlatButton*>(QStringLiteral("disclaimerButton"));
+        QVERIFY(button);
+        ModalCloser closer;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(closer.seen.size(), 2);
+        QCOMPARE(closer.seen[0].title, QStringLiteral("Disclaimer"));
+        QCOMPARE(closer.seen[1].title, QStringLiteral("Disclaimer"));
+    }
+
+    // F1 opens the contents, the search command the index, help on help its own topic; the
+    // help window goes when the main window closes.
+    void helpRequests_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("F1") << "F1"
+                            << "index.html"
+                            << "Contents";
+        QTest::newRow("help button") << "helpButton"
+                                     << "index.html"
+                                     << "Contents";
+        QTest::newRow("search for help on") << "helpSearchAction"
+                                            << "index.html"
+                                            << "Index";
+        QTest::newRow("how to use help") << "helpOnHelpAction"
+                                         << "usinghelp.html"
+                                         << "Contents";
+    }
+    void helpRequests() {
+        QFETCH(QString, how);
+        QFETCH(QString, topic);
+        QFETCH(QString, tab);
+        MainWindow& w = open();
+        QVERIFY(!helpWindow()); // nothing of the help before the first request
+        if (how == QLatin1String("F1")) {
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::keyClick(&w, Qt::Key_F1);
+        } else if (how == QLatin1String("helpButton")) {
+            QTest::mouseClick(w.findChild<FlatButton*>(how), Qt::LeftButton);
+        } else {
+            action(qPrintable(how))->trigger();
+        }
+        QTRY_VERIFY(helpWindow());
+        HelpWindow* help = helpWindow();
+        QCOMPARE(help->currentTopic().fileName(), topic);
+        auto* tabs = help->findChild<QTabWidget*>(QStringLiteral("navigation"));
+        QVERIFY(tabs);
+        QCOMPARE(tabs->tabText(tabs->currentIndex()).remove(QLatin1Char('&')), tab);
+        w.close();
+        QTRY_VERIFY(!helpWindow());
+    }
+
+    // The print command shows the preview of the chart; F1 there opens the preview's topic
+    // while the preview stays open.
+    void printShowsThePreviewAndItsHelp() {
+        open();
+        QVERIFY(action("printAction")->isEnabled());
+        QString previewTitle;
+        QString helpTopic;
+        // Polled, not queued once: the chart is prepared with the event loop running.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* preview = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
+            if (!preview || !preview->isVisible())
+                return;
+            poll.stop();
+            previewTitle = preview->windowTitle();
+            QTest::keyClick(preview, Qt::Key_F1);
+            QTRY_VERIFY(helpWindow());
+            helpTopic = helpWindow()->currentTopic().fileName();
+            QVERIFY(preview->isVisible());
+            preview->close();
+        });
+        poll.start(20);
+        action("printAction")->trigger();
+        QVERIFY(!previewTitle.isEmpty());
+        QCOMPARE(helpTopic, QStringLiteral("preview.html"));
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"
