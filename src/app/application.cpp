@@ -30,7 +30,9 @@ private:
 
 TarnwickApplication::TarnwickApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tarnwick"));
-    setApplicationDisplayName(QStringLiteral("Tarnwick"));
+    // An empty display name: Qt's platform windows append a non-empty one to every window
+    // title ("Tarnwick 1.6.08 — Tarnwick"); the captions already name the program.
+    setApplicationDisplayName(QString());
     setApplicationVersion(toQString(ProgramVersion));
     setDesktopFileName(QStringLiteral("io.github.tarnwick.Tarnwick"));
     setStyle(new HintPauseStyle(this));
@@ -70,7 +72,7 @@ void TarnwickApplication::reportException(QObject* sender, std::exception_ptr er
     } catch (...) {
         message = toQString(UnidentifiedErrorMessage);
     }
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
                     PlatformErrorText(message), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }

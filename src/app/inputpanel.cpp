@@ -187,7 +187,10 @@ void InputPanel::arrange(const ModeInfo& mode) {
     rightStepLabel_->setText(stepCaption(mode.stepGroups[1], false));
     leftStepLabel_->adjustSize();
     rightStepLabel_->adjustSize();
-    field(mode.topField())->setFocus(Qt::OtherFocusReason);
+    // A keyboard pick keeps the focus on the mode switch, so that the arrow keys go on through
+    // the modes; a field that took it meanwhile would only be left again.
+    if (!modeGroup_->pickedByKeys())
+        field(mode.topField())->setFocus(Qt::OtherFocusReason);
 }
 
 // Fields by row (top, middle, bottom, then the hidden one), then the rate, loan and payment

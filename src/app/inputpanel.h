@@ -39,7 +39,8 @@ public:
     // The increment picked in a step group.
     double stepValue(Step s) const;
     void focusField(Variable v);
-    // Rows, row captions, step groups and their captions of mode; the focus to its top row.
+    // Rows, row captions, step groups and their captions of mode; the focus to its top row,
+    // unless the keyboard picked the mode (the focus then stays on the mode switch).
     void arrange(const ModeInfo& mode);
 
 signals:

@@ -131,6 +131,9 @@ void MainWindow::recalculate() {
         request.termMonths = TermMonths(request.inputs.Term, options_.regional);
     if (m->zeroTermBecomesDefault && request.termMonths == 0) {
         request.termMonths = static_cast<std::int32_t>(DefaultInputs.Term);
+        // The term kept is the term shown, so that the settings file gets 360 at exit and the
+        // next start does not meet the zero again.
+        request.inputs.Term = inputs_.Term = DefaultInputs.Term;
         inputPanel_->setValue(Variable::Term, DefaultInputs.Term);
         ShowInformation(this, toQString(ZeroTermMessage));
     }

@@ -473,6 +473,95 @@ private slots:
         QCOMPARE(boxes.boxes.size(), 1);
     }
 
+    // The zero is replaced once: the term written at exit is the 360 the field shows.
+    void zeroTermIsSavedAsItsReplacement_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("typed"); // the 0 typed into the field instead
+        QTest::newRow("from the settings file") << QByteArray("[LastValues]\nTerm=0\n") << false;
+        QTest::newRow("typed") << QByteArray() << true;
+    }
+
+    void zeroTermIsSavedAsItsReplacement() {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, typed);
+        if (!settings.isEmpty())
+            writeFile(settingsPath(), settings);
+        BoxAnswerer boxes;
+        MainWindow& w = open();
+        if (typed)
+            typeAndLeave(termField(), QStringLiteral("0"));
+        QTRY_COMPARE(boxes.texts(),
+                     QStringList{QStringLiteral("The number of months must be greater than 0.")});
+        QCOMPARE(termField()->text(), QStringLiteral("360"));
+        QCOMPARE(w.inputs().Term, 360.0);
+        w.close();
+        QVERIFY2(readFile(settingsPath()).contains(QStringLiteral("\nTerm=360\n")),
+                 qPrintable(readFile(settingsPath())));
+        // The next start meets no zero.
+        boxes.boxes.clear();
+        open();
+        QTest::qWait(20);
+        QCOMPARE(boxes.boxes.size(), 0);
+        QCOMPARE(termField()->text(), QStringLiteral("360"));
+    }
+
+    // The title bar shows the caption alone. Qt's platform windows (xcb, Wayland) show
+    // title + " \u2014 " + the application's display name unless the display name is empty or
+    // the title ends with it; offscreen, that rule is checked here.
+    void titleBarReadsTheCaptionAlone() {
+        MainWindow& w = open();
+        QCOMPARE(w.windowHandle()->title(), QStringLiteral("Tarnwick 1.6.08"));
+        const QString display = QGuiApplication::applicationDisplayName();
+        QVERIFY2(display.isEmpty() || w.windowHandle()->title().endsWith(display),
+                 qPrintable(QStringLiteral("the title bar would read \"%1 \u2014 %2\"")
+                                .arg(w.windowHandle()->title(), display)));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tarnwick"));
+    }
+
+    // The arrow keys move the pick through the modes and the focus stays on the mode switch:
+    // no field takes the focus on the way (it would leave it again and recalculate twice).
+    void keyboardPickOfAModeKeepsTheFocusOnTheSwitch_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("corner");
+        QTest::newRow("down to loans") << 0 << int(Qt::Key_Down) << 1 << " Pmt / Rate";
+        QTest::newRow("down to rates") << 1 << int(Qt::Key_Down) << 2 << " Loan / Pmt";
+        QTest::newRow("up to rates") << 3 << int(Qt::Key_Up) << 2 << " Loan / Pmt";
+        QTest::newRow("up to payments") << 1 << int(Qt::Key_Up) << 0 << " Loan / Rate";
+    }
+
+    void keyboardPickOfAModeKeepsTheFocusOnTheSwitch() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QFETCH(QString, corner);
+        MainWindow& w = open();
+        pick(modeGroup(), from);
+        QAbstractButton* start = modeGroup()->button(from);
+        start->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> focused;
+        connect(qApp, &QApplication::focusChanged, this,
+                [&](QWidget*, QWidget* now) { focused << now; });
+        QSignalSpy exits[] = {QSignalSpy(loanField(), &CurrencyEdit::exited),
+                              QSignalSpy(paymentField(), &CurrencyEdit::exited),
+                              QSignalSpy(termField(), &DecimalEdit::exited),
+                              QSignalSpy(rateField(), &DecimalEdit::exited)};
+        QTest::keyClick(start, Qt::Key(key));
+        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+        QCOMPARE(static_cast<int>(w.mode()), to);
+        QCOMPARE(grid()->cell(0, 0), corner);
+        QCOMPARE(printState(), 1);
+        QCOMPARE(QApplication::focusWidget(), modeGroup()->button(to));
+        QCOMPARE(focused, QList<QWidget*>{modeGroup()->button(to)});
+        for (const QSignalSpy& spy : exits)
+            QCOMPARE(spy.size(), 0);
+        // A mouse pick still takes the focus to the mode's top row.
+        pick(modeGroup(), from);
+        QCOMPARE(QApplication::focusWidget()->objectName(),
+                 QString::fromLatin1(from == 1 ? "paymentField" : "loanField"));
+    }
+
     void hiddenFieldKeepsItsValue() {
         open();
         typeAndLeave(loanField(), QStringLiteral("120000"));
