@@ -13,10 +13,19 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
+#include <algorithm>
+
 namespace tarnwick {
+
+QPoint CentredTopLeft(const QSize& frame, const QRect& available) {
+    return {available.x() + std::max(0, (available.width() - frame.width()) / 2),
+            available.y() + std::max(0, (available.height() - frame.height()) / 2)};
+}
 
 MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent), options_(options) {
@@ -248,6 +257,8 @@ void MainWindow::changeEvent(QEvent* e) {
     if (e->type() != QEvent::ActivationChange)
         return;
     if (isActiveWindow()) {
+        if (!activatedBefore_ && placed_ && frameGeometry().size() != centredFrame_)
+            centreOnScreen();
         // Only activation within the program: the first showing and the return from one of
         // its own windows or message boxes, not a switch back from another program.
         if (!activatedBefore_ || lostToOwnWindow_)
@@ -257,6 +268,23 @@ void MainWindow::changeEvent(QEvent* e) {
     } else {
         QWidget* now = QApplication::activeWindow();
         lostToOwnWindow_ = now != nullptr && now != this;
+    }
+}
+
+// Centred when first shown, frame included. A window manager frames the window only once it
+// is mapped, so the first activation centres it again if the frame has grown by then.
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!placed_ && !e->spontaneous()) {
+        placed_ = true;
+        centreOnScreen();
+    }
+}
+
+void MainWindow::centreOnScreen() {
+    if (QScreen* s = screen()) {
+        centredFrame_ = frameGeometry().size();
+        move(CentredTopLeft(centredFrame_, s->availableGeometry()));
     }
 }
 

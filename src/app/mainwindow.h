@@ -32,6 +32,10 @@ struct MainWindowOptions {
     RegionalSettings regional;
 };
 
+// Where a window whose frame is frame goes to stand centred on available (a screen's area
+// without its panels); one larger than the area keeps its top-left corner on it.
+QPoint CentredTopLeft(const QSize& frame, const QRect& available);
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -55,6 +59,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -88,6 +93,7 @@ private:
     void showHint(const QString& hint);
     void updateGridHint();
     void focusTopField();
+    void centreOnScreen();
     void handleFailure(QObject* sender, std::exception_ptr error);
     void recoverFromMathError(QObject* sender);
     void reportFailure(std::string_view message);
@@ -111,6 +117,8 @@ private:
     QAction* printAction_ = nullptr; // enabled while the grid holds a usable spread
 
     bool activatedBefore_ = false;
+    bool placed_ = false;
+    QSize centredFrame_; // the frame size the window was centred with
     bool lostToOwnWindow_ = false;
     int handlerDepth_ = 0;
     bool reportingFailure_ = false;
