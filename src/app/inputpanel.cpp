@@ -216,6 +216,16 @@ void InputPanel::focusField(Variable v) {
     field(v)->setFocus(Qt::OtherFocusReason);
 }
 
+void InputPanel::selectField(Variable v) {
+    QLineEdit* f = field(v);
+    f->setFocus(Qt::OtherFocusReason);
+    f->selectAll();
+}
+
+bool InputPanel::isShown(Variable v) const {
+    return field(v) != rowFields_[3];
+}
+
 QLineEdit* InputPanel::field(Variable v) const {
     QLineEdit* const fields[4] = {loanField_, rateField_, termField_, paymentField_};
     return fields[static_cast<int>(v)];

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 
 #include <exception>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -96,6 +97,7 @@ private:
     void centreOnScreen();
     void handleFailure(QObject* sender, std::exception_ptr error);
     void recoverFromMathError(QObject* sender);
+    void returnToField(Variable field);
     void reportFailure(std::string_view message);
 
     // Connects a signal to a handler that runs guarded, with the signal's sender.
@@ -122,6 +124,8 @@ private:
     bool lostToOwnWindow_ = false;
     int handlerDepth_ = 0;
     bool reportingFailure_ = false;
+    bool ignoringExits_ = false; // the program moves the focus: field exits start nothing
+    std::optional<Variable> fieldToReturnTo_; // at the activation after a failure report
 };
 
 } // namespace tarnwick

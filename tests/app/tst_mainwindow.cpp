@@ -45,6 +45,18 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// How the user leaves a field.
+enum Leave {
+    Tab,
+    Backtab,
+    ClickField,
+    ClickMode,
+    ClickModeReleasedInBox, // the release comes while the report is open, as a hand's does
+    ClickGrid,
+    AssistFocus,
+    AssistPress
+};
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -448,9 +460,10 @@ private slots:
         open();
         BoxAnswerer boxes;
         pick(modeGroup(), 2); // rates: the sample shows if the recalculation stops at once
-        termField()->setFocus(Qt::MouseFocusReason);
         termField()->setText(QStringLiteral("-"));
-        pick(modeGroup(), 2);
+        // Picked again by keys: a click would leave the term field first, and the report of
+        // that exit takes the click.
+        QTest::keyClick(modeGroup()->button(2), Qt::Key_Space);
         QTRY_VERIFY(boxes.texts().contains(UnidentifiedText));
         QCOMPARE(termField()->text(), QStringLiteral("-"));
         QCOMPARE(grid()->cell(0, 0), QStringLiteral(" Loan / Pmt"));
@@ -560,6 +573,130 @@ private slots:
         pick(modeGroup(), from);
         QCOMPARE(QApplication::focusWidget()->objectName(),
                  QString::fromLatin1(from == 1 ? "paymentField" : "loanField"));
+    }
+
+    // Every way of leaving a field that cannot be read reports once and brings the focus back
+    // to it, its text selected, so that it can be corrected; nothing else changes.
+    void unreadableFieldTakesTheFocusBack_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("leave");
+        QTest::addColumn<int>("reports"); // an assistive press is a focus change, then a click
+        QTest::newRow("empty rate, Tab") << "rateField"
+                                         << "" << int(Tab) << 1;
+        QTest::newRow("'-' rate, Shift+Tab") << "rateField"
+                                             << "-" << int(Backtab) << 1;
+        QTest::newRow("term 3000000000, Tab") << "termField"
+                                              << "3000000000" << int(Tab) << 1;
+        QTest::newRow("click on another field") << "rateField"
+                                                << "-" << int(ClickField) << 1;
+        QTest::newRow("click on a Calculate item") << "rateField"
+                                                   << "-" << int(ClickMode) << 1;
+        QTest::newRow("press on a Calculate item, released during the report")
+            << "rateField"
+            << "-" << int(ClickModeReleasedInBox) << 1;
+        QTest::newRow("click on the grid") << "termField"
+                                           << "-" << int(ClickGrid) << 1;
+        QTest::newRow("assistive focus on another field") << "rateField"
+                                                          << "-" << int(AssistFocus) << 1;
+        QTest::newRow("assistive press on Loans") << "rateField"
+                                                  << "-" << int(AssistPress) << 2;
+    }
+
+    void unreadableFieldTakesTheFocusBack() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(int, leave);
+        QFETCH(int, reports);
+        MainWindow& w = open();
+        BoxAnswerer boxes;
+        auto* bad = inputPanel()->findChild<QLineEdit*>(field);
+        bad->setFocus(Qt::MouseFocusReason);
+        bad->selectAll();
+        QTest::keyClick(bad, Qt::Key_Backspace);
+        QTest::keyClicks(bad, text);
+        QCOMPARE(bad->text(), text);
+        const QString before = grid()->cell(4, 6);
+        QAbstractButton* loans = modeGroup()->button(1);
+        switch (Leave(leave)) {
+        case Tab:
+            QTest::keyClick(bad, Qt::Key_Tab);
+            break;
+        case Backtab:
+            QTest::keyClick(bad, Qt::Key_Backtab);
+            break;
+        case ClickField:
+            QTest::mouseClick(loanField(), Qt::LeftButton);
+            break;
+        case ClickMode:
+            QTest::mouseClick(loans, Qt::LeftButton, {}, QPoint(6, loans->height() / 2));
+            break;
+        case ClickModeReleasedInBox:
+            boxes.whileOpen = [&] {
+                QTest::mouseRelease(loans, Qt::LeftButton, {}, QPoint(6, loans->height() / 2));
+            };
+            QTest::mousePress(loans, Qt::LeftButton, {}, QPoint(6, loans->height() / 2));
+            break;
+        case ClickGrid:
+            clickCell(grid(), 2, 2);
+            break;
+        case AssistFocus:
+            QAccessible::queryAccessibleInterface(loanField())
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::setFocusAction());
+            break;
+        case AssistPress:
+            QAccessible::queryAccessibleInterface(loans)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            break;
+        }
+        QTRY_COMPARE(boxes.boxes.size(), reports);
+        QTest::qWait(150); // the press action clicks 100 ms later; no report follows
+        QCOMPARE(boxes.texts(), QStringList(reports, UnidentifiedText));
+        for (int i = 0; i < modeGroup()->count(); ++i)
+            QVERIFY2(!modeGroup()->button(i)->isDown(), "a Calculate item stays pressed");
+        QTRY_COMPARE(QApplication::focusWidget(), bad);
+        QCOMPARE(bad->text(), text);
+        QCOMPARE(bad->selectedText(), text);
+        QCOMPARE(static_cast<int>(w.mode()), leave == AssistPress ? 1 : 0);
+        QCOMPARE(printState(), 0);
+        if (leave != AssistPress)
+            QCOMPARE(grid()->cell(4, 6), before); // the grid as the failed handler left it
+        // The entry is corrected where it is, and the window calculates again.
+        bad->selectAll();
+        QTest::keyClicks(bad, field == "rateField" ? QStringLiteral("7") : QStringLiteral("300"));
+        QTest::keyClick(bad, Qt::Key_Tab);
+        QCOMPARE(printState(), 1);
+        QCOMPARE(boxes.boxes.size(), reports);
+    }
+
+    // A field that cannot be read but is hidden by the mode gets back its last valid value.
+    void unreadableHiddenFieldGetsItsValueBack() {
+        MainWindow& w = open();
+        BoxAnswerer boxes;
+        typeAndLeave(rateField(), QStringLiteral("6.5"));
+        rateField()->setFocus(Qt::MouseFocusReason);
+        rateField()->selectAll();
+        QTest::keyClick(rateField(), Qt::Key_Backspace);
+        // An assistive tool picks "Rates", which hides the rate field.
+        QAccessible::queryAccessibleInterface(modeGroup()->button(2))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(w.mode(), CalcMode::Rate);
+        // Reported as the focus left it, and again as the rate spread read it, hidden.
+        QTRY_COMPARE(boxes.texts(), QStringList(2, UnidentifiedText));
+        QTest::qWait(50);
+        QVERIFY(!rateField()->isVisible());
+        QCOMPARE(rateField()->text(), QStringLiteral("6.500"));
+        QVERIFY(!modeGroup()->button(2)->isDown());
+        QCOMPARE(printState(), 0);
+        // The next calculation reads it; no report comes back as the user moves on.
+        typeAndLeave(loanField(), QStringLiteral("90000"));
+        QCOMPARE(printState(), 1);
+        QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $90,000"));
+        QCOMPARE(w.inputs().Interest, 6.5);
+        QTest::keyClick(termField(), Qt::Key_Backtab);
+        QCOMPARE(boxes.boxes.size(), 2);
     }
 
     void hiddenFieldKeepsItsValue() {
