@@ -5,6 +5,7 @@
 #include "calc/version.h"
 
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QStyleHintReturn>
 
@@ -30,10 +31,13 @@ private:
 
 TarnwickApplication::TarnwickApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tarnwick"));
-    setApplicationDisplayName(QStringLiteral("Tarnwick"));
+    // An empty display name: Qt's platform windows append a non-empty one to every window
+    // title ("Tarnwick 1.6.08 — Tarnwick"); the captions already name the program.
+    setApplicationDisplayName(QString());
     setApplicationVersion(toQString(ProgramVersion));
     setDesktopFileName(QStringLiteral("io.github.tarnwick.Tarnwick"));
     setStyle(new HintPauseStyle(this));
+    installEventFilter(this);
 }
 
 TarnwickApplication::~TarnwickApplication() = default;
@@ -58,8 +62,14 @@ QString PlatformErrorText(const QString& message) {
 
 void TarnwickApplication::reportException(QObject* sender, std::exception_ptr error) {
     auto* app = qobject_cast<TarnwickApplication*>(QCoreApplication::instance());
+    // Marked after the report, whose own box takes presses of its own.
+    const auto endPress = [app] {
+        if (app && app->press_ && !app->press_->reached)
+            app->press_->interrupted = true;
+    };
     if (app && app->handler_) {
         app->handler_(sender, error);
+        endPress();
         return;
     }
     QString message;
@@ -70,18 +80,51 @@ void TarnwickApplication::reportException(QObject* sender, std::exception_ptr er
     } catch (...) {
         message = toQString(UnidentifiedErrorMessage);
     }
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
                     PlatformErrorText(message), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+    endPress();
 }
 
 bool TarnwickApplication::notify(QObject* receiver, QEvent* event) {
+    const QEvent::Type type = event->type();
+    Press press{receiver, event};
+    const bool isPress =
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+        receiver->isWidgetType();
+    Press* const outer = press_;
+    if (isPress)
+        press_ = &press;
+    bool result = true;
     try {
-        return QApplication::notify(receiver, event);
+        result = QApplication::notify(receiver, event);
     } catch (...) {
         reportException(receiver, std::current_exception());
-        return true;
     }
+    press_ = outer;
+    return result;
+}
+
+// Application-wide: sees each event before its receiver does.
+bool TarnwickApplication::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (press_ && press_->event == event && press_->receiver == watched) {
+        if (press_->interrupted) {
+            // Its release, if the button is still held, would click what never was pressed.
+            dropRelease_ = QGuiApplication::mouseButtons() != Qt::NoButton;
+            event->accept();
+            return true;
+        }
+        press_->reached = true;
+    } else if (dropRelease_ && watched->isWidgetType()) {
+        if (type == QEvent::MouseButtonPress) {
+            dropRelease_ = false;
+        } else if (type == QEvent::MouseButtonRelease) {
+            dropRelease_ = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+            return true;
+        }
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 } // namespace tarnwick

@@ -33,9 +33,25 @@ public:
     // Failures thrown by event overrides end up here too.
     bool notify(QObject* receiver, QEvent* event) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // A mouse press on its way to a widget. Qt moves the focus before it delivers the press;
+    // when that focus change reports a failure, the message box has taken the user's click,
+    // and the press is not delivered: a button would stay drawn pressed, as its release went
+    // to the box.
+    struct Press {
+        QObject* receiver;
+        QEvent* event;
+        bool reached = false;     // the widget has it: a report from its handler ends nothing
+        bool interrupted = false; // a failure was reported before it was delivered
+    };
+
     ExceptionHandler handler_;
     int hintPause_ = 700;
+    Press* press_ = nullptr;
+    bool dropRelease_ = false; // the release of an interrupted press that is still held
 };
 
 // Runs an event handler and reports what escapes it; every signal connection of the windows

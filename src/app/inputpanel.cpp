@@ -187,7 +187,10 @@ void InputPanel::arrange(const ModeInfo& mode) {
     rightStepLabel_->setText(stepCaption(mode.stepGroups[1], false));
     leftStepLabel_->adjustSize();
     rightStepLabel_->adjustSize();
-    field(mode.topField())->setFocus(Qt::OtherFocusReason);
+    // A keyboard pick keeps the focus on the mode switch, so that the arrow keys go on through
+    // the modes; a field that took it meanwhile would only be left again.
+    if (!modeGroup_->pickedByKeys())
+        field(mode.topField())->setFocus(Qt::OtherFocusReason);
 }
 
 // Fields by row (top, middle, bottom, then the hidden one), then the rate, loan and payment
@@ -211,6 +214,16 @@ double InputPanel::stepValue(Step s) const {
 
 void InputPanel::focusField(Variable v) {
     field(v)->setFocus(Qt::OtherFocusReason);
+}
+
+void InputPanel::selectField(Variable v) {
+    QLineEdit* f = field(v);
+    f->setFocus(Qt::OtherFocusReason);
+    f->selectAll();
+}
+
+bool InputPanel::isShown(Variable v) const {
+    return field(v) != rowFields_[3];
 }
 
 QLineEdit* InputPanel::field(Variable v) const {

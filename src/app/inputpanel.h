@@ -39,7 +39,12 @@ public:
     // The increment picked in a step group.
     double stepValue(Step s) const;
     void focusField(Variable v);
-    // Rows, row captions, step groups and their captions of mode; the focus to its top row.
+    // Gives the field the focus with its whole text selected, for the user to correct it.
+    void selectField(Variable v);
+    // Whether the current arrangement shows the field (the fourth row is hidden).
+    bool isShown(Variable v) const;
+    // Rows, row captions, step groups and their captions of mode; the focus to its top row,
+    // unless the keyboard picked the mode (the focus then stays on the mode switch).
     void arrange(const ModeInfo& mode);
 
 signals:

@@ -5,7 +5,6 @@
 #include "app/mainwindow.h"
 #include "windows/splashwindow.h"
 
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -44,8 +43,6 @@ int main(int argc, char** argv) {
     options.regional = RegionalSettingsFromEnvironment();
 
     MainWindow window(options);
-    if (QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
     StartupProbe probe;
     if (qEnvironmentVariableIsSet("TARNWICK_STARTUP_PROBE")) {
         window.winId(); // the native window, to watch its first exposure

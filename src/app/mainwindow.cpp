@@ -14,10 +14,35 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
+#include <algorithm>
+#include <utility>
+
 namespace tarnwick {
+namespace {
+
+// An entry field whose text is not the number it should be: the conversion error, and which
+// field failed.
+class UnreadableField : public ConversionError {
+public:
+    UnreadableField(const ConversionError& e, Variable field) : ConversionError(e), field_(field) {}
+    Variable field() const { return field_; }
+
+private:
+    Variable field_;
+};
+
+} // namespace
+
+QPoint CentredTopLeft(const QSize& frame, const QRect& available) {
+    return {available.x() + std::max(0, (available.width() - frame.width()) / 2),
+            available.y() + std::max(0, (available.height() - frame.height()) / 2)};
+}
 
 MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent), options_(options) {
@@ -115,23 +140,36 @@ void MainWindow::start() {
 }
 
 void MainWindow::recalculate() {
-    if (reportingFailure_)
+    if (reportingFailure_ || ignoringExits_)
         return;
     hasSpread_ = false;
     mode_ = inputPanel_->pickedMode();
     // Read in this order: a field that is not a number stops the reading there.
-    for (Variable v : {Variable::Loan, Variable::Interest, Variable::Term, Variable::Payment})
-        InputValue(inputs_, v) = inputPanel_->value(v);
+    for (Variable v : {Variable::Loan, Variable::Interest, Variable::Term, Variable::Payment}) {
+        try {
+            InputValue(inputs_, v) = inputPanel_->value(v);
+        } catch (const ConversionError& e) {
+            throw UnreadableField(e, v);
+        }
+    }
     const ModeInfo* m = ModeInfoFor(mode_);
     if (!m)
         return;
     // Each calculation works from what it read itself: one that runs inside the message box
     // below may change inputs_ meanwhile.
     SpreadRequest request{mode_, inputs_, 0, 0, 0, 0};
-    if (m->readsTerm)
-        request.termMonths = TermMonths(request.inputs.Term, options_.regional);
+    if (m->readsTerm) {
+        try {
+            request.termMonths = TermMonths(request.inputs.Term, options_.regional);
+        } catch (const ConversionError& e) {
+            throw UnreadableField(e, Variable::Term); // a number, but not a whole 32-bit one
+        }
+    }
     if (m->zeroTermBecomesDefault && request.termMonths == 0) {
         request.termMonths = static_cast<std::int32_t>(DefaultInputs.Term);
+        // The term kept is the term shown, so that the settings file gets 360 at exit and the
+        // next start does not meet the zero again.
+        request.inputs.Term = inputs_.Term = DefaultInputs.Term;
         inputPanel_->setValue(Variable::Term, DefaultInputs.Term);
         ShowInformation(this, toQString(ZeroTermMessage));
     }
@@ -160,6 +198,8 @@ void MainWindow::showSampleGrid() {
 void MainWindow::changeMode() {
     if (const ModeInfo* m = ModeInfoFor(inputPanel_->pickedMode())) {
         mode_ = m->mode;
+        // A field that the arrangement's focus move leaves is read by the calculation below.
+        const QScopedValueRollback<bool> quiet(ignoringExits_, true);
         inputPanel_->arrange(*m);
     }
     showSampleGrid();
@@ -209,6 +249,9 @@ void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const MathError&) {
         recoverFromMathError(sender);
+    } catch (const UnreadableField& e) {
+        reportFailure(UnidentifiedErrorMessage);
+        returnToField(e.field());
     } catch (...) {
         reportFailure(UnidentifiedErrorMessage);
     }
@@ -229,6 +272,26 @@ void MainWindow::recoverFromMathError(QObject* sender) {
     guarded(sender, [&] { recalculate(); });
 }
 
+// After a field could not be read the focus goes to it, its text selected, for the user to
+// correct it; the exit of the field that loses the focus starts nothing, or it would fail and
+// report again. A field the mode hides cannot be reached: it gets back the value the last
+// calculation read from it. While the window waits for its activation after the report, the
+// activation gives the focus to the field.
+void MainWindow::returnToField(Variable field) {
+    if (!inputPanel_->isShown(field)) {
+        inputPanel_->setValue(field, InputValue(inputs_, field));
+        return;
+    }
+    {
+        const QScopedValueRollback<bool> quiet(ignoringExits_, true);
+        inputPanel_->selectField(field);
+    }
+    if (isActiveWindow())
+        fieldToReturnTo_.reset();
+    else
+        fieldToReturnTo_ = field;
+}
+
 void MainWindow::saveLastValues() {
     WriteLastValues(options_.settingsPath, options_.regional, inputs_);
 }
@@ -247,15 +310,36 @@ void MainWindow::changeEvent(QEvent* e) {
     if (e->type() != QEvent::ActivationChange)
         return;
     if (isActiveWindow()) {
+        if (!activatedBefore_ && placed_ && frameGeometry().size() != centredFrame_)
+            centreOnScreen();
         // Only activation within the program: the first showing and the return from one of
         // its own windows or message boxes, not a switch back from another program.
-        if (!activatedBefore_ || lostToOwnWindow_)
+        if (fieldToReturnTo_)
+            guarded(this, [&] { returnToField(*std::exchange(fieldToReturnTo_, std::nullopt)); });
+        else if (!activatedBefore_ || lostToOwnWindow_)
             guarded(this, [&] { focusTopField(); });
         activatedBefore_ = true;
         lostToOwnWindow_ = false;
     } else {
         QWidget* now = QApplication::activeWindow();
         lostToOwnWindow_ = now != nullptr && now != this;
+    }
+}
+
+// Centred when first shown, frame included. A window manager frames the window only once it
+// is mapped, so the first activation centres it again if the frame has grown by then.
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!placed_ && !e->spontaneous()) {
+        placed_ = true;
+        centreOnScreen();
+    }
+}
+
+void MainWindow::centreOnScreen() {
+    if (QScreen* s = screen()) {
+        centredFrame_ = frameGeometry().size();
+        move(CentredTopLeft(centredFrame_, s->availableGeometry()));
     }
 }
 

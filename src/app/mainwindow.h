@@ -22,6 +22,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -43,6 +44,10 @@ struct MainWindowOptions {
     std::function<void(const QUrl&)> openUrl; // hands an address to the desktop; tests observe it
     QStringList helpFolders; // where the help collection is looked for; empty: the usual places
 };
+
+// Where a window whose frame is frame goes to stand centred on available (a screen's area
+// without its panels); one larger than the area keeps its top-left corner on it.
+QPoint CentredTopLeft(const QSize& frame, const QRect& available);
 
 // It is also what the printed chart reads (ChartSource): the mode, the fields, the kept table.
 class MainWindow : public QMainWindow, private ChartSource {
@@ -76,6 +81,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -115,8 +121,10 @@ private:
     void showHint(const QString& hint);
     void updateGridHint();
     void focusTopField();
+    void centreOnScreen();
     void handleFailure(QObject* sender, std::exception_ptr error);
     void recoverFromMathError(QObject* sender);
+    void returnToField(Variable field);
     void reportFailure(std::string_view message);
     // What the chart reads at print time.
     SpreadInputs fieldValues() const override;
@@ -155,9 +163,13 @@ private:
     PrintController* printing_ = nullptr;
 
     bool activatedBefore_ = false;
+    bool placed_ = false;
+    QSize centredFrame_; // the frame size the window was centred with
     bool lostToOwnWindow_ = false;
     int handlerDepth_ = 0;
     bool reportingFailure_ = false;
+    bool ignoringExits_ = false; // the program moves the focus: field exits start nothing
+    std::optional<Variable> fieldToReturnTo_; // at the activation after a failure report
 };
 
 } // namespace tarnwick

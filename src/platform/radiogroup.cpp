@@ -3,8 +3,30 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace tarnwick {
+
+// An item that tells its group while it handles a key: Qt picks by keys inside the key events
+// (an arrow key clicks the next item, Space clicks this one on release).
+class RadioItem : public QRadioButton {
+    Q_OBJECT
+public:
+    RadioItem(const QString& text, RadioGroup* group) : QRadioButton(text, group), group_(group) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QScopedValueRollback<int> inKey(group_->keyDepth_, group_->keyDepth_ + 1);
+        QRadioButton::keyPressEvent(event);
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        const QScopedValueRollback<int> inKey(group_->keyDepth_, group_->keyDepth_ + 1);
+        QRadioButton::keyReleaseEvent(event);
+    }
+
+private:
+    RadioGroup* group_;
+};
 
 RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(parent), buttons_(new QButtonGroup(this)) {
@@ -16,7 +38,7 @@ RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
     // Items run down the first column, then the next.
     const int perColumn = (static_cast<int>(items.size()) + columns - 1) / columns;
     for (int i = 0; i < items.size(); ++i) {
-        auto* radio = new QRadioButton(items[i], this);
+        auto* radio = new RadioItem(items[i], this);
         radio->setObjectName(QStringLiteral("item%1").arg(i));
         radio->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
         buttons_->addButton(radio, i);
@@ -77,3 +99,5 @@ QAbstractButton* RadioGroup::button(int index) const {
 }
 
 } // namespace tarnwick
+
+#include "radiogroup.moc"

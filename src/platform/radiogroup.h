@@ -12,6 +12,8 @@ class QAbstractButton;
 
 namespace tarnwick {
 
+class RadioItem;
+
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -21,16 +23,21 @@ public:
     void setItemIndex(int index);
     int count() const;
     QAbstractButton* button(int index) const;
+    // While picked() is being handled: whether the keyboard made the pick (an arrow key, or
+    // Space on an item). The focus then stays in the group, on the picked item.
+    bool pickedByKeys() const { return keyDepth_ > 0; }
 
 signals:
     void picked(int index);
 
 private:
+    friend class RadioItem;
     void raisePendingPick();
 
     QButtonGroup* buttons_;
     bool settingIndex_ = false;
     int pendingPick_ = -1; // checked by the user without a click, picked() not yet raised
+    int keyDepth_ = 0;     // inside an item's key handling
 };
 
 } // namespace tarnwick

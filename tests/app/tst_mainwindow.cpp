@@ -46,6 +46,18 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// How the user leaves a field.
+enum Leave {
+    Tab,
+    Backtab,
+    ClickField,
+    ClickMode,
+    ClickModeReleasedInBox, // the release comes while the report is open, as a hand's does
+    ClickGrid,
+    AssistFocus,
+    AssistPress
+};
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -451,9 +463,10 @@ private slots:
         open();
         BoxAnswerer boxes;
         pick(modeGroup(), 2); // rates: the sample shows if the recalculation stops at once
-        termField()->setFocus(Qt::MouseFocusReason);
         termField()->setText(QStringLiteral("-"));
-        pick(modeGroup(), 2);
+        // Picked again by keys: a click would leave the term field first, and the report of
+        // that exit takes the click.
+        QTest::keyClick(modeGroup()->button(2), Qt::Key_Space);
         QTRY_VERIFY(boxes.texts().contains(UnidentifiedText));
         QCOMPARE(termField()->text(), QStringLiteral("-"));
         QCOMPARE(grid()->cell(0, 0), QStringLiteral(" Loan / Pmt"));
@@ -474,6 +487,219 @@ private slots:
         QCOMPARE(printState(), 1);
         QTest::qWait(50);
         QCOMPARE(boxes.boxes.size(), 1);
+    }
+
+    // The zero is replaced once: the term written at exit is the 360 the field shows.
+    void zeroTermIsSavedAsItsReplacement_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("typed"); // the 0 typed into the field instead
+        QTest::newRow("from the settings file") << QByteArray("[LastValues]\nTerm=0\n") << false;
+        QTest::newRow("typed") << QByteArray() << true;
+    }
+
+    void zeroTermIsSavedAsItsReplacement() {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, typed);
+        if (!settings.isEmpty())
+            writeFile(settingsPath(), settings);
+        BoxAnswerer boxes;
+        MainWindow& w = open();
+        if (typed)
+            typeAndLeave(termField(), QStringLiteral("0"));
+        QTRY_COMPARE(boxes.texts(),
+                     QStringList{QStringLiteral("The number of months must be greater than 0.")});
+        QCOMPARE(termField()->text(), QStringLiteral("360"));
+        QCOMPARE(w.inputs().Term, 360.0);
+        w.close();
+        QVERIFY2(readFile(settingsPath()).contains(QStringLiteral("\nTerm=360\n")),
+                 qPrintable(readFile(settingsPath())));
+        // The next start meets no zero.
+        boxes.boxes.clear();
+        open();
+        QTest::qWait(20);
+        QCOMPARE(boxes.boxes.size(), 0);
+        QCOMPARE(termField()->text(), QStringLiteral("360"));
+    }
+
+    // The title bar shows the caption alone. Qt's platform windows (xcb, Wayland) show
+    // title + " \u2014 " + the application's display name unless the display name is empty or
+    // the title ends with it; offscreen, that rule is checked here.
+    void titleBarReadsTheCaptionAlone() {
+        MainWindow& w = open();
+        QCOMPARE(w.windowHandle()->title(), QStringLiteral("Tarnwick 1.6.08"));
+        const QString display = QGuiApplication::applicationDisplayName();
+        QVERIFY2(display.isEmpty() || w.windowHandle()->title().endsWith(display),
+                 qPrintable(QStringLiteral("the title bar would read \"%1 \u2014 %2\"")
+                                .arg(w.windowHandle()->title(), display)));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tarnwick"));
+    }
+
+    // The arrow keys move the pick through the modes and the focus stays on the mode switch:
+    // no field takes the focus on the way (it would leave it again and recalculate twice).
+    void keyboardPickOfAModeKeepsTheFocusOnTheSwitch_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("corner");
+        QTest::newRow("down to loans") << 0 << int(Qt::Key_Down) << 1 << " Pmt / Rate";
+        QTest::newRow("down to rates") << 1 << int(Qt::Key_Down) << 2 << " Loan / Pmt";
+        QTest::newRow("up to rates") << 3 << int(Qt::Key_Up) << 2 << " Loan / Pmt";
+        QTest::newRow("up to payments") << 1 << int(Qt::Key_Up) << 0 << " Loan / Rate";
+    }
+
+    void keyboardPickOfAModeKeepsTheFocusOnTheSwitch() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QFETCH(QString, corner);
+        MainWindow& w = open();
+        pick(modeGroup(), from);
+        QAbstractButton* start = modeGroup()->button(from);
+        start->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> focused;
+        connect(qApp, &QApplication::focusChanged, this,
+                [&](QWidget*, QWidget* now) { focused << now; });
+        QSignalSpy exits[] = {QSignalSpy(loanField(), &CurrencyEdit::exited),
+                              QSignalSpy(paymentField(), &CurrencyEdit::exited),
+                              QSignalSpy(termField(), &DecimalEdit::exited),
+                              QSignalSpy(rateField(), &DecimalEdit::exited)};
+        QTest::keyClick(start, Qt::Key(key));
+        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+        QCOMPARE(static_cast<int>(w.mode()), to);
+        QCOMPARE(grid()->cell(0, 0), corner);
+        QCOMPARE(printState(), 1);
+        QCOMPARE(QApplication::focusWidget(), modeGroup()->button(to));
+        QCOMPARE(focused, QList<QWidget*>{modeGroup()->button(to)});
+        for (const QSignalSpy& spy : exits)
+            QCOMPARE(spy.size(), 0);
+        // A mouse pick still takes the focus to the mode's top row.
+        pick(modeGroup(), from);
+        QCOMPARE(QApplication::focusWidget()->objectName(),
+                 QString::fromLatin1(from == 1 ? "paymentField" : "loanField"));
+    }
+
+    // Every way of leaving a field that cannot be read reports once and brings the focus back
+    // to it, its text selected, so that it can be corrected; nothing else changes.
+    void unreadableFieldTakesTheFocusBack_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("leave");
+        QTest::addColumn<int>("reports"); // an assistive press is a focus change, then a click
+        QTest::newRow("empty rate, Tab") << "rateField"
+                                         << "" << int(Tab) << 1;
+        QTest::newRow("'-' rate, Shift+Tab") << "rateField"
+                                             << "-" << int(Backtab) << 1;
+        QTest::newRow("term 3000000000, Tab") << "termField"
+                                              << "3000000000" << int(Tab) << 1;
+        QTest::newRow("click on another field") << "rateField"
+                                                << "-" << int(ClickField) << 1;
+        QTest::newRow("click on a Calculate item") << "rateField"
+                                                   << "-" << int(ClickMode) << 1;
+        QTest::newRow("press on a Calculate item, released during the report")
+            << "rateField"
+            << "-" << int(ClickModeReleasedInBox) << 1;
+        QTest::newRow("click on the grid") << "termField"
+                                           << "-" << int(ClickGrid) << 1;
+        QTest::newRow("assistive focus on another field") << "rateField"
+                                                          << "-" << int(AssistFocus) << 1;
+        QTest::newRow("assistive press on Loans") << "rateField"
+                                                  << "-" << int(AssistPress) << 2;
+    }
+
+    void unreadableFieldTakesTheFocusBack() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(int, leave);
+        QFETCH(int, reports);
+        MainWindow& w = open();
+        BoxAnswerer boxes;
+        auto* bad = inputPanel()->findChild<QLineEdit*>(field);
+        bad->setFocus(Qt::MouseFocusReason);
+        bad->selectAll();
+        QTest::keyClick(bad, Qt::Key_Backspace);
+        QTest::keyClicks(bad, text);
+        QCOMPARE(bad->text(), text);
+        const QString before = grid()->cell(4, 6);
+        QAbstractButton* loans = modeGroup()->button(1);
+        switch (Leave(leave)) {
+        case Tab:
+            QTest::keyClick(bad, Qt::Key_Tab);
+            break;
+        case Backtab:
+            QTest::keyClick(bad, Qt::Key_Backtab);
+            break;
+        case ClickField:
+            QTest::mouseClick(loanField(), Qt::LeftButton);
+            break;
+        case ClickMode:
+            QTest::mouseClick(loans, Qt::LeftButton, {}, QPoint(6, loans->height() / 2));
+            break;
+        case ClickModeReleasedInBox:
+            boxes.whileOpen = [&] {
+                QTest::mouseRelease(loans, Qt::LeftButton, {}, QPoint(6, loans->height() / 2));
+            };
+            QTest::mousePress(loans, Qt::LeftButton, {}, QPoint(6, loans->height() / 2));
+            break;
+        case ClickGrid:
+            clickCell(grid(), 2, 2);
+            break;
+        case AssistFocus:
+            QAccessible::queryAccessibleInterface(loanField())
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::setFocusAction());
+            break;
+        case AssistPress:
+            QAccessible::queryAccessibleInterface(loans)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            break;
+        }
+        QTRY_COMPARE(boxes.boxes.size(), reports);
+        QTest::qWait(150); // the press action clicks 100 ms later; no report follows
+        QCOMPARE(boxes.texts(), QStringList(reports, UnidentifiedText));
+        for (int i = 0; i < modeGroup()->count(); ++i)
+            QVERIFY2(!modeGroup()->button(i)->isDown(), "a Calculate item stays pressed");
+        QTRY_COMPARE(QApplication::focusWidget(), bad);
+        QCOMPARE(bad->text(), text);
+        QCOMPARE(bad->selectedText(), text);
+        QCOMPARE(static_cast<int>(w.mode()), leave == AssistPress ? 1 : 0);
+        QCOMPARE(printState(), 0);
+        if (leave != AssistPress)
+            QCOMPARE(grid()->cell(4, 6), before); // the grid as the failed handler left it
+        // The entry is corrected where it is, and the window calculates again.
+        bad->selectAll();
+        QTest::keyClicks(bad, field == "rateField" ? QStringLiteral("7") : QStringLiteral("300"));
+        QTest::keyClick(bad, Qt::Key_Tab);
+        QCOMPARE(printState(), 1);
+        QCOMPARE(boxes.boxes.size(), reports);
+    }
+
+    // A field that cannot be read but is hidden by the mode gets back its last valid value.
+    void unreadableHiddenFieldGetsItsValueBack() {
+        MainWindow& w = open();
+        BoxAnswerer boxes;
+        typeAndLeave(rateField(), QStringLiteral("6.5"));
+        rateField()->setFocus(Qt::MouseFocusReason);
+        rateField()->selectAll();
+        QTest::keyClick(rateField(), Qt::Key_Backspace);
+        // An assistive tool picks "Rates", which hides the rate field.
+        QAccessible::queryAccessibleInterface(modeGroup()->button(2))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(w.mode(), CalcMode::Rate);
+        // Reported as the focus left it, and again as the rate spread read it, hidden.
+        QTRY_COMPARE(boxes.texts(), QStringList(2, UnidentifiedText));
+        QTest::qWait(50);
+        QVERIFY(!rateField()->isVisible());
+        QCOMPARE(rateField()->text(), QStringLiteral("6.500"));
+        QVERIFY(!modeGroup()->button(2)->isDown());
+        QCOMPARE(printState(), 0);
+        // The next calculation reads it; no report comes back as the user moves on.
+        typeAndLeave(loanField(), QStringLiteral("90000"));
+        QCOMPARE(printState(), 1);
+        QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $90,000"));
+        QCOMPARE(w.inputs().Interest, 6.5);
+        QTest::keyClick(termField(), Qt::Key_Backtab);
+        QCOMPARE(boxes.boxes.size(), 2);
     }
 
     void hiddenFieldKeepsItsValue() {
