@@ -48,7 +48,7 @@ void MainWindow::buildCommands() {
         Exit,
         CommandCount
     };
-    struct Spec {
+    struct CommandInfo {
         const char* name;
         const char* text;
         void (MainWindow::*handler)();
@@ -56,7 +56,7 @@ void MainWindow::buildCommands() {
         int x;
         const char* hint;
     };
-    const Spec specs[CommandCount] = {
+    const CommandInfo commands[CommandCount] = {
         {"print", "&Print", &MainWindow::print, "printButton", 10, " Print ..."},
         {"printerSetup", "Prin&t Setup...", &MainWindow::printerSetup, "printerSetupButton", 42,
          " Printer Setup ..."},
@@ -85,7 +85,7 @@ void MainWindow::buildCommands() {
     toolbarPanel_->setGeometry(0, 0, 612, 32);
     QAction* act[CommandCount];
     for (int i = 0; i < CommandCount; ++i) {
-        const Spec& c = specs[i];
+        const CommandInfo& c = commands[i];
         QAction* a = act[i] = new QAction(QString::fromUtf8(c.text), this);
         a->setObjectName(QLatin1String(c.name) + QStringLiteral("Action"));
         connect(a, &QAction::triggered, this,
