@@ -153,14 +153,14 @@ void UpdateService::onFinished() {
         outcome = fail(Failure::Aborted, abortedText(), status);
         break;
     default:
-        if (status > 200) {
-            outcome = fail(Failure::HttpStatus,
-                           reason.isEmpty() ? QStringLiteral("HTTP status %1").arg(status) : reason,
-                           status);
-        } else if (reply->error() == QNetworkReply::TooManyRedirectsError) {
+        if (reply->error() == QNetworkReply::TooManyRedirectsError) {
             outcome = fail(
                 Failure::TooManyRedirects,
                 QStringLiteral("The server redirected more than %1 times.").arg(kMaxRedirects));
+        } else if (status > 200) {
+            outcome = fail(Failure::HttpStatus,
+                           reason.isEmpty() ? QStringLiteral("HTTP status %1").arg(status) : reason,
+                           status);
         } else if (reply->error() == QNetworkReply::OperationCanceledError ||
                    reply->error() == QNetworkReply::TimeoutError) {
             outcome = fail(
@@ -254,7 +254,7 @@ void UpdateService::readPage(const QUrl& url, int hops, QList<QUrl> visited) {
 }
 
 void UpdateService::fetchReadMe() {
-    get(QUrl(info_.readMe), kPageLimit, nullptr,
+    get(pageUrl_.resolved(QUrl(info_.readMe)), kPageLimit, nullptr,
         [this](const Outcome& got, const QByteArray& body) {
             emit readMeFetched(got, got.ok() ? QString::fromUtf8(body) : QString());
         });
@@ -270,7 +270,7 @@ void UpdateService::download(const QString& path) {
         emit downloaded(fail(Failure::FileError, target_->errorString()));
         return;
     }
-    const QUrl url(info_.downloadUrl);
+    const QUrl url = pageUrl_.resolved(QUrl(info_.downloadUrl));
     get(url, 0, target_.get(), [this, url, path](const Outcome& got, const QByteArray&) {
         target_->close();
         if (!got.ok()) {

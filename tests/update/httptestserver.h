@@ -18,10 +18,10 @@ struct HttpAnswer {
     QByteArray reason = "OK";
     QByteArray body;
     QList<std::pair<QByteArray, QByteArray>> headers;
-    int delayMs = 0;             // silence before the answer starts
-    qint64 generatedBytes = -1;  // >= 0: a body of this many bytes, made on the way
-    int pauseAfterBytes = -1;    // >= 0: send this much of the body, then go silent
-    bool sendLength = true;      // false: no Content-Length; the end is the connection's close
+    int delayMs = 0;            // silence before the answer starts
+    qint64 generatedBytes = -1; // >= 0: a body of this many bytes, made on the way
+    int pauseAfterBytes = -1;   // >= 0: send this much of the body, then go silent
+    bool sendLength = true;     // false: no Content-Length; the end is the connection's close
 };
 
 class HttpTestServer : public QObject {

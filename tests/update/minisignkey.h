@@ -32,8 +32,13 @@ public:
     // Signs file into file.minisig (prehashed, or the legacy form); returns the signature.
     QByteArray sign(const QString& file, bool legacy = false,
                     const QString& trusted = QStringLiteral("tarnwick test update")) {
-        QStringList args{QStringLiteral("-S"), QStringLiteral("-s"), sec(), QStringLiteral("-m"),
-                         file, QStringLiteral("-t"), trusted};
+        QStringList args{QStringLiteral("-S"),
+                         QStringLiteral("-s"),
+                         sec(),
+                         QStringLiteral("-m"),
+                         file,
+                         QStringLiteral("-t"),
+                         trusted};
         if (legacy)
             args << QStringLiteral("-l");
         if (!run(args))

@@ -17,8 +17,9 @@ struct PageCase {
 };
 
 const PageCase kPages[] = {
-    {"update", "<META HTTP-EQUIV=\"version\" CONTENT=\"1.6.09\">\r\n"
-               "<META HTTP-EQUIV=\"url\" CONTENT=\"http://h.example/a/Tarnwk.EXE\">",
+    {"update",
+     "<META HTTP-EQUIV=\"version\" CONTENT=\"1.6.09\">\r\n"
+     "<META HTTP-EQUIV=\"url\" CONTENT=\"http://h.example/a/Tarnwk.EXE\">",
      "1.6.09", "http://h.example/a/Tarnwk.EXE"},
     {"noVersionLine", "<META HTTP-EQUIV=\"url\" CONTENT=\"http://h.example/x\">", "",
      "http://h.example/x"},
@@ -26,13 +27,17 @@ const PageCase kPages[] = {
     {"keywordInSmallLetters", "<meta http-equiv=\"version\" CONTENT=\"1.7\">", "1.7", ""},
     {"contentMustBeCapitals", "<meta http-equiv=\"version\" content=\"1.7\">", "", ""},
     {"twoBlanksIsNoKeyword", "<META HTTP-EQUIV  =\"version\" CONTENT=\"1.7\">", "", ""},
-    {"laterLineWins", "<META HTTP-EQUIV=\"version\" CONTENT=\"1.7\">\n"
-                      "<META HTTP-EQUIV=\"version\" CONTENT=\"1.8\">", "1.8", ""},
-    {"crAloneEndsALine", "<META HTTP-EQUIV=\"version\" CONTENT=\"1.7\">\r"
-                         "<META HTTP-EQUIV=\"url\" CONTENT=\"u\">", "1.7", "u"},
+    {"laterLineWins",
+     "<META HTTP-EQUIV=\"version\" CONTENT=\"1.7\">\n"
+     "<META HTTP-EQUIV=\"version\" CONTENT=\"1.8\">",
+     "1.8", ""},
+    {"crAloneEndsALine",
+     "<META HTTP-EQUIV=\"version\" CONTENT=\"1.7\">\r"
+     "<META HTTP-EQUIV=\"url\" CONTENT=\"u\">",
+     "1.7", "u"},
     {"onlyFirstKeywordOfALine",
-     "<META HTTP-EQUIV=\"nothing\" CONTENT=\"x\"><META HTTP-EQUIV=\"version\" CONTENT=\"1.7\">",
-     "", ""},
+     "<META HTTP-EQUIV=\"nothing\" CONTENT=\"x\"><META HTTP-EQUIV=\"version\" CONTENT=\"1.7\">", "",
+     ""},
     {"valueFromFirstContentOfTheLine",
      "<META HTTP-EQUIV=\"version\" CONTENT=\"1.7\" CONTENT=\"1.9\">", "1.7", ""},
     {"unclosedValueIsIgnored", "<META HTTP-EQUIV=\"version\" CONTENT=\"1.7", "", ""},
@@ -83,10 +88,10 @@ struct VersionCase {
 
 // Our version is 1.6.08 throughout.
 const VersionCase kVersions[] = {
-    {"1.6.09", true},    {"1.6.08", false}, {"1.6.8", false},    {"1.7", true},
-    {"1.10", true},      {"2.0.00", true},  {"1.5.99", false},   {"1.6.08.5", false},
-    {"1.6", false},      {"", false},       {"V1.7", false},     {"0.9", false},
-    {" 1.6.10", true},   {"1.6.x", false},  {"+1.6.09", true},   {"1.06.009", true},
+    {"1.6.09", true},  {"1.6.08", false}, {"1.6.8", false},  {"1.7", true},
+    {"1.10", true},    {"2.0.00", true},  {"1.5.99", false}, {"1.6.08.5", false},
+    {"1.6", false},    {"", false},       {"V1.7", false},   {"0.9", false},
+    {" 1.6.10", true}, {"1.6.x", false},  {"+1.6.09", true}, {"1.06.009", true},
 };
 
 class VersionComparison : public testing::TestWithParam<VersionCase> {};
@@ -104,12 +109,17 @@ struct DateCase {
 };
 
 const DateCase kDates[] = {
-    {"April 2, 1999", 1999, 4, 2},  {"april 02, 1999", 1999, 4, 2},
-    {"DECEMBER 31, 2026", 2026, 12, 31}, {"Sep 9, 2001", 2001, 9, 9},
-    {"Feb 29, 2000", 2000, 2, 29},  {"Feb 29, 1999", 0, 0, 0}, // no such day
-    {"Foo 2, 1999", 0, 0, 0},       {"April 2 1999", 0, 0, 0}, // no comma
-    {"ANF 2, 1999", 0, 0, 0},       // letters across two months in the table
-    {"April x2, 1999", 0, 0, 0},    {"April 2, 99", 0, 0, 0},
+    {"April 2, 1999", 1999, 4, 2},
+    {"april 02, 1999", 1999, 4, 2},
+    {"DECEMBER 31, 2026", 2026, 12, 31},
+    {"Sep 9, 2001", 2001, 9, 9},
+    {"Feb 29, 2000", 2000, 2, 29},
+    {"Feb 29, 1999", 0, 0, 0}, // no such day
+    {"Foo 2, 1999", 0, 0, 0},
+    {"April 2 1999", 0, 0, 0}, // no comma
+    {"ANF 2, 1999", 0, 0, 0},  // letters across two months in the table
+    {"April x2, 1999", 0, 0, 0},
+    {"April 2, 99", 0, 0, 0},
     {"", 0, 0, 0},
 };
 
