@@ -88,6 +88,9 @@ void UpdateService::get(const QUrl& url, qint64 limit, QFile* sink, Done done) {
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("Tarnwick/%1").arg(currentVersion_));
     body_.clear();
+    received_ = 0;
+    total_ = -1;
+    progressClock_.invalidate();
     sink_ = sink;
     limit_ = limit;
     abortReason_ = Failure::None;
@@ -100,14 +103,12 @@ void UpdateService::get(const QUrl& url, qint64 limit, QFile* sink, Done done) {
     connect(reply_, &QNetworkReply::finished, this, &UpdateService::onFinished);
     connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+        total_ = length.isValid() ? length.toLongLong() : -1;
         if (!sink_ && length.isValid() && length.toLongLong() > limit_) {
             abortReason_ = Failure::TooLarge;
             reply_->abort();
         }
     });
-    if (sink_) {
-        connect(reply_, &QNetworkReply::downloadProgress, this, &UpdateService::downloadProgress);
-    }
 }
 
 void UpdateService::onReadyRead() {
@@ -118,6 +119,13 @@ void UpdateService::onReadyRead() {
         if (sink_->write(chunk) != chunk.size()) {
             abortReason_ = Failure::FileError;
             reply_->abort();
+            return;
+        }
+        received_ += chunk.size();
+        // Reported as it arrives, the first chunk at once, then at most every 50 ms.
+        if (!progressClock_.isValid() || progressClock_.elapsed() >= 50) {
+            progressClock_.start();
+            emit downloadProgress(received_, total_);
         }
         return;
     }
@@ -170,6 +178,8 @@ void UpdateService::onFinished() {
             outcome = fail(Failure::Network, reply->errorString(), status);
         } else {
             outcome.status = status;
+            if (sink_)
+                emit downloadProgress(received_, total_ < 0 ? received_ : total_);
         }
     }
     const QByteArray body = std::move(body_);

@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
@@ -137,6 +138,9 @@ private:
     QByteArray body_;
     QFile* sink_ = nullptr;
     qint64 limit_ = 0;
+    qint64 received_ = 0;
+    qint64 total_ = -1;
+    QElapsedTimer progressClock_;
     Failure abortReason_ = Failure::None;
     Done done_;
 

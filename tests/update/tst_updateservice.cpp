@@ -206,8 +206,7 @@ void UpdateServiceTest::downloadReportsProgress() {
     QVERIFY2(outcome.ok(), qPrintable(outcome.text));
     QCOMPARE(QFileInfo(path).size(), file.generatedBytes);
     QVERIFY(readAll(path).count('u') == file.generatedBytes);
-    // Qt reports progress at most every 100 ms, so on loopback there may be one report only.
-    QVERIFY(!progress.isEmpty());
+    QVERIFY(progress.size() >= 2); // the first chunk and the end at least
     qint64 last = 0;
     for (const QList<QVariant>& step : progress) {
         QVERIFY(step.at(0).toLongLong() >= last);

@@ -57,12 +57,13 @@ int showBox(QWidget* parent, int icon, const QString& title, const QString& text
 
 QStringList saveFilters() {
     return {QStringLiteral("Application (*.EXE)"), QStringLiteral("Zipped File (*.ZIP)"),
-            QStringLiteral("All Files (*.*)")};
+            QStringLiteral("All Files (*)")};
 }
 
 std::optional<SaveChoice> askSaveFile(QWidget* parent, const QString& proposed) {
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("saveUpdateDialog"));
+    dialog.setWindowTitle(QStringLiteral("Save Update As"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

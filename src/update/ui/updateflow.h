@@ -28,7 +28,7 @@ using SaveDialog =
 // and can be answered by a test): object name "saveUpdateDialog", the three filters, a question
 // before an existing file is replaced, an existing folder required.
 std::optional<SaveChoice> askSaveFile(QWidget* parent, const QString& proposed);
-// "Application (*.EXE)", "Zipped File (*.ZIP)", "All Files (*.*)".
+// "Application (*.EXE)", "Zipped File (*.ZIP)", "All Files (*)".
 QStringList saveFilters();
 
 // Runs the version check while the "Please Wait" window shows.

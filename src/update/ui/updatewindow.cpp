@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
@@ -105,6 +106,9 @@ UpdateWindow::UpdateWindow(UpdateService& service, QWidget* parent)
     retrieveButton_->setToolTip(QStringLiteral(" Retrieve Update ..."));
     retrieveButton_->setAccessibleName(QStringLiteral("Retrieve Update"));
     retrieveButton_->setFlat(true);
+    QSizePolicy keepPlace = retrieveButton_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true); // the window does not jump when it appears
+    retrieveButton_->setSizePolicy(keepPlace);
     retrieveButton_->hide();
     closeButton_ = new QPushButton(QIcon(QStringLiteral(":/icons/exit.svg")),
                                    QStringLiteral(" &Close Update Center"), this);
@@ -181,11 +185,16 @@ void showUpdateCenter(QWidget* mainWindow, UpdateService& service, const SaveDia
         service.setOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
     UpdateWindow window(service, mainWindow);
     window.setSaveDialog(save);
-    window.adjustSize();
+    // The window's final size first: polishing and the layout can still grow it.
+    window.ensurePolished();
+    window.layout()->activate();
+    window.resize(window.size().expandedTo(window.minimumSizeHint()));
     if (mainWindow) {
-        const QRect main = mainWindow->geometry();
-        window.move(main.left() + (main.width() - window.width()) / 2,
-                    main.top() + (main.height() - window.height()) / 2);
+        // Outer bounds, frames included; the new window's frame is taken to be the main one's.
+        const QRect main = mainWindow->frameGeometry();
+        const QSize outer = window.size() + (main.size() - mainWindow->size());
+        window.move(main.left() + (main.width() - outer.width()) / 2,
+                    main.top() + (main.height() - outer.height()) / 2);
     }
     window.exec();
 }
