@@ -295,10 +295,13 @@ void UpdateWindowTest::retrieve() {
         expected << QStringLiteral("Error");
     user.seen.removeAll(QStringLiteral("Please Wait|Checking For Update..."));
     QStringList titles = user.titles();
-    titles.removeAll(QStringLiteral("Please Wait")); // the version check's, seen or not
+    // The wait and progress windows show for as long as the server takes: seen or not.
+    titles.removeAll(QStringLiteral("Please Wait"));
+    titles.removeAll(QStringLiteral("Download Progress"));
+    expected.removeAll(QStringLiteral("Download Progress"));
     if (viewReadMe)
         expected.removeAll(QStringLiteral("Please Wait"));
-    QCOMPARE(titles, expected);
+    QCOMPARE(titles.join(u','), expected.join(u','));
 
     const QString newer =
         QStringLiteral("Current version is 1.6.08.\nVersion 1.6.09 is available.\n");
