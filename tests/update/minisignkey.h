@@ -47,6 +47,12 @@ public:
         return sig.open(QIODevice::ReadOnly) ? sig.readAll() : QByteArray();
     }
     QString error() const { return error_; }
+    // The public key's base64 line, as the settings file's UpdatePublicKey holds it.
+    QByteArray publicKeyLine() const {
+        QFile file(pub());
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n').value(1).trimmed()
+                                              : QByteArray();
+    }
 
     QByteArray keyId;
     QByteArray publicKey;

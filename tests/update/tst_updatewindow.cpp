@@ -5,6 +5,7 @@
 #include "httptestserver.h"
 #include "minisignkey.h"
 #include "modalscript.h"
+#include "platform/internetsettings.h"
 #include "update/ui/updatewindow.h"
 
 #include <QAccessible>
@@ -56,6 +57,8 @@ private:
     // The update center opened over main, with script answering; returns when it closes.
     void openCenter(QWidget* main, ModalScript& script);
     QString serveUpdate(const QByteArray& name, const QByteArray& content);
+    // The program ends its event loop when the update starts; the test closes the center.
+    std::function<void()> quitter();
 
     HttpTestServer server_;
     MinisignKey key_;
@@ -79,14 +82,17 @@ void UpdateWindowTest::init() {
     service_->setTrustedKey(key_.keyId, key_.publicKey);
     service_->setTransferTimeout(5000);
     quits_ = 0;
-    // The program ends its event loop here; the test closes the update center instead.
-    service_->setQuit([this] {
+    service_->setQuit(quitter());
+}
+
+std::function<void()> UpdateWindowTest::quitter() {
+    return [this] {
         ++quits_;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QLatin1String("updateWindow"))
                 QTimer::singleShot(0, w, [w] { static_cast<QDialog*>(w)->reject(); });
         }
-    });
+    };
 }
 
 void UpdateWindowTest::check_data() {
@@ -243,7 +249,16 @@ void UpdateWindowTest::retrieve() {
     server_.page("/page.htm", meta("version", "1.6.09") + meta("url", "files/tarnwk.run") +
                                   (readMeLine ? meta("readme", "/readme.txt") : QByteArray()) +
                                   meta("runparams", "--quiet"));
-    service_->setHomeUrl(server_.url(QStringLiteral("/page.htm")));
+    // The version page and the key come from the settings file, as the program reads them.
+    QFile ini(target.filePath(QStringLiteral("Tarnwk.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[LastValues]\r\nLoan=100000\r\n[Internet]\r\nVersionPage=" +
+              server_.url(QStringLiteral("/page.htm")).toEncoded() +
+              "\r\nUpdatePublicKey=" + key_.publicKeyLine() + "\r\n");
+    ini.close();
+    service_ = std::make_unique<UpdateService>();
+    applyInternetSettings(*service_, tarnwick::InternetSettings::read(ini.fileName()));
+    service_->setQuit(quitter());
     QSignalSpy saving(service_.get(), &UpdateService::aboutToStartUpdate);
 
     ModalScript user;
