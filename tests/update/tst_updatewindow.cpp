@@ -215,18 +215,23 @@ void UpdateWindowTest::retrieve_data() {
     QTest::addColumn<bool>("tampered");
     QTest::addColumn<QString>("savedAs"); // "" when nothing is saved
     QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("existing");
     const QString app = QStringLiteral("Application (*.EXE)");
     const QString all = QStringLiteral("All Files (*)");
+    // Columns: readme line, view it, download, filter, install, tampered, saved as, started,
+    // tarnwk.EXE there before.
     QTest::newRow("whole flow") << true << true << true << app << true << false << "tarnwk.EXE"
-                                << true;
+                                << true << false;
     QTest::newRow("no readme line")
-        << false << false << true << all << true << false << "tarnwk" << true;
+        << false << false << true << all << true << false << "tarnwk" << true << false;
     QTest::newRow("no to readme, no to download")
-        << true << false << false << app << true << false << "" << false;
+        << true << false << false << app << true << false << "" << false << false;
     QTest::newRow("no to install keeps the file")
-        << false << false << true << app << false << false << "tarnwk.EXE" << false;
+        << false << false << true << app << false << false << "tarnwk.EXE" << false << false;
     QTest::newRow("tampered file is refused")
-        << false << false << true << app << true << true << "tarnwk.EXE" << false;
+        << false << false << true << app << true << true << "tarnwk.EXE" << false << false;
+    QTest::newRow("completed name exists, not replaced")
+        << false << false << true << app << true << false << "tarnwk.EXE" << false << true;
 }
 
 void UpdateWindowTest::retrieve() {
@@ -238,8 +243,14 @@ void UpdateWindowTest::retrieve() {
     QFETCH(bool, tampered);
     QFETCH(QString, savedAs);
     QFETCH(bool, started);
+    QFETCH(bool, existing);
 
     QTemporaryDir target;
+    if (existing) {
+        QFile old(target.filePath(QStringLiteral("tarnwk.EXE")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
     const QString marker = target.filePath(QStringLiteral("marker"));
     const QByteArray script = "#!/bin/sh\nprintf '%s|' \"$@\" > '" + marker.toUtf8() + "'\n";
     serveUpdate("tarnwk.run", script);
@@ -288,6 +299,7 @@ void UpdateWindowTest::retrieve() {
         return true;
     };
     user.on(QStringLiteral("Save Update As"), save);
+    user.on(QStringLiteral("Replace File"), ModalScript::press(QMessageBox::No));
     user.on(QStringLiteral("Install Update"),
             ModalScript::press(install ? QMessageBox::Yes : QMessageBox::No));
     // Closes the center when the flow has ended without starting the update.
@@ -304,8 +316,11 @@ void UpdateWindowTest::retrieve() {
         expected << QStringLiteral("Please Wait") << QStringLiteral("Read Me");
     expected << available;
     if (download)
-        expected << QStringLiteral("Save Update As") << QStringLiteral("Download Progress")
-                 << QStringLiteral("Install Update");
+        expected << QStringLiteral("Save Update As");
+    if (existing)
+        expected << QStringLiteral("Replace File");
+    if (download && !existing)
+        expected << QStringLiteral("Download Progress") << QStringLiteral("Install Update");
     if (tampered)
         expected << QStringLiteral("Error");
     user.seen.removeAll(QStringLiteral("Please Wait|Checking For Update..."));
@@ -326,7 +341,12 @@ void UpdateWindowTest::retrieve() {
     if (viewReadMe)
         QVERIFY(user.seen.contains(QStringLiteral("Read Me|Tarnwick 1.6.09\nWhat is new.\n")));
     QVERIFY(user.seen.contains(available + QLatin1Char('|') + newer + "Download the update?"));
-    if (download) {
+    if (existing) {
+        QFile old(target.filePath(QStringLiteral("tarnwk.EXE")));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
+    if (download && !existing) {
         QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("tarnwk.run"));
         QVERIFY(user.seen.contains(QStringLiteral(
             "Install Update|Do you want to install the update now?\nThis will close Tarnwick.")));

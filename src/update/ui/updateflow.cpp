@@ -120,6 +120,12 @@ bool retrieveUpdate(QWidget* parent, UpdateService& service, const SaveDialog& s
     if (!choice)
         return false;
     const QString path = completeSaveName(choice->path, choice->filter, fileName);
+    // The dialog asked about the name as typed; the completed one may exist too.
+    if (path != choice->path && QFileInfo::exists(path) &&
+        !askYesNo(parent, QStringLiteral("Replace File"),
+                  QStringLiteral("%1 already exists.\rDo you want to replace it?")
+                      .arg(QDir::toNativeSeparators(path))))
+        return false;
 
     // 4. The download, with its progress and Cancel.
     Outcome got;
