@@ -275,6 +275,12 @@ void UpdateService::fetchReadMe() {
 void UpdateService::download(const QString& path) {
     signature_.clear();
     signedPath_.clear();
+    // Resolved against the page, an empty address would name the version page itself.
+    if (info_.downloadUrl.trimmed().isEmpty()) {
+        emit downloaded(
+            fail(Failure::NotWebAddress, QStringLiteral("The version page names no update file.")));
+        return;
+    }
     target_ = std::make_unique<QFile>(path);
     if (!target_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         emit downloaded(fail(Failure::FileError, target_->errorString()));

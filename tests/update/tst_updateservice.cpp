@@ -7,6 +7,7 @@
 #include "update/updateservice.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,8 @@ private slots:
     void downloadReportsProgress();
     void downloadCancelled();
     void downloadFailedStatus();
+    void downloadWithoutAddress();
+    void nothingIsMadeBeforeTheFirstRequest();
     void start_data();
     void start();
     void otherFilesGoToTheOpener();
@@ -249,6 +252,26 @@ void UpdateServiceTest::downloadFailedStatus() {
     QCOMPARE(outcome.status, 404);
     QCOMPARE(service_->lastError(), QStringLiteral("Not Found"));
     QVERIFY(QFile::exists(path));
+}
+
+void UpdateServiceTest::downloadWithoutAddress() {
+    service_->setHomeUrl(server_.url(QStringLiteral("/noupdate.htm"))); // no url line
+    QVERIFY(check().ok());
+    const qsizetype served = server_.requests.size();
+    const QString path = dir_.filePath(QStringLiteral("none.run"));
+    QCOMPARE(int(download(path).failure), int(Failure::NotWebAddress));
+    QCOMPARE(server_.requests.size(), served);
+    QVERIFY(!QFile::exists(path));
+}
+
+void UpdateServiceTest::nothingIsMadeBeforeTheFirstRequest() {
+    UpdateService fresh;
+    fresh.setHomeUrl(server_.url(QStringLiteral("/update.htm")));
+    QVERIFY(fresh.findChildren<QObject*>().isEmpty());
+    QSignalSpy spy(&fresh, &UpdateService::versionChecked);
+    fresh.checkVersion();
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(fresh.findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 QString UpdateServiceTest::serveSignedUpdate(const QByteArray& path, const QByteArray& content,
