@@ -102,6 +102,8 @@ void UpdateService::get(const QUrl& url, qint64 limit, QFile* sink, Done done) {
     connect(reply_, &QNetworkReply::readyRead, this, &UpdateService::onReadyRead);
     connect(reply_, &QNetworkReply::finished, this, &UpdateService::onFinished);
     connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
+        if (!reply_)
+            return;
         const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
         total_ = length.isValid() ? length.toLongLong() : -1;
         if (!sink_ && length.isValid() && length.toLongLong() > limit_) {
