@@ -57,6 +57,12 @@ struct Outcome {
     bool ok() const { return failure == Failure::None; }
 };
 
+} // namespace tarnwick::update
+
+Q_DECLARE_METATYPE(tarnwick::update::Outcome)
+
+namespace tarnwick::update {
+
 class UpdateService : public QObject {
     Q_OBJECT
 public:

@@ -14,8 +14,6 @@
 
 using namespace tarnwick::update;
 
-Q_DECLARE_METATYPE(tarnwick::update::Outcome)
-
 namespace {
 
 QByteArray meta(const char* name, const QByteArray& value) {

@@ -52,6 +52,8 @@ private slots:
     void retrieve_data();
     void retrieve();
     void cancelDownload();
+    void progressWindow_data();
+    void progressWindow();
 
 private:
     // The update center opened over main, with script answering; returns when it closes.
@@ -421,6 +423,36 @@ void UpdateWindowTest::cancelDownload() {
                                           "update.\nError: \"Connection aborted on request.\"")));
     QVERIFY(QFile::exists(chosen)); // the partial file stays
     QCOMPARE(quits_, 0);
+}
+
+void UpdateWindowTest::progressWindow_data() {
+    QTest::addColumn<QList<qint64>>("steps"); // received, total, received, total ...
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing yet") << QList<qint64>{} << 0 << "0 of 0 bytes received.";
+    QTest::newRow("half") << QList<qint64>{512, 1024} << 50 << "512 of 1,024 bytes received.";
+    QTest::newRow("rounded down") << QList<qint64>{2, 3} << 66
+                                  << "2 of 3 bytes received."; // 200 / 3 = 66.7
+    QTest::newRow("groups of three digits")
+        << QList<qint64>{1234567, 1000000000} << 0 << "1,234,567 of 1,000,000,000 bytes received.";
+    QTest::newRow("all") << QList<qint64>{104857600, 104857600} << 100
+                         << "104,857,600 of 104,857,600 bytes received.";
+    QTest::newRow("total unknown: the bar stays")
+        << QList<qint64>{4096, -1} << 0 << "4,096 of 0 bytes received.";
+    QTest::newRow("never moves back")
+        << QList<qint64>{60, 100, 40, 100} << 60 << "40 of 100 bytes received.";
+}
+
+void UpdateWindowTest::progressWindow() {
+    QFETCH(QList<qint64>, steps);
+    QFETCH(int, percent);
+    QFETCH(QString, text);
+    DownloadProgressWindow window(QStringLiteral("Downloading Update"));
+    for (qsizetype i = 0; i + 1 < steps.size(); i += 2)
+        window.setProgress(steps[i], steps[i + 1]);
+    QCOMPARE(window.percent(), percent);
+    QCOMPARE(window.bytesText(), text);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Download Progress"));
 }
 
 QTEST_MAIN(UpdateWindowTest)
