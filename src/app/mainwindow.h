@@ -33,6 +33,9 @@ namespace tarnwick {
 
 class HelpClient;
 class PrintController;
+namespace update {
+class UpdateService;
+}
 class InputPanel;
 class SpreadGrid;
 class WebLinks;
@@ -92,7 +95,7 @@ private slots:
     void print();             // the preview and printing of the payment chart
     void printerSetup();      // the printer and paper of the next print
     void showDisclaimer();    // the disclaimer window
-    void showUpdate();        // the update center: wired later
+    void showUpdate();        // the update center
     void helpContents();      // the help window's contents
     void helpSearch();        // the help window's index
     void helpOnHelp();        // how to use help
@@ -130,9 +133,10 @@ private:
     SpreadInputs fieldValues() const override;
     const SpreadTable& spread() const override { return lastSpread_; }
     const RegionalSettings& regional() const override { return options_.regional; }
-    PrintController& printing(); // the chart, the preview and the printer, made on first use
-    WebLinks& webLinks();        // the maker's addresses, read from the settings file
-    HelpClient& help();          // the help, opened on the first request
+    PrintController& printing();      // the chart, the preview and the printer, made on first use
+    update::UpdateService& updates(); // the version check and download, made on first use
+    WebLinks& webLinks();             // the maker's addresses, read from the settings file
+    HelpClient& help();               // the help, opened on the first request
     void quitHelp();
 
     // Connects a signal to a handler that runs guarded, with the signal's sender.
@@ -161,6 +165,7 @@ private:
     std::unique_ptr<WebLinks> webLinks_;
     HelpClient* help_ = nullptr;
     PrintController* printing_ = nullptr;
+    update::UpdateService* updates_ = nullptr; // keeps a successful version check for the run
 
     bool activatedBefore_ = false;
     bool placed_ = false;

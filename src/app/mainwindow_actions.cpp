@@ -158,6 +158,4 @@ void MainWindow::exitProgram() {
     close();
 }
 
-void MainWindow::showUpdate() {}
-
 } // namespace tarnwick

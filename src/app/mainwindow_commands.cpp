@@ -1,7 +1,7 @@
 // The main window's commands that open other windows or hand an address to the desktop:
-// printing, the about and disclaimer windows, the help and the maker's web pages and mailboxes.
-// Each window, the printer, the help engine and the addresses are made on first use, so
-// start-up pays for none of them.
+// printing, the update center, the about and disclaimer windows, the help and the maker's web pages
+// and mailboxes. Each window, the printer, the help engine and the addresses are made on first use,
+// so start-up pays for none of them.
 
 #include "app/mainwindow.h"
 
@@ -12,6 +12,8 @@
 #include "help/helpwindow.h"
 #include "platform/weblinks.h"
 #include "print/printcontroller.h"
+#include "update/ui/updatewindow.h"
+#include "update/updateservice.h"
 #include "windows/aboutwindow.h"
 #include "windows/disclaimerwindow.h"
 #include "windows/modalwindow.h"
@@ -55,6 +57,22 @@ void MainWindow::print() {
 
 void MainWindow::printerSetup() {
     printing().printerSetup(this);
+}
+
+update::UpdateService& MainWindow::updates() {
+    if (!updates_) {
+        updates_ = new update::UpdateService(this);
+        update::applyInternetSettings(*updates_, webLinks().settings());
+        // Starting an update ends the program without closing the window: what the user
+        // entered is written first.
+        connect(updates_, &update::UpdateService::aboutToStartUpdate, this,
+                [this] { guarded(this, [&] { saveLastValues(); }); });
+    }
+    return *updates_;
+}
+
+void MainWindow::showUpdate() {
+    update::showUpdateCenter(this, updates());
 }
 
 void MainWindow::quitHelp() {

@@ -1,10 +1,12 @@
 // The main window's commands that open other windows or hand an address to the desktop,
 // driven from the menus, the toolbar, the keyboard and an assistive tool, offscreen.
 
+#include "../update/httptestserver.h"
 #include "app/mainwindow.h"
 #include "help/helpwindow.h"
 #include "platform/flatbutton.h"
 #include "print/previewwindow.h"
+#include "update/updateservice.h"
 #include "windows/aboutwindow.h"
 #include "windows/disclaimerwindow.h"
 
@@ -12,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -231,6 +235,60 @@ private slots:
         QCOMPARE(tabs->tabText(tabs->currentIndex()).remove(QLatin1Char('&')), tab);
         w.close();
         QTRY_VERIFY(!helpWindow());
+    }
+
+    // The update center opens from the toolbar and the Help menu, centred, reads the version
+    // page once and keeps what it read for the rest of the run.
+    void updateCenterOpensAndKeepsItsCheck() {
+        HttpTestServer server;
+        server.page("/Tarnwk.htm", "<META HTTP-EQUIV=\"version\" CONTENT=\"1.6.08\">\r\n");
+        MainWindow& w = open("[Internet]\nVersionPage=" +
+                             server.url(QStringLiteral("/Tarnwk.htm")).toEncoded());
+        w.move(0, 0);
+        QStringList versions;
+        QList<QRect> frames;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* center = QApplication::activeModalWidget();
+            if (!center ||
+                center->windowTitle() != QLatin1String("Pellandor Software Update Center"))
+                return;
+            auto* status = center->findChild<QLabel*>(QStringLiteral("updateStatusLabel"));
+            if (!status || status->text() != QLatin1String("No Update Available"))
+                return;
+            versions << center->findChild<QLabel*>(QStringLiteral("serverVersionLabel"))->text();
+            frames << center->frameGeometry();
+            center->close();
+        });
+        poll.start(20);
+        QTest::mouseClick(w.findChild<FlatButton*>(QStringLiteral("updateButton")), Qt::LeftButton);
+        QCOMPARE(server.requests.size(), 1);
+        action("updateAction")->trigger(); // Help > Check for Update
+        QCOMPARE(versions, QStringList({QStringLiteral("1.6.08"), QStringLiteral("1.6.08")}));
+        QCOMPARE(server.requests.size(), 1); // the second opening asks the server nothing
+        const QRect main = w.frameGeometry();
+        QCOMPARE(frames[0].left(), main.left() + (main.width() - frames[0].width()) / 2);
+        QCOMPARE(frames[0].top(), main.top() + (main.height() - frames[0].height()) / 2);
+    }
+
+    // Starting an update ends the program without closing the window: the values the user
+    // entered are written first.
+    void startingAnUpdateSavesTheValues() {
+        MainWindow& w = open("[Internet]\nVersionPage=http://127.0.0.1:1/refused.htm\n");
+        auto* loan = w.findChild<QLineEdit*>(QStringLiteral("loanField"));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        loan->setFocus();
+        loan->selectAll();
+        QTest::keyClicks(loan, QStringLiteral("123456"));
+        QTest::keyClick(loan, Qt::Key_Tab);
+        ModalCloser closer; // the center, and the box saying the page could not be read
+        action("updateAction")->trigger();
+        auto* service = w.findChild<update::UpdateService*>();
+        QVERIFY(service);
+        emit service->aboutToStartUpdate();
+        QFile ini(dir_.filePath(QStringLiteral("Tarnwk.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY2(ini.readAll().contains("Loan=123456"), "the loan typed in this run is saved");
     }
 
     // The print command shows the preview of the chart; F1 there opens the preview's topic

@@ -1,0 +1,207 @@
+#include "update/ui/updatewindow.h"
+
+#include "platform/internetsettings.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarnwick::update {
+
+namespace {
+
+QLabel* valueLabel(const QString& objectName, const QString& text, const QColor& colour,
+                   QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+void setColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+UpdateWindow::UpdateWindow(UpdateService& service, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      service_(service) {
+    setObjectName(QStringLiteral("updateWindow"));
+    setWindowTitle(QStringLiteral("Pellandor Software Update Center"));
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("updatePanel"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+
+    auto* grid = new QGridLayout;
+    auto* heading = new QLabel(QStringLiteral("Current Application"), panel);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    grid->addWidget(heading, 0, 0, 1, 2);
+    int row = 1;
+    auto addRow = [&](const QString& caption, QLabel* value) {
+        auto* label = new QLabel(caption, panel);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setBuddy(value);
+        value->setAccessibleName(caption.chopped(1));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(value, row, 1);
+        ++row;
+    };
+    const QColor green(0, 128, 0);
+    addRow(QStringLiteral("Application Name:"),
+           valueLabel(QStringLiteral("applicationNameLabel"), QStringLiteral(" Tarnwick"), green,
+                      panel));
+    addRow(QStringLiteral("Developer:"),
+           valueLabel(QStringLiteral("developerLabel"), QStringLiteral(" Pellandor Software"),
+                      green, panel));
+    addRow(
+        QStringLiteral("Your Current Version:"),
+        valueLabel(QStringLiteral("currentVersionLabel"), service_.currentVersion(), green, panel));
+    addRow(QStringLiteral("Current Compile Date:"),
+           valueLabel(QStringLiteral("compileDateLabel"), service_.compileDate(), green, panel));
+    statusLabel_ = valueLabel(QStringLiteral("updateStatusLabel"),
+                              QStringLiteral("Update Status:  Unknown"), Qt::black, panel);
+    statusLabel_->setFont(bold);
+    statusLabel_->setAccessibleName(QStringLiteral("Update status"));
+    grid->addWidget(statusLabel_, row++, 0, 1, 2);
+    versionLabel_ = valueLabel(QStringLiteral("serverVersionLabel"),
+                               QStringLiteral("Status Unknown"), QColor(192, 192, 192), panel);
+    addRow(QStringLiteral("Newest Version on Server:"), versionLabel_);
+    grid->setRowStretch(row, 1);
+
+    auto* picture = new QLabel(panel);
+    picture->setObjectName(QStringLiteral("updatePicture"));
+    picture->setPixmap(QIcon(QStringLiteral(":/icons/update.svg")).pixmap(96, 96));
+    picture->setAlignment(Qt::AlignCenter);
+    auto* panelLayout = new QHBoxLayout(panel);
+    panelLayout->addLayout(grid, 1);
+    panelLayout->addWidget(picture, 1);
+
+    retrieveButton_ = new QPushButton(QIcon(QStringLiteral(":/icons/update.svg")),
+                                      QStringLiteral(" &Retrieve Update"), this);
+    retrieveButton_->setObjectName(QStringLiteral("retrieveUpdateButton"));
+    retrieveButton_->setToolTip(QStringLiteral(" Retrieve Update ..."));
+    retrieveButton_->setAccessibleName(QStringLiteral("Retrieve Update"));
+    retrieveButton_->setFlat(true);
+    QSizePolicy keepPlace = retrieveButton_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true); // the window does not jump when it appears
+    retrieveButton_->setSizePolicy(keepPlace);
+    retrieveButton_->hide();
+    closeButton_ = new QPushButton(QIcon(QStringLiteral(":/icons/exit.svg")),
+                                   QStringLiteral(" &Close Update Center"), this);
+    closeButton_->setObjectName(QStringLiteral("closeUpdateCenterButton"));
+    closeButton_->setAccessibleName(QStringLiteral("Close Update Center"));
+    closeButton_->setFlat(true);
+    closeButton_->setDefault(true);
+    connect(retrieveButton_, &QPushButton::clicked, this, &UpdateWindow::retrieveUpdate);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(retrieveButton_);
+    buttons->addWidget(closeButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel, 1);
+    layout->addLayout(buttons);
+    resize(411, 223);
+}
+
+void UpdateWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!checked_) {
+        checked_ = true;
+        // After the window is on screen, inside its own modal loop.
+        QTimer::singleShot(0, this, &UpdateWindow::checkUpdate);
+    }
+}
+
+void UpdateWindow::checkUpdate() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Outcome outcome = checkVersionWithWait(this, service_);
+    QApplication::restoreOverrideCursor();
+    if (!outcome.ok()) {
+        reportFailure(outcome);
+        return;
+    }
+    statusLabel_->setText(QStringLiteral("Update Information"));
+    setColour(statusLabel_, Qt::red);
+    versionLabel_->setText(service_.info().version);
+    setColour(versionLabel_, Qt::blue);
+    if (isUpdateAvailable()) {
+        retrieveButton_->show();
+        retrieveButton_->setFocus();
+    } else {
+        statusLabel_->setText(QStringLiteral("No Update Available"));
+    }
+}
+
+void UpdateWindow::reportFailure(const Outcome& outcome) {
+    if (outcome.failure == Failure::NoHomeUrl)
+        showBox(this, QMessageBox::Warning, QStringLiteral("Missing Home URL"),
+                QStringLiteral("Can not retrieve version information\rbecause no home url was "
+                               "provided."),
+                QMessageBox::Ok);
+    if (outcome.failure == Failure::HttpStatus)
+        showBox(this, QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle),
+                QString::number(outcome.status), QMessageBox::Ok);
+    showBox(this, QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle),
+            QStringLiteral("Get Info failed due to:\r\n") + service_.lastError(), QMessageBox::Ok);
+}
+
+bool UpdateWindow::isUpdateAvailable() const {
+    return isNewerVersion(service_.currentVersion(), versionLabel_->text());
+}
+
+void UpdateWindow::retrieveUpdate() {
+    if (service_.isActive())
+        update::retrieveUpdate(this, service_, save_);
+}
+
+void showUpdateCenter(QWidget* mainWindow, UpdateService& service, const SaveDialog& save) {
+    if (!service.hasOpener())
+        service.setOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    UpdateWindow window(service, mainWindow);
+    window.setSaveDialog(save);
+    // The window's final size first: polishing and the layout can still grow it.
+    window.ensurePolished();
+    window.layout()->activate();
+    window.resize(window.size().expandedTo(window.minimumSizeHint()));
+    if (mainWindow) {
+        // Outer bounds, frames included; the new window's frame is taken to be the main one's.
+        const QRect main = mainWindow->frameGeometry();
+        const QSize outer = window.size() + (main.size() - mainWindow->size());
+        window.move(main.left() + (main.width() - outer.width()) / 2,
+                    main.top() + (main.height() - outer.height()) / 2);
+    }
+    window.exec();
+}
+
+void applyInternetSettings(UpdateService& service, const InternetSettings& settings) {
+    service.setHomeUrl(settings.versionPage);
+    service.setTrustedKey(settings.updateKeyId, settings.updatePublicKey);
+}
+
+} // namespace tarnwick::update
