@@ -7,19 +7,17 @@
 #include "app/mainwindow.h"
 #include "calc/schedule_cell.h"
 #include "calc/writers.h"
+#include "platform/savefile.h"
 #include "platform/spreadgrid.h"
 #include "schedule/schedulewindow.h"
 #include "schedule/tableclipboard.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -154,18 +152,8 @@ bool MainWindow::exportSpread(const QString& path) {
         return false;
     std::ostringstream csv;
     WriteSpreadCsv(csv, lastSpread_);
-    const std::string bytes = csv.str();
-    // Written beside the target and renamed over it: a failure leaves no half file.
-    QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                        static_cast<qint64>(bytes.size()) &&
-                    file.commit();
-    if (!ok)
-        QMessageBox::warning(this, tr("Export Spread"),
-                             tr("The spread could not be saved to %1:\n%2")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return ok;
+    return saveUserFile(this, tr("Export Spread"), tr("The spread could not be saved to %1:\n%2"),
+                        path, QByteArray::fromStdString(csv.str()));
 }
 
 } // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "calc/errors.h"
 #include "calc/schedule_writers.h"
 #include "platform/currencyedit.h"
+#include "platform/savefile.h"
 #include "schedule/schedulechart.h"
 #include "schedule/schedulemodel.h"
 #include "schedule/tableclipboard.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
@@ -311,17 +311,8 @@ void ScheduleWindow::chooseCsvFile() {
 bool ScheduleWindow::saveCsv(const QString& path) {
     std::ostringstream csv;
     WriteScheduleCsv(csv, schedule_);
-    const std::string bytes = csv.str();
-    QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                        static_cast<qint64>(bytes.size()) &&
-                    file.commit();
-    if (!ok)
-        QMessageBox::warning(this, tr("Save as CSV"),
-                             tr("The schedule could not be saved to %1:\n%2")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return ok;
+    return saveUserFile(this, tr("Save as CSV"), tr("The schedule could not be saved to %1:\n%2"),
+                        path, QByteArray::fromStdString(csv.str()));
 }
 
 } // namespace tarnwick

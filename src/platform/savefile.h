@@ -1,0 +1,27 @@
+#pragma once
+// Writing a whole file so that a failure never leaves half of it: the bytes go into a
+// temporary file beside the target, which is renamed over the target only when every byte is
+// on the disk. An old file at the path comes through whole when anything fails.
+//
+//     if (!tarnwick::saveUserFile(this, tr("Save as CSV"),
+//                                 tr("The schedule could not be saved to %1:\n%2"), path, csv))
+//         return false; // the user has been told why
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+namespace tarnwick {
+
+// Writes bytes to path in one piece (QSaveFile). Returns an empty string when the file is
+// written, else the reason the file system gave ("Permission denied", "File too large").
+QString writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The same for a file the user chose: on failure a warning box over parent, with the caption
+// title, shows failureText.arg(the path in the platform's form, the reason). Returns whether
+// the file was written.
+bool saveUserFile(QWidget* parent, const QString& title, const QString& failureText,
+                  const QString& path, const QByteArray& bytes);
+
+} // namespace tarnwick
