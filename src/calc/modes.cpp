@@ -16,24 +16,24 @@ constexpr std::array<std::string_view, 11> SampleRatesDown{" 7.50%", " 7.75%", "
 constexpr std::array<std::string_view, 7> SamplePayments{"$650.00", "$700.00", "$750.00", "$800.00",
                                                          "$850.00", "$900.00", "$950.00"};
 
-constexpr TextFormat RateLabel{"  ", NumberStyle::General, 5, 0, "%"};
-constexpr TextFormat PaymentLabel{"  ", NumberStyle::Currency, 5, 2, ""};
-constexpr TextFormat WholeAmountLabel{" ", NumberStyle::Currency, 10, 0, ""};
-constexpr TextFormat AmountLabel{" ", NumberStyle::Currency, 10, 2, ""};
-
 using V = Variable;
+
+// The four axes the modes are built of, with their labels' formats.
+constexpr SpreadAxis RatesAcross{V::Interest, Step::Rate, {"  ", NumberStyle::General, 5, 0, "%"}};
+constexpr SpreadAxis PaymentsAcross{
+    V::Payment, Step::Payment, {"  ", NumberStyle::Currency, 5, 2, ""}};
+constexpr SpreadAxis LoansDown{V::Loan, Step::Loan, {" ", NumberStyle::Currency, 10, 0, ""}};
+constexpr SpreadAxis PaymentsDown{
+    V::Payment, Step::Payment, {" ", NumberStyle::Currency, 10, 2, ""}};
+
 constexpr ModeInfo Modes[4] = {
     {
         .mode = CalcMode::Payment,
         .name = "payment",
         .caption = "PMT (P && I)",
         .corner = " Loan / Rate",
-        .columnVariable = V::Interest,
-        .columnStep = Step::Rate,
-        .rowVariable = V::Loan,
-        .rowStep = Step::Loan,
-        .columnLabel = RateLabel,
-        .rowLabel = WholeAmountLabel,
+        .columns = RatesAcross,
+        .rows = LoansDown,
         .cell = {" ", NumberStyle::Currency, 10, 2, ""},
         .solved = V::Payment,
         .solvedName = "Payment Amounts",
@@ -50,12 +50,8 @@ constexpr ModeInfo Modes[4] = {
         .name = "loan",
         .caption = "Loans",
         .corner = " Pmt / Rate",
-        .columnVariable = V::Interest,
-        .columnStep = Step::Rate,
-        .rowVariable = V::Payment,
-        .rowStep = Step::Payment,
-        .columnLabel = RateLabel,
-        .rowLabel = AmountLabel,
+        .columns = RatesAcross,
+        .rows = PaymentsDown,
         .cell = {" ", NumberStyle::Currency, 10, 0, ""},
         .solved = V::Loan,
         .solvedName = "Loan Amounts",
@@ -72,12 +68,8 @@ constexpr ModeInfo Modes[4] = {
         .name = "rate",
         .caption = "Rates",
         .corner = " Loan / Pmt",
-        .columnVariable = V::Payment,
-        .columnStep = Step::Payment,
-        .rowVariable = V::Loan,
-        .rowStep = Step::Loan,
-        .columnLabel = PaymentLabel,
-        .rowLabel = WholeAmountLabel,
+        .columns = PaymentsAcross,
+        .rows = LoansDown,
         .cell = {" ", NumberStyle::Fixed, 5, 3, "%"},
         .solved = V::Interest,
         .solvedName = "Interest Rates",
@@ -94,12 +86,8 @@ constexpr ModeInfo Modes[4] = {
         .name = "term",
         .caption = "Term (months)",
         .corner = " Loan / Pmt",
-        .columnVariable = V::Payment,
-        .columnStep = Step::Payment,
-        .rowVariable = V::Loan,
-        .rowStep = Step::Loan,
-        .columnLabel = PaymentLabel,
-        .rowLabel = WholeAmountLabel,
+        .columns = PaymentsAcross,
+        .rows = LoansDown,
         .cell = {" ", NumberStyle::Fixed, 5, 2, ""},
         .solved = V::Term,
         .solvedName = "Term in Months",

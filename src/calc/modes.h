@@ -41,16 +41,21 @@ struct TextFormat {
     std::string_view suffix;
 };
 
+// One axis of a spread: the variable it steps, by which step, and how its labels are written.
+struct SpreadAxis {
+    Variable variable;
+    Step step;
+    TextFormat label;
+};
+
 struct ModeInfo {
     CalcMode mode;
     std::string_view name;    // on the command line: "payment"
     std::string_view caption; // the item of the mode switch: "PMT (P && I)"
     std::string_view corner;  // cell (0,0): " Loan / Rate"
-    Variable columnVariable;  // row 0 steps this variable ...
-    Step columnStep;          // ... by this step
-    Variable rowVariable;     // column 0 steps this one ...
-    Step rowStep;             // ... by this step
-    TextFormat columnLabel, rowLabel, cell;
+    SpreadAxis columns;       // row 0, columns 1..7
+    SpreadAxis rows;          // column 0, rows 1..11
+    TextFormat cell;
     Variable solved;
     std::string_view solvedName; // the grid's hint: " Grid is displaying " + solvedName
     bool readsTerm;              // the formula takes the term as whole months
@@ -65,7 +70,7 @@ struct ModeInfo {
     const std::array<std::string_view, 7>* sampleColumns;
     const std::array<std::string_view, 11>* sampleRows;
 
-    bool readsStep(Step s) const { return s == columnStep || s == rowStep; }
+    bool readsStep(Step s) const { return s == columns.step || s == rows.step; }
     // The entry field the mode starts in and gives the focus to.
     Variable topField() const { return fieldRows[0]; }
 };
