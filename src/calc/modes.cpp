@@ -60,7 +60,8 @@ constexpr ModeInfo Modes[4] = {
         .fieldRows = {V::Payment, V::Term, V::Interest, V::Loan},
         .stepGroups = {Step::Payment, Step::Rate, Step::Loan},
         .resetOrder = {V::Payment, V::Interest, V::Term},
-        .sampleColumns = &SampleRatesAcross,
+        // This sample has payments across and rates down, the other way round from the axes.
+        .sampleColumns = &SamplePayments,
         .sampleRows = &SampleRatesDown,
     },
     {
