@@ -1,7 +1,7 @@
 #pragma once
 // The four calculation modes and everything that differs between them, in one table: the
-// spread, the sample grid, the grid's hint, the command-line tool and the arrangement of the
-// entry fields all read ModeInfoFor() instead of switching on the mode.
+// spread, the sample grid, the grid's hint, the printed chart, the command-line tool and the
+// arrangement of the entry fields all read ModeInfoFor() instead of switching on the mode.
 //
 //   mode     corner         columns (step)       rows (step)          inner cell
 //   Payment  " Loan / Rate" rate (rate step)     loan (loan step)     CalcPayment, currency 2 dp
@@ -58,6 +58,9 @@ struct ModeInfo {
     TextFormat cell;
     Variable solved;
     std::string_view solvedName; // the grid's hint: " Grid is displaying " + solvedName
+    std::string_view chartTitle; // the printed chart's title: "Chart of Monthly Payments"
+    // The three values the printed chart's page header names, in this order.
+    std::array<Variable, 3> chartHeader;
     bool readsTerm;              // the formula takes the term as whole months
     bool zeroTermBecomesDefault; // a term of 0 months is replaced by the default term
     // The entry fields from the top row down, then the one the mode does not read.
