@@ -1,6 +1,7 @@
 // The atomic file save: what a written file holds, and that a refused or interrupted write
 // says why and leaves the old file whole.
 
+#include "filesizelimit.h"
 #include "platform/savefile.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using tarnwick::writeFileAtomically;
 
@@ -58,20 +56,16 @@ TEST_F(SaveFileTest, UncreatableFileSaysWhy) {
     EXPECT_EQ(files(), QStringList{"spread.csv"});
 }
 
-// A disk that fills up in the middle of the write, made with the process's file size limit
-// (which binds root too). A buffered QSaveFile reported this as written and put the truncated
-// file in place of the old one.
+// A disk that fills up in the middle of the write. A buffered QSaveFile reported this as written
+// and put the truncated file in place of the old one.
 TEST_F(SaveFileTest, DiskFullMidwayLeavesOldFileWhole) {
     const QByteArray bytes(4096, 'x');
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString reason = writeFileAtomically(path(), bytes);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    QString reason;
+    {
+        const FileSizeLimit full(16);
+        ASSERT_TRUE(full.active());
+        reason = writeFileAtomically(path(), bytes);
+    }
 
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(readBytes(path()), Before);
