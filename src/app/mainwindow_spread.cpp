@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <sstream>
@@ -133,15 +132,10 @@ void MainWindow::copySpread() {
 }
 
 void MainWindow::chooseExportFile() {
-    auto* dialog =
-        new QFileDialog(this, tr("Export Spread"),
-                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                        tr("CSV files (*.csv);;All files (*)"));
+    QFileDialog* dialog =
+        newSaveDialog(this, tr("Export Spread"), tr("CSV files (*.csv);;All files (*)"),
+                      QStringLiteral("csv"), QStringLiteral("spread.csv"));
     dialog->setObjectName(QStringLiteral("exportSpreadDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->selectFile(QStringLiteral("spread.csv"));
     connect(dialog, &QFileDialog::fileSelected, this,
             [this, dialog](const QString& path) { guarded(dialog, [&] { exportSpread(path); }); });
     dialog->open(); // window-modal: the event loop goes on

@@ -1,8 +1,10 @@
 #include "platform/savefile.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace tarnwick {
 
@@ -30,6 +32,17 @@ bool saveUserFile(QWidget* parent, const QString& title, const QString& failureT
         return true;
     QMessageBox::warning(parent, title, failureText.arg(QDir::toNativeSeparators(path), reason));
     return false;
+}
+
+QFileDialog* newSaveDialog(QWidget* parent, const QString& title, const QString& filter,
+                           const QString& suffix, const QString& fileName) {
+    auto* dialog = new QFileDialog(
+        parent, title, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(suffix);
+    dialog->selectFile(fileName);
+    return dialog;
 }
 
 } // namespace tarnwick

@@ -1,7 +1,8 @@
 #pragma once
-// Writing a whole file so that a failure never leaves half of it: the bytes go into a
-// temporary file beside the target, which is renamed over the target only when every byte is
-// on the disk. An old file at the path comes through whole when anything fails.
+// Saving a user's file: asking where it goes, and writing it whole so that a failure never
+// leaves half of it. The bytes go into a temporary file beside the target, which is renamed
+// over the target only when every byte is on the disk; an old file at the path comes through
+// whole when anything fails.
 //
 //     if (!tarnwick::saveUserFile(this, tr("Save as CSV"),
 //                                 tr("The schedule could not be saved to %1:\n%2"), path, csv))
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace tarnwick {
@@ -23,5 +25,12 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes);
 // the file was written.
 bool saveUserFile(QWidget* parent, const QString& title, const QString& failureText,
                   const QString& path, const QByteArray& bytes);
+
+// The dialog that asks where a user's file goes: titled title, showing filter, in the
+// Documents folder with fileName chosen, adding suffix when the user types none; deleted when
+// it closes. The caller names it, connects its fileSelected and open()s it, window-modal, so the
+// event loop goes on.
+QFileDialog* newSaveDialog(QWidget* parent, const QString& title, const QString& filter,
+                           const QString& suffix, const QString& fileName);
 
 } // namespace tarnwick

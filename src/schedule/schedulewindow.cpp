@@ -19,7 +19,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -294,15 +293,10 @@ void ScheduleWindow::copyRows() {
 }
 
 void ScheduleWindow::chooseCsvFile() {
-    auto* dialog =
-        new QFileDialog(this, tr("Save as CSV"),
-                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                        tr("CSV files (*.csv);;All files (*)"));
+    QFileDialog* dialog =
+        newSaveDialog(this, tr("Save as CSV"), tr("CSV files (*.csv);;All files (*)"),
+                      QStringLiteral("csv"), QStringLiteral("schedule.csv"));
     dialog->setObjectName(QStringLiteral("saveCsvDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->selectFile(QStringLiteral("schedule.csv"));
     connect(dialog, &QFileDialog::fileSelected, this,
             [this](const QString& path) { saveCsv(path); });
     dialog->open();
