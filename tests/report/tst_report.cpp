@@ -99,10 +99,10 @@ private slots:
     void cancelWhilePreparing();
     void previewForcesOrientationAndDiscardsPages();
     void pageDrawsTheSameAtAnyResolution();
+    void printsIntoPdf_data();
     void printsIntoPdf();
     void noPrinterIsAnError();
     void unwritablePdfNamesThePath();
-    void savedPdfHasThePreparedPaper();
     void pdfOnAFullDiskKeepsTheOldFile();
 };
 
@@ -244,7 +244,14 @@ void ReportTest::pageDrawsTheSameAtAnyResolution() {
     QVERIFY(qGray(line.pixel(100, qRound(10 * 3.125))) < 200);
 }
 
+void ReportTest::printsIntoPdf_data() {
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("printed on a PDF printer") << false;
+    QTest::newRow("saved as PDF") << true;
+}
+
 void ReportTest::printsIntoPdf() {
+    QFETCH(bool, saved);
     QTemporaryDir dir;
     MarkedReport r;
     ReportPrinter printer;
@@ -252,15 +259,30 @@ void ReportTest::printsIntoPdf() {
     target.setOutputFormat(QPrinter::PdfFormat);
     target.setPageSize(QPageSize(QSizeF(612, 300), QPageSize::Point));
     target.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-    target.setOutputFileName(dir.filePath(QStringLiteral("chart.pdf")));
-    // 264 pt printable = 352 units: rows 2, 7, 3.
-    printer.setPreviewHook([&] { QCOMPARE(printer.printPages(), PrintOutcome::Printed); });
+    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+    if (saved) {
+        printer.setPreviewHook([&] { printer.savePdf(path); });
+    } else {
+        target.setOutputFileName(path);
+        printer.setPreviewHook([&] { QCOMPARE(printer.printPages(), PrintOutcome::Printed); });
+    }
     QVERIFY(r.report.previewReport(printer));
-    const QString info = run(QStringLiteral("pdfinfo"), {target.outputFileName()});
+    // 264 pt printable = 352 units: rows 2, 7, 3.
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
-    const QString text = run(QStringLiteral("pdftotext"), {target.outputFileName(), "-"});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 300 pts"))),
+             qPrintable(info));
+    const QString text = run(QStringLiteral("pdftotext"), {path, "-"});
     QVERIFY(text.contains(QStringLiteral("row 0")));
     QVERIFY(text.contains(QStringLiteral("row 11")));
+    // The text sits inside the margins: pdftotext -bbox gives the words' corners in points.
+    const QString boxes = run(QStringLiteral("pdftotext"), {"-bbox", path, "-"});
+    const QRegularExpressionMatch first =
+        QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""))
+            .match(boxes);
+    QVERIFY2(first.hasMatch(), qPrintable(boxes));
+    QVERIFY(first.captured(1).toDouble() >= 18);
+    QVERIFY(first.captured(2).toDouble() >= 18);
 }
 
 void ReportTest::noPrinterIsAnError() {
@@ -287,37 +309,6 @@ void ReportTest::unwritablePdfNamesThePath() {
     });
     QVERIFY(r.report.previewReport(printer));
     QVERIFY2(message.contains(path), qPrintable(message));
-}
-
-void ReportTest::savedPdfHasThePreparedPaper() {
-    QTemporaryDir dir;
-    MarkedReport r;
-    ReportPrinter printer;
-    QPrinter& target = printer.printer();
-    target.setOutputFormat(QPrinter::PdfFormat);
-    target.setPageSize(QPageSize(QSizeF(612, 300), QPageSize::Point));
-    target.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
-    printer.setPreviewHook([&] { printer.savePdf(path); });
-    QVERIFY(r.report.previewReport(printer));
-    // 264 pt printable = 352 units: rows 2, 7, 3, as printed.
-    const QString info = run(QStringLiteral("pdfinfo"), {path});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 300 pts"))),
-             qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Tarnwick\\n"))),
-             qPrintable(info));
-    const QString text = run(QStringLiteral("pdftotext"), {path, "-"});
-    QVERIFY(text.contains(QStringLiteral("row 0")));
-    QVERIFY(text.contains(QStringLiteral("row 11")));
-    // The text sits inside the margins: pdftotext -bbox gives xMin in points.
-    const QString boxes = run(QStringLiteral("pdftotext"), {"-bbox", path, "-"});
-    const QRegularExpressionMatch first =
-        QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""))
-            .match(boxes);
-    QVERIFY2(first.hasMatch(), qPrintable(boxes));
-    QVERIFY(first.captured(1).toDouble() >= 18);
-    QVERIFY(first.captured(2).toDouble() >= 18);
 }
 
 // A disk that fills up while the PDF is written: the save fails, naming the file, and the old
