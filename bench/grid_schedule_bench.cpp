@@ -6,15 +6,15 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "guibench.h"
+#include "mainwindowbench.h"
 #include "platform/spreadgrid.h"
 #include "schedule/schedulewindow.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 using namespace tarnwick;
 
@@ -30,21 +30,14 @@ ScheduleWindow* openedSchedule() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessGiven();
     TarnwickApplication app(argc, argv);
-    MainWindowOptions options;
-    options.appPath = QStringLiteral("/nonexistent/");
-    options.settingsPath = QStringLiteral("/nonexistent/Tarnwk.ini"); // defaults, never written
-    options.regional = RegionalSettings::UnitedStates();
-    MainWindow w(options);
-    w.show();
-    if (!QTest::qWaitForWindowActive(&w))
-        std::fputs("warning: window not active\n", stderr);
+    MainWindow w(bench::mainWindowOptions());
+    bench::showActive(w);
     auto* grid = w.findChild<SpreadGrid*>(QStringLiteral("spreadGrid"));
     const QPoint centre = grid->visualRect(grid->model()->index(6, 4)).center();
 
-    std::vector<double> ms;
+    bench::RunTimes runs;
     double first = 0;
     for (int i = 0; i < 31; ++i) {
         QElapsedTimer t;
@@ -58,18 +51,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         s->repaint(); // everything painted, the chart included
-        const double elapsed = t.nsecsElapsed() / 1e6;
+        const double elapsed = bench::msSince(t);
         if (i == 0)
             first = elapsed;
         else
-            ms.push_back(elapsed);
+            runs.add(elapsed);
         s->close(); // deleted on close
         QCoreApplication::processEvents();
         w.activateWindow();
     }
-    std::sort(ms.begin(), ms.end());
     std::printf("double-click on a cell -> schedule window exposed and painted: first %.1f ms; "
                 "then %zu runs: median %.1f ms, max %.1f ms\n",
-                first, ms.size(), ms[ms.size() / 2], ms.back());
+                first, runs.count(), runs.median(), runs.max());
     return 0;
 }

@@ -4,32 +4,24 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "guibench.h"
+#include "mainwindowbench.h"
 #include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTest>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 using namespace tarnwick;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessGiven();
     TarnwickApplication app(argc, argv);
-    MainWindowOptions options;
-    options.appPath = QStringLiteral("/nonexistent/");
-    options.settingsPath = QStringLiteral("/nonexistent/Tarnwk.ini"); // defaults, never written
-    options.regional = RegionalSettings::UnitedStates();
-    MainWindow w(options);
-    w.show();
-    if (!QTest::qWaitForWindowActive(&w))
-        std::fputs("warning: window not active\n", stderr);
+    MainWindow w(bench::mainWindowOptions());
+    bench::showActive(w);
     // The widgets by object name, as a test or an assistive tool finds them.
     auto* loan = w.findChild<QLineEdit*>(QStringLiteral("loanField"));
     auto* term = w.findChild<QLineEdit*>(QStringLiteral("termField"));
@@ -38,7 +30,7 @@ int main(int argc, char** argv) {
         ->button(static_cast<int>(CalcMode::Rate))
         ->click();
 
-    std::vector<double> ms;
+    bench::RunTimes runs;
     for (int i = 0; i < 300; ++i) {
         QLineEdit* from = i % 2 ? term : loan;
         QLineEdit* to = i % 2 ? loan : term;
@@ -47,13 +39,12 @@ int main(int argc, char** argv) {
         t.start();
         to->setFocus(Qt::TabFocusReason); // `from` is left: one whole calculation
         grid->viewport()->repaint();      // and the grid painted with the new texts
-        ms.push_back(t.nsecsElapsed() / 1e6);
+        runs.add(bench::msSince(t));
     }
     if (grid->cell(4, 6) != QStringLiteral(" 8.750%"))
         std::fputs("warning: unexpected centre cell\n", stderr);
-    std::sort(ms.begin(), ms.end());
     std::printf("leave field -> grid repainted (rate spread), %zu runs: median %.3f ms, "
                 "p95 %.3f ms, max %.3f ms\n",
-                ms.size(), ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back());
+                runs.count(), runs.median(), runs.p95(), runs.max());
     return 0;
 }

@@ -2,6 +2,7 @@
 // into a PDF file. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 // bench_print --grab preview.png also saves a picture of the first preview.
 
+#include "guibench.h"
 #include "print/chartsource.h"
 #include "print/paymentchart.h"
 #include "print/previewwindow.h"
@@ -14,10 +15,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 using namespace tarnwick;
 
@@ -40,17 +39,15 @@ private:
     SpreadTable table_;
 };
 
-void printFigures(const char* what, std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    std::printf("%s, %zu runs: median %.3f ms, p95 %.3f ms, max %.3f ms\n", what, ms.size(),
-                ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back());
+void printFigures(const char* what, const bench::RunTimes& runs) {
+    std::printf("%s, %zu runs: median %.3f ms, p95 %.3f ms, max %.3f ms\n", what, runs.count(),
+                runs.median(), runs.p95(), runs.max());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessGiven();
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     const QString grabPath =
@@ -63,7 +60,8 @@ int main(int argc, char** argv) {
     printer.setPageSize(QPageSize(QPageSize::Letter));
 
     // The first run includes making the controller's windows, as the first print does.
-    std::vector<double> command;
+    double first = -1;
+    bench::RunTimes command;
     std::unique_ptr<PrintController> controller;
     for (int i = 0; i < 101; ++i) {
         QElapsedTimer clock;
@@ -80,27 +78,31 @@ int main(int argc, char** argv) {
             auto* control =
                 preview->findChild<QAbstractScrollArea*>(QStringLiteral("previewControl"));
             control->viewport()->repaint();
-            command.push_back(clock.nsecsElapsed() / 1e6);
-            if (!grabPath.isEmpty() && command.size() == 1)
-                preview->grab().save(grabPath); // a picture of the preview, to look at
+            const double ms = bench::msSince(clock);
+            if (first >= 0) {
+                command.add(ms);
+            } else {
+                first = ms;
+                if (!grabPath.isEmpty())
+                    preview->grab().save(grabPath); // a picture of the preview, to look at
+            }
             preview->reject();
         });
         poll.start();
         controller->print(source);
     }
-    std::printf("first print command -> preview painted at 100 %%: %.3f ms\n", command.front());
-    command.erase(command.begin());
+    std::printf("first print command -> preview painted at 100 %%: %.3f ms\n", first);
     printFigures("print command -> preview painted at 100 %", command);
 
     QTemporaryDir dir;
-    std::vector<double> pdf;
+    bench::RunTimes pdf;
     report::ReportPrinter& reportPrinter = report::ReportPrinter::instance();
     reportPrinter.setPreviewHook([&] {
         for (int i = 0; i < 100; ++i) {
             QElapsedTimer clock;
             clock.start();
             reportPrinter.savePdf(dir.filePath(QStringLiteral("chart.pdf")));
-            pdf.push_back(clock.nsecsElapsed() / 1e6);
+            pdf.add(bench::msSince(clock));
         }
     });
     reportPrinter.setProgressMonitor(nullptr);

@@ -4,6 +4,7 @@
 // default, or an X display (QT_QPA_PLATFORM=xcb under Xvfb). With a file name as argument, the
 // last window is also saved there as a PNG picture.
 
+#include "guibench.h"
 #include "schedule/schedulewindow.h"
 
 #include <QApplication>
@@ -11,20 +12,17 @@
 #include <QPixmap>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 using namespace tarnwick;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessGiven();
     QApplication app(argc, argv);
     const ScheduleRequest request{100000, 8.75, 360};
     const RegionalSettings rs = RegionalSettings::UnitedStates();
 
-    std::vector<double> ms;
+    bench::RunTimes runs;
     double first = 0;
     for (int i = 0; i < 31; ++i) {
         QElapsedTimer t;
@@ -35,19 +33,18 @@ int main(int argc, char** argv) {
             return 1;
         }
         w->repaint(); // everything painted, the chart included
-        const double elapsed = t.nsecsElapsed() / 1e6;
+        const double elapsed = bench::msSince(t);
         if (i == 0)
             first = elapsed;
         else
-            ms.push_back(elapsed);
+            runs.add(elapsed);
         if (i == 30 && argc > 1)
             w->grab().save(QString::fromLocal8Bit(argv[1]));
         w->close(); // deleted on close
         QCoreApplication::processEvents();
     }
-    std::sort(ms.begin(), ms.end());
     std::printf("open schedule window -> exposed and painted: first %.1f ms; then %zu runs: "
                 "median %.1f ms, max %.1f ms\n",
-                first, ms.size(), ms[ms.size() / 2], ms.back());
+                first, runs.count(), runs.median(), runs.max());
     return 0;
 }

@@ -7,20 +7,17 @@
 #include "app/mainwindow.h"
 #include "calc/schedule_cell.h"
 #include "calc/writers.h"
+#include "platform/savefile.h"
 #include "platform/spreadgrid.h"
 #include "schedule/schedulewindow.h"
 #include "schedule/tableclipboard.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <sstream>
@@ -135,15 +132,10 @@ void MainWindow::copySpread() {
 }
 
 void MainWindow::chooseExportFile() {
-    auto* dialog =
-        new QFileDialog(this, tr("Export Spread"),
-                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                        tr("CSV files (*.csv);;All files (*)"));
+    QFileDialog* dialog =
+        newSaveDialog(this, tr("Export Spread"), tr("CSV files (*.csv);;All files (*)"),
+                      QStringLiteral("csv"), QStringLiteral("spread.csv"));
     dialog->setObjectName(QStringLiteral("exportSpreadDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->selectFile(QStringLiteral("spread.csv"));
     connect(dialog, &QFileDialog::fileSelected, this,
             [this, dialog](const QString& path) { guarded(dialog, [&] { exportSpread(path); }); });
     dialog->open(); // window-modal: the event loop goes on
@@ -154,18 +146,8 @@ bool MainWindow::exportSpread(const QString& path) {
         return false;
     std::ostringstream csv;
     WriteSpreadCsv(csv, lastSpread_);
-    const std::string bytes = csv.str();
-    // Written beside the target and renamed over it: a failure leaves no half file.
-    QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                        static_cast<qint64>(bytes.size()) &&
-                    file.commit();
-    if (!ok)
-        QMessageBox::warning(this, tr("Export Spread"),
-                             tr("The spread could not be saved to %1:\n%2")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return ok;
+    return saveUserFile(this, tr("Export Spread"), tr("The spread could not be saved to %1:\n%2"),
+                        path, QByteArray::fromStdString(csv.str()));
 }
 
 } // namespace tarnwick

@@ -16,27 +16,29 @@ constexpr std::array<std::string_view, 11> SampleRatesDown{" 7.50%", " 7.75%", "
 constexpr std::array<std::string_view, 7> SamplePayments{"$650.00", "$700.00", "$750.00", "$800.00",
                                                          "$850.00", "$900.00", "$950.00"};
 
-constexpr TextFormat RateLabel{"  ", NumberStyle::General, 5, 0, "%"};
-constexpr TextFormat PaymentLabel{"  ", NumberStyle::Currency, 5, 2, ""};
-constexpr TextFormat WholeAmountLabel{" ", NumberStyle::Currency, 10, 0, ""};
-constexpr TextFormat AmountLabel{" ", NumberStyle::Currency, 10, 2, ""};
-
 using V = Variable;
+
+// The four axes the modes are built of, with their labels' formats.
+constexpr SpreadAxis RatesAcross{V::Interest, Step::Rate, {"  ", NumberStyle::General, 5, 0, "%"}};
+constexpr SpreadAxis PaymentsAcross{
+    V::Payment, Step::Payment, {"  ", NumberStyle::Currency, 5, 2, ""}};
+constexpr SpreadAxis LoansDown{V::Loan, Step::Loan, {" ", NumberStyle::Currency, 10, 0, ""}};
+constexpr SpreadAxis PaymentsDown{
+    V::Payment, Step::Payment, {" ", NumberStyle::Currency, 10, 2, ""}};
+
 constexpr ModeInfo Modes[4] = {
     {
         .mode = CalcMode::Payment,
         .name = "payment",
         .caption = "PMT (P && I)",
         .corner = " Loan / Rate",
-        .columnVariable = V::Interest,
-        .columnStep = Step::Rate,
-        .rowVariable = V::Loan,
-        .rowStep = Step::Loan,
-        .columnLabel = RateLabel,
-        .rowLabel = WholeAmountLabel,
+        .columns = RatesAcross,
+        .rows = LoansDown,
         .cell = {" ", NumberStyle::Currency, 10, 2, ""},
         .solved = V::Payment,
         .solvedName = "Payment Amounts",
+        .chartTitle = "Chart of Monthly Payments",
+        .chartHeader = {V::Loan, V::Interest, V::Term},
         .readsTerm = true,
         .zeroTermBecomesDefault = true,
         .fieldRows = {V::Loan, V::Term, V::Interest, V::Payment},
@@ -50,21 +52,20 @@ constexpr ModeInfo Modes[4] = {
         .name = "loan",
         .caption = "Loans",
         .corner = " Pmt / Rate",
-        .columnVariable = V::Interest,
-        .columnStep = Step::Rate,
-        .rowVariable = V::Payment,
-        .rowStep = Step::Payment,
-        .columnLabel = RateLabel,
-        .rowLabel = AmountLabel,
+        .columns = RatesAcross,
+        .rows = PaymentsDown,
         .cell = {" ", NumberStyle::Currency, 10, 0, ""},
         .solved = V::Loan,
         .solvedName = "Loan Amounts",
+        .chartTitle = "Chart of Loan Amounts",
+        .chartHeader = {V::Term, V::Interest, V::Payment},
         .readsTerm = true,
         .zeroTermBecomesDefault = false,
         .fieldRows = {V::Payment, V::Term, V::Interest, V::Loan},
         .stepGroups = {Step::Payment, Step::Rate, Step::Loan},
         .resetOrder = {V::Payment, V::Interest, V::Term},
-        .sampleColumns = &SampleRatesAcross,
+        // This sample has payments across and rates down, the other way round from the axes.
+        .sampleColumns = &SamplePayments,
         .sampleRows = &SampleRatesDown,
     },
     {
@@ -72,15 +73,13 @@ constexpr ModeInfo Modes[4] = {
         .name = "rate",
         .caption = "Rates",
         .corner = " Loan / Pmt",
-        .columnVariable = V::Payment,
-        .columnStep = Step::Payment,
-        .rowVariable = V::Loan,
-        .rowStep = Step::Loan,
-        .columnLabel = PaymentLabel,
-        .rowLabel = WholeAmountLabel,
+        .columns = PaymentsAcross,
+        .rows = LoansDown,
         .cell = {" ", NumberStyle::Fixed, 5, 3, "%"},
         .solved = V::Interest,
         .solvedName = "Interest Rates",
+        .chartTitle = "Chart of Interest Rates",
+        .chartHeader = {V::Loan, V::Payment, V::Term},
         .readsTerm = true,
         .zeroTermBecomesDefault = false,
         .fieldRows = {V::Loan, V::Term, V::Payment, V::Interest},
@@ -94,15 +93,13 @@ constexpr ModeInfo Modes[4] = {
         .name = "term",
         .caption = "Term (months)",
         .corner = " Loan / Pmt",
-        .columnVariable = V::Payment,
-        .columnStep = Step::Payment,
-        .rowVariable = V::Loan,
-        .rowStep = Step::Loan,
-        .columnLabel = PaymentLabel,
-        .rowLabel = WholeAmountLabel,
+        .columns = PaymentsAcross,
+        .rows = LoansDown,
         .cell = {" ", NumberStyle::Fixed, 5, 2, ""},
         .solved = V::Term,
         .solvedName = "Term in Months",
+        .chartTitle = "Chart of Terms in Months",
+        .chartHeader = {V::Loan, V::Interest, V::Payment},
         .readsTerm = false,
         .zeroTermBecomesDefault = false,
         .fieldRows = {V::Loan, V::Interest, V::Payment, V::Term},

@@ -1,7 +1,7 @@
 #pragma once
 // The four calculation modes and everything that differs between them, in one table: the
-// spread, the sample grid, the grid's hint, the command-line tool and the arrangement of the
-// entry fields all read ModeInfoFor() instead of switching on the mode.
+// spread, the sample grid, the grid's hint, the printed chart, the command-line tool and the
+// arrangement of the entry fields all read ModeInfoFor() instead of switching on the mode.
 //
 //   mode     corner         columns (step)       rows (step)          inner cell
 //   Payment  " Loan / Rate" rate (rate step)     loan (loan step)     CalcPayment, currency 2 dp
@@ -41,18 +41,26 @@ struct TextFormat {
     std::string_view suffix;
 };
 
+// One axis of a spread: the variable it steps, by which step, and how its labels are written.
+struct SpreadAxis {
+    Variable variable;
+    Step step;
+    TextFormat label;
+};
+
 struct ModeInfo {
     CalcMode mode;
     std::string_view name;    // on the command line: "payment"
     std::string_view caption; // the item of the mode switch: "PMT (P && I)"
     std::string_view corner;  // cell (0,0): " Loan / Rate"
-    Variable columnVariable;  // row 0 steps this variable ...
-    Step columnStep;          // ... by this step
-    Variable rowVariable;     // column 0 steps this one ...
-    Step rowStep;             // ... by this step
-    TextFormat columnLabel, rowLabel, cell;
+    SpreadAxis columns;       // row 0, columns 1..7
+    SpreadAxis rows;          // column 0, rows 1..11
+    TextFormat cell;
     Variable solved;
     std::string_view solvedName; // the grid's hint: " Grid is displaying " + solvedName
+    std::string_view chartTitle; // the printed chart's title: "Chart of Monthly Payments"
+    // The three values the printed chart's page header names, in this order.
+    std::array<Variable, 3> chartHeader;
     bool readsTerm;              // the formula takes the term as whole months
     bool zeroTermBecomesDefault; // a term of 0 months is replaced by the default term
     // The entry fields from the top row down, then the one the mode does not read.
@@ -65,7 +73,7 @@ struct ModeInfo {
     const std::array<std::string_view, 7>* sampleColumns;
     const std::array<std::string_view, 11>* sampleRows;
 
-    bool readsStep(Step s) const { return s == columnStep || s == rowStep; }
+    bool readsStep(Step s) const { return s == columns.step || s == rows.step; }
     // The entry field the mode starts in and gives the focus to.
     Variable topField() const { return fieldRows[0]; }
 };

@@ -87,18 +87,18 @@ void BuildSpreadTable(const SpreadRequest& q, const RegionalSettings& rs, const 
 
     double columns[SpreadColumns];
     double rows[SpreadRows];
-    const double columnCentre = InputValue(q.inputs, m->columnVariable);
-    const double rowCentre = InputValue(q.inputs, m->rowVariable);
+    const double columnCentre = InputValue(q.inputs, m->columns.variable);
+    const double rowCentre = InputValue(q.inputs, m->rows.variable);
     for (int c = 1; c < SpreadColumns; ++c)
-        columns[c] = axisValue(columnCentre, c - CentreColumn, q.step(m->columnStep));
+        columns[c] = axisValue(columnCentre, c - CentreColumn, q.step(m->columns.step));
     for (int r = 1; r < SpreadRows; ++r)
-        rows[r] = axisValue(rowCentre, r - CentreRow, q.step(m->rowStep));
+        rows[r] = axisValue(rowCentre, r - CentreRow, q.step(m->rows.step));
 
     sink({0, 0, std::string(m->corner), std::numeric_limits<double>::quiet_NaN()});
     for (int c = 1; c < SpreadColumns; ++c)
-        sink({c, 0, text(m->columnLabel, columns[c], rs), columns[c]});
+        sink({c, 0, text(m->columns.label, columns[c], rs), columns[c]});
     for (int r = 1; r < SpreadRows; ++r)
-        sink({0, r, text(m->rowLabel, rows[r], rs), rows[r]});
+        sink({0, r, text(m->rows.label, rows[r], rs), rows[r]});
 
     for (int c = 1; c < SpreadColumns; ++c) {
         for (int r = 1; r < SpreadRows; ++r) {

@@ -1,8 +1,9 @@
 #include "platform/inifile.h"
 
+#include "platform/savefile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 #include <utility>
@@ -184,18 +185,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         lines.insert(lines.begin() + insertAt, added.begin(), added.end());
     }
 
-    // Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered
-    // QSaveFile (Qt 6.4) lets commit() succeed after the flush failed, which would put a
-    // truncated file in place of the old one.
-    const QByteArray bytes = joinLines(lines);
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileWriteError(path_);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        throw FileWriteError(path_);
-    }
-    if (!file.commit())
+    if (!writeFileAtomically(path_, joinLines(lines)).isEmpty())
         throw FileWriteError(path_);
 }
 

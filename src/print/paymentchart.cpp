@@ -58,17 +58,8 @@ void PaymentChart::setWebAddress(const QString& host) {
 }
 
 QString PaymentChart::titleFor(CalcMode mode) {
-    switch (mode) {
-    case CalcMode::Payment:
-        return QStringLiteral("Chart of Monthly Payments");
-    case CalcMode::Loan:
-        return QStringLiteral("Chart of Loan Amounts");
-    case CalcMode::Rate:
-        return QStringLiteral("Chart of Interest Rates");
-    case CalcMode::Term:
-        return QStringLiteral("Chart of Terms in Months");
-    }
-    return {};
+    const ModeInfo* m = ModeInfoFor(mode);
+    return m ? QString::fromUtf8(m->chartTitle.data(), qsizetype(m->chartTitle.size())) : QString();
 }
 
 QString PaymentChart::termText(double term, const RegionalSettings& rs) {
@@ -79,22 +70,18 @@ QString PaymentChart::termText(double term, const RegionalSettings& rs) {
 
 std::array<PaymentChart::HeaderPair, 3>
 PaymentChart::headerFor(CalcMode mode, const SpreadInputs& fields, const RegionalSettings& rs) {
-    // The "$" is a fixed character here, not the regional currency symbol.
-    const HeaderPair loan{QStringLiteral("Loan Amount:"), "$" + general(fields.Loan, rs)};
-    const HeaderPair rate{QStringLiteral("Interest Rate:"), general(fields.Interest, rs) + "%"};
-    const HeaderPair term{QStringLiteral("Term:"), termText(fields.Term, rs)};
-    const HeaderPair payment{QStringLiteral("Payment:"), "$" + general(fields.Payment, rs)};
-    switch (mode) {
-    case CalcMode::Payment:
-        return {loan, rate, term};
-    case CalcMode::Loan:
-        return {term, rate, payment};
-    case CalcMode::Rate:
-        return {loan, payment, term};
-    case CalcMode::Term:
-        return {loan, rate, payment};
-    }
-    return {};
+    const ModeInfo* m = ModeInfoFor(mode);
+    if (!m)
+        return {};
+    // By Variable: loan, rate, term, payment. The "$" is a fixed character here, not the
+    // regional currency symbol.
+    const std::array<HeaderPair, 4> pairs{
+        HeaderPair{QStringLiteral("Loan Amount:"), "$" + general(fields.Loan, rs)},
+        HeaderPair{QStringLiteral("Interest Rate:"), general(fields.Interest, rs) + "%"},
+        HeaderPair{QStringLiteral("Term:"), termText(fields.Term, rs)},
+        HeaderPair{QStringLiteral("Payment:"), "$" + general(fields.Payment, rs)}};
+    const auto pair = [&](int i) { return pairs[std::size_t(m->chartHeader[std::size_t(i)])]; };
+    return {pair(0), pair(1), pair(2)};
 }
 
 void PaymentChart::buildTitle() {

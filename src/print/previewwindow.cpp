@@ -176,7 +176,7 @@ void PreviewWindow::printPages() {
         printer_.printPages();
     } catch (...) {
         QApplication::restoreOverrideCursor();
-        reportError(std::current_exception()); // the preview stays open
+        reportPrintError(reporter_, this, std::current_exception()); // the preview stays open
         return;
     }
     QApplication::restoreOverrideCursor();
@@ -210,9 +210,10 @@ void PreviewWindow::saveAsPdf() {
     }
 }
 
-void PreviewWindow::reportError(std::exception_ptr error) {
-    if (reporter_) {
-        reporter_(this, error);
+void PreviewWindow::reportPrintError(const ErrorReporter& reporter, QWidget* window,
+                                     std::exception_ptr error) {
+    if (reporter) {
+        reporter(window, error);
         return;
     }
     QString text = tr("The chart could not be printed.");
@@ -222,7 +223,7 @@ void PreviewWindow::reportError(std::exception_ptr error) {
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {
     }
-    QMessageBox box(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, window);
     box.exec();
 }
 

@@ -31,6 +31,11 @@ public:
     int showPreview();
     // Where a failed print goes; without one it is shown in a message box.
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
+    // Hands a failed print to reporter, with window as the sender; without a reporter it is
+    // shown in a message box over window: the exception's what(), or "The chart could not be
+    // printed." for anything else. The preview and the print command both report this way.
+    static void reportPrintError(const ErrorReporter& reporter, QWidget* window,
+                                 std::exception_ptr error);
 
     // The window's commands, as its buttons and keys run them.
     void previousPage();
@@ -63,7 +68,6 @@ private:
     void updatePaging();
     void updateZoomButtons();
     void placeOnScreen();
-    void reportError(std::exception_ptr error);
 
     report::ReportPrinter& printer_;
     ErrorReporter reporter_;

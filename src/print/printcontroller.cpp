@@ -5,7 +5,6 @@
 #include "report/reportprinter.h"
 
 #include <QDialogButtonBox>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -69,7 +68,7 @@ bool PrintController::print(const ChartSource& source) {
         shown = paymentChart.report().previewReport(printer);
     } catch (...) {
         paymentChart.setSource(nullptr);
-        report(std::current_exception());
+        PreviewWindow::reportPrintError(reporter_, window_, std::current_exception());
         return false;
     }
     paymentChart.setSource(nullptr);
@@ -87,22 +86,6 @@ void PrintController::printerSetup(QWidget* parent) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(tr("OK"));
     dialog.exec(); // the result does not matter: the printer holds what was chosen
-}
-
-void PrintController::report(std::exception_ptr error) {
-    if (reporter_) {
-        reporter_(window_, error);
-        return;
-    }
-    QString text = tr("The chart could not be printed.");
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        text = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-    }
-    QMessageBox box(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, window_);
-    box.exec();
 }
 
 } // namespace tarnwick

@@ -49,8 +49,6 @@ signals:
     void helpRequested(int topic);
 
 private:
-    void report(std::exception_ptr error);
-
     QPointer<QWidget> window_;
     ErrorReporter reporter_;
     std::unique_ptr<PaymentChart> chart_;

@@ -1,7 +1,10 @@
 #include "report/reportprinter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 
 namespace tarnwick::report {
 
@@ -92,17 +95,34 @@ PrintOutcome ReportPrinter::printPages(QPrinter& target, bool showProgress) {
 }
 
 void ReportPrinter::savePdf(const QString& path) {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(path);
+    // Made in memory, then written beside the target and renamed over it only when every byte
+    // is on the disk. QPrinter and QPdfWriter on a file both ignore a short write (a full
+    // disk): they reported success and left a truncated PDF in place of the old one. The write
+    // is platform/savefile.h's, repeated here because this layer has no Widgets to link it.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
     pdf.setPageLayout(layout_);
+    pdf.setResolution(1200); // QPrinter::HighResolution's, as printed
     pdf.setCreator(QStringLiteral("Tarnwick"));
-    try {
-        printPages(pdf, false);
-    } catch (const PrintError&) {
+    pdf.setTitle(title_);
+    QPainter painter;
+    bool made = painter.begin(&pdf);
+    const QRect area = pdf.pageLayout().paintRectPixels(pdf.resolution());
+    for (int i = 0; made && i < pageCount(); ++i) {
+        if (i > 0)
+            made = pdf.newPage();
+        if (made)
+            paintPage(painter, page(i), QRectF(0, 0, area.width(), area.height()));
+    }
+    if (painter.isActive())
+        made = painter.end() && made;
+    const QByteArray& bytes = buffer.data();
+    QSaveFile file(path);
+    if (!made || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size() || !file.commit())
         throw PrintError(
             QStringLiteral("The PDF file could not be written: %1").arg(path).toStdString());
-    }
 }
 
 } // namespace tarnwick::report

@@ -3,6 +3,7 @@
 #include "calc/errors.h"
 #include "calc/schedule_writers.h"
 #include "platform/currencyedit.h"
+#include "platform/savefile.h"
 #include "schedule/schedulechart.h"
 #include "schedule/schedulemodel.h"
 #include "schedule/tableclipboard.h"
@@ -17,9 +18,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -294,15 +293,10 @@ void ScheduleWindow::copyRows() {
 }
 
 void ScheduleWindow::chooseCsvFile() {
-    auto* dialog =
-        new QFileDialog(this, tr("Save as CSV"),
-                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                        tr("CSV files (*.csv);;All files (*)"));
+    QFileDialog* dialog =
+        newSaveDialog(this, tr("Save as CSV"), tr("CSV files (*.csv);;All files (*)"),
+                      QStringLiteral("csv"), QStringLiteral("schedule.csv"));
     dialog->setObjectName(QStringLiteral("saveCsvDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->selectFile(QStringLiteral("schedule.csv"));
     connect(dialog, &QFileDialog::fileSelected, this,
             [this](const QString& path) { saveCsv(path); });
     dialog->open();
@@ -311,17 +305,8 @@ void ScheduleWindow::chooseCsvFile() {
 bool ScheduleWindow::saveCsv(const QString& path) {
     std::ostringstream csv;
     WriteScheduleCsv(csv, schedule_);
-    const std::string bytes = csv.str();
-    QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                        static_cast<qint64>(bytes.size()) &&
-                    file.commit();
-    if (!ok)
-        QMessageBox::warning(this, tr("Save as CSV"),
-                             tr("The schedule could not be saved to %1:\n%2")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return ok;
+    return saveUserFile(this, tr("Save as CSV"), tr("The schedule could not be saved to %1:\n%2"),
+                        path, QByteArray::fromStdString(csv.str()));
 }
 
 } // namespace tarnwick

@@ -5,7 +5,6 @@
 #include "platform/linklabel.h"
 #include "windows/bevelpanel.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -36,17 +35,9 @@ private:
 } // namespace
 
 AboutWindow::AboutWindow(WebLinks links, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : InformationWindow(QStringLiteral("About Tarnwick, ") + QLatin1String(ProgramVersion),
+                        ClientWidth, ClientHeight, parent),
       links_(std::move(links)) {
-    setWindowTitle(QStringLiteral("About Tarnwick, ") + QLatin1String(ProgramVersion));
-    setAccessibleName(windowTitle());
-    setFixedSize(ClientWidth, ClientHeight);
-    setFont(informationFont());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
     auto* panel = new BevelPanel(this);
     panel->setObjectName(QStringLiteral("panel"));
     panel->setGeometry(5, 5, 323, 269);
@@ -85,29 +76,7 @@ AboutWindow::AboutWindow(WebLinks links, QWidget* parent)
     visit->setBuddy(link);
     connect(link, &LinkLabel::activated, this, [this] { links_.open(WebLinks::Link::HomePage); });
 
-    auto* ok = new FlatButton(this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setText(QStringLiteral(" &OK"));
-    ok->setIcon(QIcon(QStringLiteral(":/icons/ok.svg")));
-    ok->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    ok->setIconSize(QSize(16, 16));
-    ok->setFixedSize(115, 25);
-    ok->move(109, 278);
-    ok->setHint(QStringLiteral(" Close About ..."));
-    // Unlike a toolbar button, this one takes the focus: it is where a keyboard user starts.
-    ok->setFocusPolicy(Qt::StrongFocus);
-    ok->setFocus();
-    connect(ok, &FlatButton::clicked, this, &QDialog::accept);
-}
-
-void AboutWindow::keyPressEvent(QKeyEvent* event) {
-    // There is no default push button to take Enter; it closes, as Escape does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    addOkButton(QPoint(109, 278))->setHint(QStringLiteral(" Close About ..."));
 }
 
 } // namespace tarnwick

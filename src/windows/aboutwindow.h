@@ -8,21 +8,17 @@
 // "homePageLink" (a LinkLabel) and "okButton" (a FlatButton).
 
 #include "platform/weblinks.h"
-
-#include <QDialog>
+#include "windows/informationwindow.h"
 
 namespace tarnwick {
 
-class AboutWindow : public QDialog {
+class AboutWindow : public InformationWindow {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 332;
     static constexpr int ClientHeight = 306;
 
     explicit AboutWindow(WebLinks links, QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     WebLinks links_;

@@ -3,7 +3,6 @@
 #include "platform/flatbutton.h"
 #include "windows/bevelpanel.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace tarnwick {
@@ -22,16 +21,7 @@ QLabel* centredText(const QString& text, const QRect& place, QWidget* parent) {
 } // namespace
 
 DisclaimerWindow::DisclaimerWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("Disclaimer"));
-    setAccessibleName(windowTitle());
-    setFixedSize(ClientWidth, ClientHeight);
-    setFont(informationFont());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
+    : InformationWindow(QStringLiteral("Disclaimer"), ClientWidth, ClientHeight, parent) {
     auto* panel = new BevelPanel(this);
     panel->setObjectName(QStringLiteral("panel"));
     panel->setGeometry(0, 0, 224, 146);
@@ -61,29 +51,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
                 QRect(14, 105, 197, 26), panel)
         ->setObjectName(QStringLiteral("adviceLabel"));
 
-    auto* ok = new FlatButton(this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setText(QStringLiteral(" &OK"));
-    ok->setIcon(QIcon(QStringLiteral(":/icons/ok.svg")));
-    ok->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    ok->setIconSize(QSize(16, 16));
-    ok->setFixedSize(115, 25);
-    ok->move(55, 149);
-    ok->setAccessibleName(QStringLiteral("OK"));
-    // Unlike a toolbar button, this one takes the focus: it is where a keyboard user starts.
-    ok->setFocusPolicy(Qt::StrongFocus);
-    ok->setFocus();
-    connect(ok, &FlatButton::clicked, this, &QDialog::accept);
-}
-
-void DisclaimerWindow::keyPressEvent(QKeyEvent* event) {
-    // There is no default push button to take Enter; it closes, as Escape does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    addOkButton(QPoint(55, 149))->setAccessibleName(QStringLiteral("OK"));
 }
 
 } // namespace tarnwick

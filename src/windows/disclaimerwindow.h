@@ -6,20 +6,17 @@
 //
 // Object names: "noteLabel", "warrantyLabel", "adviceLabel" and "okButton" (a FlatButton).
 
-#include <QDialog>
+#include "windows/informationwindow.h"
 
 namespace tarnwick {
 
-class DisclaimerWindow : public QDialog {
+class DisclaimerWindow : public InformationWindow {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 224;
     static constexpr int ClientHeight = 176;
 
     explicit DisclaimerWindow(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace tarnwick

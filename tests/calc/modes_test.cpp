@@ -38,8 +38,8 @@ TEST_P(ModeTable, RowSaysWhatTheModeMeans) {
     EXPECT_EQ(m->fieldRows[3], k.hiddenField);
     EXPECT_EQ(m->topField(), k.top);
     // The axes step two variables the mode reads, by their own steps.
-    EXPECT_NE(m->columnVariable, m->solved);
-    EXPECT_NE(m->rowVariable, m->solved);
+    EXPECT_NE(m->columns.variable, m->solved);
+    EXPECT_NE(m->rows.variable, m->solved);
     EXPECT_FALSE(m->readsStep(k.unreadStep));
     EXPECT_EQ(m->stepGroups[2], k.unreadStep);
     EXPECT_TRUE(m->readsStep(m->stepGroups[0]) && m->readsStep(m->stepGroups[1]));

@@ -1,6 +1,7 @@
 // The INI file: what reading finds, what one write changes (and what it must leave byte for
 // byte), and how a refused write fails.
 
+#include "filesizelimit.h"
 #include "platform/inifile.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -347,22 +346,18 @@ TEST_F(IniFileTest, ReadOnlyFolder) {
     EXPECT_EQ(readBytes(path()), before);
 }
 
-// A disk that fills up in the middle of the write, made with the process's file size limit
-// (which binds root too): the old file must come through whole, not truncated.
+// A disk that fills up in the middle of the write: the old file must come through whole, not
+// truncated.
 TEST_F(IniFileTest, FailedWriteLeavesOldFileWhole) {
     const QByteArray before = "[Window]\nLeft=10\nTop=20\nCaption=Tarnwick 1.6.08\n"
                               "[LastValues]\nLoan=5\nTerm=360\n";
     writeBytes(path(), before);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    expectWriteError(path());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    {
+        const FileSizeLimit full(16);
+        ASSERT_TRUE(full.active());
+        expectWriteError(path());
+    }
 
     EXPECT_EQ(readBytes(path()).toStdString(), before.toStdString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Tarnwk.ini"});

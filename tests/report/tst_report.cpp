@@ -1,6 +1,7 @@
 // The report engine: pagination by the printable area, the order of bands and handlers, the
 // cancel, resolution-independent pages, and printing into a PDF.
 
+#include "../platform/filesizelimit.h"
 #include "report/report.h"
 #include "report/reportprinter.h"
 
@@ -98,9 +99,11 @@ private slots:
     void cancelWhilePreparing();
     void previewForcesOrientationAndDiscardsPages();
     void pageDrawsTheSameAtAnyResolution();
+    void printsIntoPdf_data();
     void printsIntoPdf();
     void noPrinterIsAnError();
     void unwritablePdfNamesThePath();
+    void pdfOnAFullDiskKeepsTheOldFile();
 };
 
 void ReportTest::pagination_data() {
@@ -241,7 +244,14 @@ void ReportTest::pageDrawsTheSameAtAnyResolution() {
     QVERIFY(qGray(line.pixel(100, qRound(10 * 3.125))) < 200);
 }
 
+void ReportTest::printsIntoPdf_data() {
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("printed on a PDF printer") << false;
+    QTest::newRow("saved as PDF") << true;
+}
+
 void ReportTest::printsIntoPdf() {
+    QFETCH(bool, saved);
     QTemporaryDir dir;
     MarkedReport r;
     ReportPrinter printer;
@@ -249,15 +259,30 @@ void ReportTest::printsIntoPdf() {
     target.setOutputFormat(QPrinter::PdfFormat);
     target.setPageSize(QPageSize(QSizeF(612, 300), QPageSize::Point));
     target.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-    target.setOutputFileName(dir.filePath(QStringLiteral("chart.pdf")));
-    // 264 pt printable = 352 units: rows 2, 7, 3.
-    printer.setPreviewHook([&] { QCOMPARE(printer.printPages(), PrintOutcome::Printed); });
+    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+    if (saved) {
+        printer.setPreviewHook([&] { printer.savePdf(path); });
+    } else {
+        target.setOutputFileName(path);
+        printer.setPreviewHook([&] { QCOMPARE(printer.printPages(), PrintOutcome::Printed); });
+    }
     QVERIFY(r.report.previewReport(printer));
-    const QString info = run(QStringLiteral("pdfinfo"), {target.outputFileName()});
+    // 264 pt printable = 352 units: rows 2, 7, 3.
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
-    const QString text = run(QStringLiteral("pdftotext"), {target.outputFileName(), "-"});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 300 pts"))),
+             qPrintable(info));
+    const QString text = run(QStringLiteral("pdftotext"), {path, "-"});
     QVERIFY(text.contains(QStringLiteral("row 0")));
     QVERIFY(text.contains(QStringLiteral("row 11")));
+    // The text sits inside the margins: pdftotext -bbox gives the words' corners in points.
+    const QString boxes = run(QStringLiteral("pdftotext"), {"-bbox", path, "-"});
+    const QRegularExpressionMatch first =
+        QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""))
+            .match(boxes);
+    QVERIFY2(first.hasMatch(), qPrintable(boxes));
+    QVERIFY(first.captured(1).toDouble() >= 18);
+    QVERIFY(first.captured(2).toDouble() >= 18);
 }
 
 void ReportTest::noPrinterIsAnError() {
@@ -284,6 +309,39 @@ void ReportTest::unwritablePdfNamesThePath() {
     });
     QVERIFY(r.report.previewReport(printer));
     QVERIFY2(message.contains(path), qPrintable(message));
+}
+
+// A disk that fills up while the PDF is written: the save fails, naming the file, and the old
+// file comes through whole. Written by QPrinter straight into the file, the save reported
+// success and left the first 2000 bytes of the new PDF.
+void ReportTest::pdfOnAFullDiskKeepsTheOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+    const QByteArray before(50000, 'o');
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(before), before.size());
+    }
+    MarkedReport r;
+    ReportPrinter printer;
+    printer.printer().setOutputFormat(QPrinter::PdfFormat);
+    QString message;
+    printer.setPreviewHook([&] {
+        const FileSizeLimit full(2000);
+        QVERIFY(full.active());
+        try {
+            printer.savePdf(path);
+        } catch (const PrintError& e) {
+            message = QString::fromStdString(e.what());
+        }
+    });
+    QVERIFY(r.report.previewReport(printer));
+    QVERIFY2(message.contains(path), qPrintable(message));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"chart.pdf"});
 }
 
 QTEST_MAIN(ReportTest)

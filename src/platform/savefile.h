@@ -1,0 +1,36 @@
+#pragma once
+// Saving a user's file: asking where it goes, and writing it whole so that a failure never
+// leaves half of it. The bytes go into a temporary file beside the target, which is renamed
+// over the target only when every byte is on the disk; an old file at the path comes through
+// whole when anything fails.
+//
+//     if (!tarnwick::saveUserFile(this, tr("Save as CSV"),
+//                                 tr("The schedule could not be saved to %1:\n%2"), path, csv))
+//         return false; // the user has been told why
+
+#include <QByteArray>
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+namespace tarnwick {
+
+// Writes bytes to path in one piece (QSaveFile). Returns an empty string when the file is
+// written, else the reason the file system gave ("Permission denied", "File too large").
+QString writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The same for a file the user chose: on failure a warning box over parent, with the caption
+// title, shows failureText.arg(the path in the platform's form, the reason). Returns whether
+// the file was written.
+bool saveUserFile(QWidget* parent, const QString& title, const QString& failureText,
+                  const QString& path, const QByteArray& bytes);
+
+// The dialog that asks where a user's file goes: titled title, showing filter, in the
+// Documents folder with fileName chosen, adding suffix when the user types none; deleted when
+// it closes. The caller names it, connects its fileSelected and open()s it, window-modal, so the
+// event loop goes on.
+QFileDialog* newSaveDialog(QWidget* parent, const QString& title, const QString& filter,
+                           const QString& suffix, const QString& fileName);
+
+} // namespace tarnwick
