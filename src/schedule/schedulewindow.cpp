@@ -167,6 +167,8 @@ void ScheduleWindow::buildLayout() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setAlternatingRowColors(true);
+    // The arrow keys move among the months; Tab goes on to the next control.
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     // Uniform rows: the view need not measure 12000 of them.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
