@@ -10,7 +10,9 @@
 #include "calc/version.h"
 #include "platform/spreadgrid.h"
 #include "platform/weblinks.h"
+#include "report/reportprinter.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -236,7 +238,9 @@ void MainWindow::updateGridHint() {
 void MainWindow::reportFailure(std::string_view message) {
     const bool was = reportingFailure_;
     reportingFailure_ = true;
-    ShowInformation(this, toQString(message));
+    // Over the window where it happened (the preview, say), not behind it.
+    QWidget* modal = QApplication::activeModalWidget();
+    ShowInformation(modal ? modal : this, toQString(message));
     reportingFailure_ = was;
 }
 
@@ -252,6 +256,8 @@ void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
     } catch (const UnreadableField& e) {
         reportFailure(UnidentifiedErrorMessage);
         returnToField(e.field());
+    } catch (const report::PrintError& e) {
+        reportFailure(e.what()); // it says what to do about the printer
     } catch (...) {
         reportFailure(UnidentifiedErrorMessage);
     }
