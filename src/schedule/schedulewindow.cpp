@@ -7,6 +7,7 @@
 #include "schedule/schedulemodel.h"
 #include "schedule/tableclipboard.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -67,6 +68,14 @@ void addRow(QFormLayout* form, const QString& caption, QWidget* value) {
     form->addRow(label, value);
 }
 
+// Assistive tools see the window as a window, announced by its title, not as a plain pane.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(ScheduleWindow::staticMetaObject.className()))
+        return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 ScheduleWindow::ScheduleWindow(const ScheduleRequest& request, const RegionalSettings& rs,
@@ -77,6 +86,8 @@ ScheduleWindow::ScheduleWindow(const ScheduleRequest& request, const RegionalSet
     withoutExtra_ = BuildSchedule(plain);
     schedule_ = request_.extra > 0 ? BuildSchedule(request_) : withoutExtra_;
 
+    static const bool factoryInstalled = (QAccessible::installFactory(windowAccessible), true);
+    Q_UNUSED(factoryInstalled)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("scheduleWindow"));
     buildLayout();

@@ -64,6 +64,7 @@ private slots:
     void requestWithoutScheduleOpensNothing();
     void eachOpeningIsAFreshModelessWindow();
     void tabLeavesTheTable();
+    void screenReaderSeesAWindow();
 };
 
 void TestScheduleWindow::fourValuesOfTheCell_data() {
@@ -355,6 +356,17 @@ void TestScheduleWindow::tabLeavesTheTable() {
     QCOMPARE(QApplication::focusWidget(), table);
     QTest::keyClick(table, Qt::Key_Backtab);
     QVERIFY(QApplication::focusWidget() != table);
+}
+
+// A screen reader announces a window by its role and title when it opens or is switched to;
+// a plain widget reads as a nameless pane.
+void TestScheduleWindow::screenReaderSeesAWindow() {
+    auto w = openDefault();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.get());
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), w->windowTitle());
+    QVERIFY(w->windowTitle().startsWith(QStringLiteral("Payment Schedule")));
 }
 
 QTEST_MAIN(TestScheduleWindow)
