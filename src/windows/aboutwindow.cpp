@@ -94,6 +94,10 @@ AboutWindow::AboutWindow(WebLinks links, QWidget* parent)
     ok->setFixedSize(115, 25);
     ok->move(109, 278);
     ok->setHint(QStringLiteral(" Close About ..."));
+    // Named by the caption it shows, so that "OK" said to a voice control finds it; the hint
+    // is its description.
+    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleDescription(QStringLiteral("Close About"));
     // Unlike a toolbar button, this one takes the focus: it is where a keyboard user starts.
     ok->setFocusPolicy(Qt::StrongFocus);
     ok->setFocus();
