@@ -194,7 +194,7 @@ void InputPanel::arrange(const ModeInfo& mode) {
 }
 
 // Fields by row (top, middle, bottom, then the hidden one), then the rate, loan and payment
-// step groups and the mode switch; the grid is not a tab stop.
+// step groups and the mode switch; the grid, created after the panel, comes next.
 void InputPanel::applyTabOrder() {
     QList<QWidget*> chain(std::begin(rowFields_), std::end(rowFields_));
     for (RadioGroup* g : {rateStepGroup_, loanStepGroup_, paymentStepGroup_, modeGroup_})

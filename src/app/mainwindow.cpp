@@ -10,7 +10,9 @@
 #include "calc/version.h"
 #include "platform/spreadgrid.h"
 #include "platform/weblinks.h"
+#include "report/reportprinter.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -233,10 +235,12 @@ void MainWindow::updateGridHint() {
 
 // Shows a failure report; calculations that field exits would start meanwhile are skipped,
 // since the report recalculates once its box is closed.
-void MainWindow::reportFailure(std::string_view message) {
+void MainWindow::reportFailure(std::string_view message, const QString& detail) {
     const bool was = reportingFailure_;
     reportingFailure_ = true;
-    ShowInformation(this, toQString(message));
+    // Over the window where it happened (the preview, say), not behind it.
+    QWidget* modal = QApplication::activeModalWidget();
+    ShowInformation(modal ? modal : this, toQString(message), detail);
     reportingFailure_ = was;
 }
 
@@ -252,6 +256,9 @@ void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
     } catch (const UnreadableField& e) {
         reportFailure(UnidentifiedErrorMessage);
         returnToField(e.field());
+    } catch (const report::PrintError& e) {
+        // What went wrong with the printer and what to do, under the usual text.
+        reportFailure(UnidentifiedErrorMessage, QString::fromUtf8(e.what()));
     } catch (...) {
         reportFailure(UnidentifiedErrorMessage);
     }

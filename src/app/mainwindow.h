@@ -128,7 +128,7 @@ private:
     void handleFailure(QObject* sender, std::exception_ptr error);
     void recoverFromMathError(QObject* sender);
     void returnToField(Variable field);
-    void reportFailure(std::string_view message);
+    void reportFailure(std::string_view message, const QString& detail = QString());
     // What the chart reads at print time.
     SpreadInputs fieldValues() const override;
     const SpreadTable& spread() const override { return lastSpread_; }

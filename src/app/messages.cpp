@@ -4,11 +4,12 @@
 
 namespace tarnwick {
 
-void ShowInformation(QWidget* parent, const QString& text) {
+void ShowInformation(QWidget* parent, const QString& text, const QString& detail) {
     QString shown = text;
     shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), shown, QMessageBox::Ok,
                     parent);
+    box.setInformativeText(detail);
     box.exec();
 }
 

@@ -11,8 +11,8 @@ class QWidget;
 namespace tarnwick {
 
 // Shows the box and waits until it is closed. Line breaks written as line feed then carriage
-// return show as one break each.
-void ShowInformation(QWidget* parent, const QString& text);
+// return show as one break each. A detail, if any, shows under the text.
+void ShowInformation(QWidget* parent, const QString& text, const QString& detail = QString());
 
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

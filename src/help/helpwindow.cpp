@@ -17,9 +17,13 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarnwick {
 
@@ -95,6 +99,7 @@ HelpWindow::HelpWindow(QHelpEngine* engine, QWidget* parent)
     setCentralWidget(splitter);
 
     buildToolBar();
+    connect(navigation_, &QTabWidget::currentChanged, this, &HelpWindow::widenForContents);
 
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
@@ -116,9 +121,42 @@ QWidget* HelpWindow::buildContentsPage() {
     // When the contents arrive from the worker thread, mark the topic already on show.
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
         engine_->contentWidget()->expandToDepth(0);
+        widenForContents();
         selectInContents(browser_->source());
     });
     return tree;
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    QTimer::singleShot(0, this, &HelpWindow::widenForContents);
+}
+
+// The titles are known only once the contents arrive: the pane, and the window with it, grow
+// so that the longest one is shown whole at every depth and in every font.
+void HelpWindow::widenForContents() {
+    QHelpContentWidget* tree = engine_->contentWidget();
+    auto* splitter = qobject_cast<QSplitter*>(centralWidget());
+    // Measured against the pane as laid out on the screen: once, when both are there.
+    if (widened_ || !splitter || !tree->isVisible() || tree->model()->rowCount() == 0)
+        return;
+    widened_ = true;
+    tree->expandAll();
+    int wanted = 0;
+    const int margins = 2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
+    for (QModelIndex i = tree->model()->index(0, 0); i.isValid(); i = tree->indexBelow(i))
+        wanted = std::max(wanted, tree->visualRect(i).left() + margins +
+                                      tree->fontMetrics().horizontalAdvance(i.data().toString()));
+    wanted += tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    tree->collapseAll();
+    tree->expandToDepth(0);
+    const int more = std::min(wanted - tree->viewport()->width(), width());
+    if (more <= 0)
+        return;
+    QList<int> sizes = splitter->sizes();
+    sizes[0] += more;
+    resize(width() + more, height());
+    splitter->setSizes(sizes);
 }
 
 QWidget* HelpWindow::buildIndexPage() {

@@ -40,8 +40,12 @@ public:
     // Brings the window up in front, where the window system allows it.
     void raiseToFront();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* buildContentsPage();
+    void widenForContents();
     QWidget* buildIndexPage();
     QWidget* buildSearchPage();
     void buildToolBar();
@@ -51,6 +55,7 @@ private:
     HelpBrowser* browser_ = nullptr;
     QTabWidget* navigation_ = nullptr;
     QLineEdit* indexField_ = nullptr;
+    bool widened_ = false;
 };
 
 } // namespace tarnwick

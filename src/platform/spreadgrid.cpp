@@ -58,7 +58,7 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableWidget(parent) {
     setAutoScroll(false);
     setDragEnabled(false);
     setAcceptDrops(false);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus); // a tab stop: Enter, Ctrl+C and the menu key need the focus
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setItemDelegate(new SpreadCellDelegate(this));

@@ -18,7 +18,7 @@ class SpreadGrid : public QTableWidget {
     Q_OBJECT
 public:
     // 8 columns, 12 rows, columns 75 and rows 20 pixels, grid lines, no scroll bars, no
-    // editing, one selected cell at a time, text centred, focus by click only (no tab stop).
+    // editing, one selected cell at a time, text centred, focus by click or Tab.
     explicit SpreadGrid(QWidget* parent = nullptr);
 
     static constexpr int kFixedCols = 1;

@@ -55,7 +55,8 @@ PrintOutcome ReportPrinter::printPages() {
                                ? target.printerName().isEmpty()
                                : target.outputFileName().isEmpty();
     if (noPrinter)
-        throw PrintError("No printer is installed.");
+        throw PrintError("No printer is installed. Set one up in the system's printer settings, "
+                         "or keep the chart with Save as PDF.");
     return printPages(target, true);
 }
 
@@ -65,7 +66,8 @@ PrintOutcome ReportPrinter::printPages(QPrinter& target, bool showProgress) {
     target.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&target))
-        throw PrintError("The printer could not start the print job.");
+        throw PrintError("The printer could not start the print job. Check that it is switched on "
+                         "and connected, then print again.");
     if (monitor)
         monitor->start(progressCaption_, QStringLiteral("Printing report %1").arg(title_),
                        pageCount());
@@ -90,7 +92,8 @@ PrintOutcome ReportPrinter::printPages(QPrinter& target, bool showProgress) {
     if (painter.isActive() && !painter.end())
         failed = outcome == PrintOutcome::Printed;
     if (failed || (outcome == PrintOutcome::Printed && target.printerState() == QPrinter::Error))
-        throw PrintError("The printer failed while printing.");
+        throw PrintError("The printer failed while printing. Check the printer and its queue, then "
+                         "print again.");
     return outcome;
 }
 

@@ -8,6 +8,7 @@
 #include "schedule/schedulemodel.h"
 #include "schedule/tableclipboard.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -66,6 +67,14 @@ void addRow(QFormLayout* form, const QString& caption, QWidget* value) {
     form->addRow(label, value);
 }
 
+// Assistive tools see the window as a window, announced by its title, not as a plain pane.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(ScheduleWindow::staticMetaObject.className()))
+        return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 ScheduleWindow::ScheduleWindow(const ScheduleRequest& request, const RegionalSettings& rs,
@@ -76,6 +85,8 @@ ScheduleWindow::ScheduleWindow(const ScheduleRequest& request, const RegionalSet
     withoutExtra_ = BuildSchedule(plain);
     schedule_ = request_.extra > 0 ? BuildSchedule(request_) : withoutExtra_;
 
+    static const bool factoryInstalled = (QAccessible::installFactory(windowAccessible), true);
+    Q_UNUSED(factoryInstalled)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("scheduleWindow"));
     buildLayout();
@@ -166,6 +177,8 @@ void ScheduleWindow::buildLayout() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setAlternatingRowColors(true);
+    // The arrow keys move among the months; Tab goes on to the next control.
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     // Uniform rows: the view need not measure 12000 of them.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

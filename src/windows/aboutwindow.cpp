@@ -76,7 +76,11 @@ AboutWindow::AboutWindow(WebLinks links, QWidget* parent)
     visit->setBuddy(link);
     connect(link, &LinkLabel::activated, this, [this] { links_.open(WebLinks::Link::HomePage); });
 
-    addOkButton(QPoint(109, 278))->setHint(QStringLiteral(" Close About ..."));
+    FlatButton* ok = addOkButton(QPoint(109, 278));
+    ok->setHint(QStringLiteral(" Close About ..."));
+    // The hint describes it; it is named by the caption it shows.
+    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleDescription(QStringLiteral("Close About"));
 }
 
 } // namespace tarnwick

@@ -28,6 +28,8 @@ FlatButton* InformationWindow::addOkButton(const QPoint& topLeft) {
     ok->setIconSize(QSize(16, 16));
     ok->setFixedSize(115, 25);
     ok->move(topLeft);
+    // Named by the caption it shows, so that "OK" said to a voice control finds it.
+    ok->setAccessibleName(QStringLiteral("OK"));
     // Unlike a toolbar button, this one takes the focus: it is where a keyboard user starts.
     ok->setFocusPolicy(Qt::StrongFocus);
     ok->setFocus();

@@ -2,6 +2,7 @@
 // driven from the menus, the toolbar, the keyboard and an assistive tool, offscreen.
 
 #include "../update/httptestserver.h"
+#include "app/application.h"
 #include "app/mainwindow.h"
 #include "help/helpwindow.h"
 #include "platform/flatbutton.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -317,7 +319,57 @@ private slots:
         QVERIFY(!previewTitle.isEmpty());
         QCOMPARE(helpTopic, QStringLiteral("preview.html"));
     }
+
+    // Print in the preview without a printer (none is installed offscreen): under the usual
+    // text the box says what is wrong and what to do instead, and it stands over the preview,
+    // which stays open.
+    void printWithoutAPrinterSaysSoOverThePreview() {
+        open();
+        QString text;
+        QPointer<QWidget> boxOwner;
+        QPointer<PreviewWindow> shown;
+        bool stillOpen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+                text = box->text() + QLatin1Char('|') + box->informativeText();
+                boxOwner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+            auto* preview = qobject_cast<PreviewWindow*>(modal);
+            if (!preview || !preview->isVisible())
+                return;
+            if (!shown) {
+                shown = preview;
+                // Queued: the click runs the print, whose box this timer answers.
+                QTimer::singleShot(0, preview, [preview] {
+                    QTest::mouseClick(preview->findChild<QWidget*>(QStringLiteral("printButton")),
+                                      Qt::LeftButton);
+                });
+            } else if (!text.isEmpty()) {
+                poll.stop();
+                stillOpen = preview->isVisible();
+                preview->close();
+            }
+        });
+        poll.start(20);
+        action("printAction")->trigger();
+        QVERIFY(shown);
+        QVERIFY(stillOpen);
+        QVERIFY2(text.startsWith(QStringLiteral("An unidentified error has occurred.|"
+                                                "No printer is installed.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Save as PDF")), qPrintable(text));
+        QCOMPARE(boxOwner.data(), static_cast<QWidget*>(shown.data()));
+    }
 };
 
-QTEST_MAIN(TestCommands)
+// The program's application object, so that failures reach the main window's handler.
+int main(int argc, char** argv) {
+    TarnwickApplication app(argc, argv);
+    TestCommands test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_commands.moc"

@@ -724,7 +724,8 @@ private slots:
         QCOMPARE(button("printButton")->accessibleName(), QStringLiteral("Print"));
         QCOMPARE(button("updateButton")->accessibleName(), QStringLiteral("Check for Updates"));
         QCOMPARE(button("exitButton")->accessibleName(), QStringLiteral("Exit"));
-        QVERIFY(grid()->focusPolicy() != Qt::TabFocus && grid()->focusPolicy() != Qt::StrongFocus);
+        // The grid is a tab stop: Enter, Ctrl+C and the menu key on it need the focus.
+        QVERIFY(grid()->focusPolicy() & Qt::TabFocus);
         // The radio groups are picked by arrow keys too.
         loanSteps()->button(3)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(loanSteps()->button(3), Qt::Key_Down);

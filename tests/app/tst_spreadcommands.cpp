@@ -192,6 +192,9 @@ void TestSpreadCommands::eachWayOpensTheCellsSchedule_data() {
     QTest::newRow("pop-up by mouse at the cell, item clicked") << "popup mouse"
                                                                << "$97,000.00"
                                                                << "7.750%";
+    QTest::newRow("Tab from the loan field to the grid, then Enter") << "tab enter"
+                                                                     << "$100,000.00"
+                                                                     << "8.750%";
     QTest::newRow("click, then Enter") << "click enter"
                                        << "$100,000.00"
                                        << "8.750%";
@@ -216,6 +219,13 @@ void TestSpreadCommands::eachWayOpensTheCellsSchedule() {
     QAction* schedule = action("scheduleAction");
     if (how == "double-click") {
         QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(2, 3));
+    } else if (how == "tab enter") {
+        // The keyboard alone: the grid is a stop of the tab chain, after the input panel.
+        QTRY_COMPARE(QApplication::focusWidget(), find<QWidget>("loanField"));
+        for (int i = 0; i < 12 && QApplication::focusWidget() != grid(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QTest::keyClick(grid(), Qt::Key_Return);
     } else if (how == "popup mouse") {
         // A right click moves no cell: the cell is the one under the mouse.
         openPopup(QContextMenuEvent::Mouse, 2, 3);

@@ -230,6 +230,41 @@ private slots:
         QCOMPARE(page(help.window()->currentTopic()), QStringLiteral("fields.html"));
     }
 
+    // Every title of the contents, at its depth, fits the pane: none is cut to "...".
+    // Opened on the contents, or on the index with the contents page picked afterwards.
+    void contentsTitlesAreShownWhole_data() {
+        QTest::addColumn<bool>("indexFirst");
+        QTest::newRow("contents") << false;
+        QTest::newRow("index, then the contents page") << true;
+    }
+    void contentsTitlesAreShownWhole() {
+        QFETCH(bool, indexFirst);
+        HelpCopy copy;
+        HelpClient help({copy.dir.path()});
+        if (indexFirst) {
+            help.showIndex();
+            QVERIFY(QTest::qWaitForWindowExposed(help.window()));
+            QTest::qWait(50);
+            help.window()->showNavigation(HelpWindow::Page::Contents);
+        } else {
+            help.showContents();
+        }
+        auto* tree = child<QHelpContentWidget>(help, "contentsTree");
+        QTRY_COMPARE(tree->model()->rowCount(), 1);
+        tree->expandAll();
+        QVERIFY(QTest::qWaitForWindowExposed(help.window()));
+        QTRY_VERIFY(tree->viewport()->width() > 0);
+        QStringList cut;
+        for (QModelIndex i = tree->model()->index(0, 0); i.isValid(); i = tree->indexBelow(i)) {
+            const QString title = i.data().toString();
+            const int right =
+                tree->visualRect(i).left() + tree->fontMetrics().horizontalAdvance(title) + 4;
+            if (right > tree->viewport()->width())
+                cut << title;
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    }
+
     void backForwardAndZoom() {
         HelpCopy copy;
         HelpClient help({copy.dir.path()});

@@ -39,7 +39,7 @@ private slots:
     void selectCellEmitsNothing();
     void keyMovesEmitWhileFocused_data();
     void keyMovesEmitWhileFocused();
-    void isNotATabStop();
+    void isOneTabStop();
     void mouseMoveReportsPositionAndShift();
     void paintsCellColours_data();
     void paintsCellColours();
@@ -187,9 +187,12 @@ void TestSpreadGrid::keyMovesEmitWhileFocused() {
     QCOMPARE(grid->selectedRow(), endRow);
 }
 
-void TestSpreadGrid::isNotATabStop() {
+// Tab enters the grid and the next Tab leaves it: the cells are not tab stops of their own.
+void TestSpreadGrid::isOneTabStop() {
     before->setFocus();
     QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Tab);
     QVERIFY(after->hasFocus());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(3, 3));
     QVERIFY(grid->hasFocus());

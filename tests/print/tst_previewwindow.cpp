@@ -348,7 +348,8 @@ void PreviewWindowTest::nextPrintStartsAtPageOneActualSize() {
 void PreviewWindowTest::printWithoutPrinterIsReportedAndPreviewStays() {
     QVERIFY(inPreview([&](PreviewWindow& w) {
         QTest::mouseClick(child<QToolButton>(w, "printButton"), Qt::LeftButton);
-        QCOMPARE(reported_, QList<QString>{QStringLiteral("No printer is installed.")});
+        QCOMPARE(reported_.size(), 1);
+        QVERIFY(reported_.value(0).startsWith(QStringLiteral("No printer is installed.")));
         QVERIFY(w.isVisible());
         QVERIFY(!QApplication::overrideCursor());
         key(w, Qt::Key_I); // still usable

@@ -63,6 +63,8 @@ private slots:
     void saveFailureNamesThePath();
     void requestWithoutScheduleOpensNothing();
     void eachOpeningIsAFreshModelessWindow();
+    void tabLeavesTheTable();
+    void screenReaderSeesAWindow();
 };
 
 void TestScheduleWindow::fourValuesOfTheCell_data() {
@@ -336,6 +338,35 @@ void TestScheduleWindow::eachOpeningIsAFreshModelessWindow() {
     QTest::keyClick(b, Qt::Key_Escape);
     QTRY_VERIFY(b.isNull());
     QVERIFY(a && a->isVisible());
+}
+
+// The table of months is one stop of the tab chain: Tab from it goes on to the next control
+// (the arrow keys move within it), and Shift+Tab comes back out, so no key sequence is trapped
+// among 360 rows of cells.
+void TestScheduleWindow::tabLeavesTheTable() {
+    auto w = openDefault();
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    auto* table = w->findChild<QTableView*>(QStringLiteral("scheduleTable"));
+    QVERIFY(table);
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != table);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Backtab);
+    QVERIFY(QApplication::focusWidget() != table);
+}
+
+// A screen reader announces a window by its role and title when it opens or is switched to;
+// a plain widget reads as a nameless pane.
+void TestScheduleWindow::screenReaderSeesAWindow() {
+    auto w = openDefault();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.get());
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), w->windowTitle());
+    QVERIFY(w->windowTitle().startsWith(QStringLiteral("Payment Schedule")));
 }
 
 QTEST_MAIN(TestScheduleWindow)

@@ -104,6 +104,12 @@ void UpdateWindowTest::check_data() {
     QTest::addColumn<bool>("retrieveShown");
     QTest::addColumn<QStringList>("boxes");
     const QString unknown = QStringLiteral("Update Status:  Unknown");
+    // After the reason, the box says what to do.
+    const QString retry = QStringLiteral("\n\nOpen the update center again later to try once more. "
+                                         "If it keeps failing, check the VersionPage address in "
+                                         "the [Internet] section of Tarnwk.ini.");
+    const QString offline = QStringLiteral("\n\nCheck the connection to the Internet, then open "
+                                           "the update center again to try once more.");
     QTest::newRow("update") << "/update.htm"
                             << "Update Information"
                             << "1.6.09" << true << QStringList{};
@@ -112,16 +118,20 @@ void UpdateWindowTest::check_data() {
                                << "1.6.8" << false << QStringList{};
     QTest::newRow("404") << "/missing.htm" << unknown << "Status Unknown" << false
                          << QStringList{"Tarnwick|404",
-                                        "Tarnwick|Get Info failed due to:\nNot Found"};
+                                        "Tarnwick|Get Info failed due to:\nNot Found" + retry};
+    QTest::newRow("no server")
+        << "http://127.0.0.1:9/Tarnwk/Tarnwk.htm" << unknown << "Status Unknown" << false
+        << QStringList{"Tarnwick|Get Info failed due to:\nConnection refused" + offline};
     QTest::newRow("no address")
         << "" << unknown << "Status Unknown" << false
         << QStringList{"Missing Home URL|Can not retrieve version information\nbecause no home "
                        "url was provided.",
-                       "Tarnwick|Get Info failed due to:\n"};
+                       "Tarnwick|Get Info failed due to:\n" + retry};
     QTest::newRow("malformed date")
         << "/baddate.htm" << unknown << "Status Unknown" << false
         << QStringList{"Tarnwick|Get Info failed due to:\nThe release date \"14.5.1999\" is not "
-                       "a date such as \"April 2, 1999\"."};
+                       "a date such as \"April 2, 1999\"." +
+                       retry};
 }
 
 void UpdateWindowTest::check() {
@@ -130,8 +140,9 @@ void UpdateWindowTest::check() {
     QFETCH(QString, version);
     QFETCH(bool, retrieveShown);
     QFETCH(QStringList, boxes);
+    const bool onTheServer = page.startsWith(QLatin1Char('/'));
     if (!page.isEmpty())
-        service_->setHomeUrl(server_.url(page));
+        service_->setHomeUrl(onTheServer ? server_.url(page) : QUrl(page));
     ModalScript script;
     const qsizetype before = server_.requests.size();
     UpdateWindow window(*service_);
@@ -139,7 +150,7 @@ void UpdateWindowTest::check() {
     QCOMPARE(labelText(&window, "compileDateLabel"), QStringLiteral("April 2, 1999"));
     QCOMPARE(labelText(&window, "applicationNameLabel"), QStringLiteral(" Tarnwick"));
     window.show();
-    QTRY_COMPARE(server_.requests.size(), before + (page.isEmpty() ? 0 : 1));
+    QTRY_COMPARE(server_.requests.size(), before + (onTheServer ? 1 : 0));
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     QTRY_VERIFY(script.seen.size() >= boxes.size());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);

@@ -76,7 +76,10 @@ private slots:
         auto* ok = about.findChild<FlatButton*>("okButton");
         QCOMPARE(ok->text(), QStringLiteral(" &OK"));
         QCOMPARE(ok->hint(), QStringLiteral(" Close About ..."));
-        QCOMPARE(ok->accessibleName(), QStringLiteral("Close About"));
+        // An assistive tool reads the caption it shows, then what it does.
+        QAccessibleInterface* okIface = QAccessible::queryAccessibleInterface(ok);
+        QCOMPARE(okIface->text(QAccessible::Name), QStringLiteral("OK"));
+        QCOMPARE(okIface->text(QAccessible::Description), QStringLiteral("Close About"));
     }
 
     void aboutWindowPlaces_data() {

@@ -167,8 +167,19 @@ void UpdateWindow::reportFailure(const Outcome& outcome) {
     if (outcome.failure == Failure::HttpStatus)
         showBox(this, QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle),
                 QString::number(outcome.status), QMessageBox::Ok);
+    // The reason as the service gives it, then what the user can do about it.
+    const bool connection =
+        outcome.failure == Failure::Network || outcome.failure == Failure::Timeout;
+    const QString advice =
+        connection ? QStringLiteral("Check the connection to the Internet, then open the update "
+                                    "center again to try once more.")
+                   : QStringLiteral("Open the update center again later to try once more. If it "
+                                    "keeps failing, check the VersionPage address in the "
+                                    "[Internet] section of Tarnwk.ini.");
     showBox(this, QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle),
-            QStringLiteral("Get Info failed due to:\r\n") + service_.lastError(), QMessageBox::Ok);
+            QStringLiteral("Get Info failed due to:\r\n") + service_.lastError() +
+                QStringLiteral("\r\n\r\n") + advice,
+            QMessageBox::Ok);
 }
 
 bool UpdateWindow::isUpdateAvailable() const {
