@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace tarnwick {
@@ -180,18 +181,46 @@ Decimal roundTo(const Expansion& x, int keep) {
     return d;
 }
 
-// A text under construction. The std::string keeps everyday cells in its small buffer and
-// grows for anything longer (a long currency symbol), so no text is ever cut.
+// A text under construction: in a buffer on the stack for every everyday cell, spilling into a
+// growing string for anything longer (a long currency symbol), so that no text is ever cut.
 class Text {
 public:
-    void put(char c) { data_ += c; }
-    void put(std::string_view s) { data_ += s; }
+    void put(char c) {
+        if (size_ < sizeof buf_)
+            buf_[size_++] = c;
+        else
+            spill(std::string_view(&c, 1));
+    }
+    void put(std::string_view s) {
+        if (s.size() <= sizeof buf_ - size_) {
+            std::memcpy(buf_ + size_, s.data(), s.size());
+            size_ += s.size();
+        } else {
+            spill(s);
+        }
+    }
     void putDigits(const char* digits, int count) { put(std::string_view(digits, count)); }
-    void putZeros(int count) { data_.append(static_cast<size_t>(std::max(count, 0)), '0'); }
-    std::string str() && { return std::move(data_); }
+    void putZeros(int count) {
+        for (int i = 0; i < count; ++i)
+            put('0');
+    }
+    std::string str() && {
+        if (!long_.empty())
+            return std::move(long_);
+        return std::string(buf_, size_);
+    }
 
 private:
-    std::string data_;
+    void spill(std::string_view s) {
+        if (long_.empty())
+            long_.assign(buf_, size_);
+        long_ += s;
+        size_ = sizeof buf_; // the buffer is full: everything goes to long_ from now on
+    }
+
+    char buf_[96];
+    size_t size_ = 0;
+    std::string long_;
 };
 
 void putGeneral(Text& out, const Decimal& d, int precision, const RegionalSettings& rs) {
@@ -245,6 +274,8 @@ bool fixedDecimal(double value, int precision, int decimals, Decimal& d) {
 // The grouping is lconv's: one group size a char, counted from the decimal point, the last size
 // repeated; a size of CHAR_MAX (or any size below 1) ends the grouping.
 bool groupBoundary(std::string_view grouping, int right) {
+    if (grouping == "\3") // thousands, by far the most common
+        return right % 3 == 0;
     int boundary = 0;
     int size = 0;
     for (size_t i = 0; boundary < right; ++i) {
