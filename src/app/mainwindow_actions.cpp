@@ -9,6 +9,7 @@
 #include "platform/spreadgrid.h"
 #include "platform/weblinks.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QFrame>
 #include <QMenu>
@@ -148,8 +149,11 @@ void MainWindow::buildCommands() {
         withPopup << g;
     for (QWidget* w : withPopup) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
+        // A scroll area (the grid) reports the place in its viewport's coordinates.
+        auto* area = qobject_cast<QAbstractScrollArea*>(w);
+        QWidget* origin = area ? area->viewport() : w;
         connect(w, &QWidget::customContextMenuRequested, this,
-                [this, w](const QPoint& at) { contextMenu_->popup(w->mapToGlobal(at)); });
+                [this, origin](const QPoint& at) { contextMenu_->popup(origin->mapToGlobal(at)); });
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -943,6 +944,21 @@ private slots:
         address->trigger();
         QCOMPARE(mailed.size(), 1);
         QCOMPARE(opened_, QList<QUrl>{QUrl(QStringLiteral("mailto:support@pellandor.example"))});
+    }
+
+    // A right click on the grid opens its pop-up menu where the mouse is, as on every other
+    // control: the grid reports the click in its viewport's coordinates.
+    void gridPopupOpensUnderTheMouse() {
+        open();
+        SpreadGrid* grid = find<SpreadGrid>("spreadGrid");
+        QWidget* viewport = grid->viewport();
+        const QPoint at(200, 100);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &click);
+        auto* menu = find<QMenu>("contextMenu");
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), viewport->mapToGlobal(at));
+        menu->close();
     }
 
     // An assistive tool presses the toolbar's exit button: the window closes and saves.
