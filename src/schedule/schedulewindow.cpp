@@ -6,7 +6,7 @@
 #include "platform/savefile.h"
 #include "schedule/schedulechart.h"
 #include "schedule/schedulemodel.h"
-#include "schedule/tableclipboard.h"
+#include "platform/tableclipboard.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
