@@ -70,8 +70,7 @@ public:
 
     virtual ~Extras() = default;
     // Looks for the help collection in folders, in order; empty: the usual places.
-    virtual std::unique_ptr<HelpService> createHelp(const QStringList& folders,
-                                                    QObject* owner) = 0;
+    virtual std::unique_ptr<HelpService> createHelp(const QStringList& folders, QObject* owner) = 0;
     // Failures go to reporter; F1 in the preview calls help with the preview's topic.
     virtual std::unique_ptr<PrintService> createPrint(QWidget* window, ErrorReporter reporter,
                                                       std::function<void(int topic)> help) = 0;

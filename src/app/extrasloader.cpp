@@ -18,9 +18,8 @@ QString ExtrasFileName() {
 
 QStringList ExtrasSearchFolders(const QString& programFolder) {
     const QDir program(programFolder);
-    QStringList folders{program.absolutePath(),
-                        QDir::cleanPath(program.absoluteFilePath(
-                            QStringLiteral(TARNWICK_BIN_TO_PLUGINS)))};
+    QStringList folders{program.absolutePath(), QDir::cleanPath(program.absoluteFilePath(
+                                                    QString::fromUtf8(TARNWICK_BIN_TO_PLUGINS)))};
     const QString extra = qEnvironmentVariable("TARNWICK_PLUGIN_PATH");
     if (!extra.isEmpty())
         folders << QDir(extra).absolutePath();

@@ -134,11 +134,11 @@ private:
     const SpreadTable& spread() const override { return lastSpread_; }
     const RegionalSettings& regional() const override { return options_.regional; }
     // The services of the extras module, which is loaded on the first use of any of them.
-    PrintService& printing();   // the chart, the preview and the printer
-    UpdateCenter& updates();    // the version check and download, kept for the run
-    HelpService& help();        // the help, opened on the first request
+    PrintService& printing();    // the chart, the preview and the printer
+    UpdateCenter& updates();     // the version check and download, kept for the run
+    HelpService& help();         // the help, opened on the first request
     ScheduleOpener& schedules(); // the payment schedule windows
-    WebLinks& webLinks();       // the maker's addresses, read from the settings file
+    WebLinks& webLinks();        // the maker's addresses, read from the settings file
     void quitHelp();
 
     // Connects a signal to a handler that runs guarded, with the signal's sender.

@@ -83,10 +83,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<HelpService> ExtrasPlugin::createHelp(const QStringList& folders,
-                                                      QObject* owner) {
-    return std::make_unique<Help>(new HelpClient(
-        folders.isEmpty() ? HelpClient::defaultSearchFolders() : folders, owner));
+std::unique_ptr<HelpService> ExtrasPlugin::createHelp(const QStringList& folders, QObject* owner) {
+    return std::make_unique<Help>(
+        new HelpClient(folders.isEmpty() ? HelpClient::defaultSearchFolders() : folders, owner));
 }
 
 std::unique_ptr<PrintService> ExtrasPlugin::createPrint(QWidget* window, ErrorReporter reporter,

@@ -37,9 +37,7 @@ class TestExtrasLoader : public QObject {
             qWarning("main window did not become active");
         return *w_;
     }
-    QAction* action(const char* name) const {
-        return w_->findChild<QAction*>(QLatin1String(name));
-    }
+    QAction* action(const char* name) const { return w_->findChild<QAction*>(QLatin1String(name)); }
 
 private slots:
     void initTestCase() {
@@ -93,12 +91,13 @@ private slots:
         action("scheduleAction")->trigger();
         QWidget* schedule = nullptr;
         QTRY_VERIFY((schedule = [] {
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (qstrcmp(t->metaObject()->className(), "tarnwick::ScheduleWindow") == 0 &&
-                    t->isVisible())
-                    return t;
-            return static_cast<QWidget*>(nullptr);
-        }()) != nullptr);
+                        for (QWidget* t : QApplication::topLevelWidgets())
+                            if (qstrcmp(t->metaObject()->className(), "tarnwick::ScheduleWindow") ==
+                                    0 &&
+                                t->isVisible())
+                                return t;
+                        return static_cast<QWidget*>(nullptr);
+                    }()) != nullptr);
         QVERIFY(boxes.boxes.isEmpty());
         schedule->close();
     }
