@@ -1,6 +1,7 @@
 // From a double-click on a cell of the main window's grid to that cell's schedule window
 // exposed and painted: the default payment spread's centre, 360 months with table and chart.
-// The first opening in a process pays for Qt Charts' first use and is reported apart. Runs on
+// The first opening in a process pays for loading the extras module and Qt Charts' first use and
+// is reported apart. Runs on
 // whatever platform Qt is given: offscreen by default, or an X display (QT_QPA_PLATFORM=xcb
 // under Xvfb).
 
@@ -9,7 +10,6 @@
 #include "guibench.h"
 #include "mainwindowbench.h"
 #include "platform/spreadgrid.h"
-#include "schedule/schedulewindow.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -20,10 +20,12 @@ using namespace tarnwick;
 
 namespace {
 
-ScheduleWindow* openedSchedule() {
+// The window comes from the extras module, whose classes are not this program's: found by name.
+QWidget* openedSchedule() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<ScheduleWindow*>(w); s && s->isVisible())
-            return s;
+        if (qstrcmp(w->metaObject()->className(), "tarnwick::ScheduleWindow") == 0 &&
+            w->isVisible())
+            return w;
     return nullptr;
 }
 
@@ -31,6 +33,8 @@ ScheduleWindow* openedSchedule() {
 
 int main(int argc, char** argv) {
     bench::offscreenUnlessGiven();
+    if (qEnvironmentVariableIsEmpty("TARNWICK_PLUGIN_PATH"))
+        qputenv("TARNWICK_PLUGIN_PATH", TARNWICK_PLUGIN_DIR);
     TarnwickApplication app(argc, argv);
     MainWindow w(bench::mainWindowOptions());
     bench::showActive(w);
@@ -43,7 +47,7 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
-        ScheduleWindow* s = nullptr;
+        QWidget* s = nullptr;
         while (!(s = openedSchedule()) && t.elapsed() < 5000)
             QCoreApplication::processEvents();
         if (!s || !QTest::qWaitForWindowExposed(s)) {

@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "app/application.h"
+#include "app/extras.h"
+#include "app/extrasloader.h"
 #include "app/inputpanel.h"
 #include "app/lastvalues.h"
 #include "app/messages.h"
@@ -10,7 +12,7 @@
 #include "calc/version.h"
 #include "platform/spreadgrid.h"
 #include "platform/weblinks.h"
-#include "report/reportprinter.h"
+#include "report/printerror.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -256,6 +258,11 @@ void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
     } catch (const UnreadableField& e) {
         reportFailure(UnidentifiedErrorMessage);
         returnToField(e.field());
+    } catch (const ExtrasUnavailable& e) {
+        // The command cannot run; nothing else is wrong, so printing stays as it was.
+        reportFailure(e.what());
+        --handlerDepth_;
+        return;
     } catch (const report::PrintError& e) {
         // What went wrong with the printer and what to do, under the usual text.
         reportFailure(UnidentifiedErrorMessage, QString::fromUtf8(e.what()));

@@ -31,11 +31,11 @@ class QMenu;
 
 namespace tarnwick {
 
-class HelpClient;
-class PrintController;
-namespace update {
-class UpdateService;
-}
+class Extras;
+class HelpService;
+class PrintService;
+class ScheduleOpener;
+class UpdateCenter;
 class InputPanel;
 class SpreadGrid;
 class WebLinks;
@@ -133,10 +133,12 @@ private:
     SpreadInputs fieldValues() const override;
     const SpreadTable& spread() const override { return lastSpread_; }
     const RegionalSettings& regional() const override { return options_.regional; }
-    PrintController& printing();      // the chart, the preview and the printer, made on first use
-    update::UpdateService& updates(); // the version check and download, made on first use
-    WebLinks& webLinks();             // the maker's addresses, read from the settings file
-    HelpClient& help();               // the help, opened on the first request
+    // The services of the extras module, which is loaded on the first use of any of them.
+    PrintService& printing();    // the chart, the preview and the printer
+    UpdateCenter& updates();     // the version check and download, kept for the run
+    HelpService& help();         // the help, opened on the first request
+    ScheduleOpener& schedules(); // the payment schedule windows
+    WebLinks& webLinks();        // the maker's addresses, read from the settings file
     void quitHelp();
 
     // Connects a signal to a handler that runs guarded, with the signal's sender.
@@ -163,9 +165,10 @@ private:
     QPersistentModelIndex popupCell_; // the grid's cell under the mouse when the pop-up opened
 
     std::unique_ptr<WebLinks> webLinks_;
-    HelpClient* help_ = nullptr;
-    PrintController* printing_ = nullptr;
-    update::UpdateService* updates_ = nullptr; // keeps a successful version check for the run
+    std::unique_ptr<HelpService> help_;
+    std::unique_ptr<PrintService> printing_;
+    std::unique_ptr<UpdateCenter> updates_;
+    std::unique_ptr<ScheduleOpener> schedules_;
 
     bool activatedBefore_ = false;
     bool placed_ = false;

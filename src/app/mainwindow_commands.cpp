@@ -1,19 +1,17 @@
 // The main window's commands that open other windows or hand an address to the desktop:
 // printing, the update center, the about and disclaimer windows, the help and the maker's web pages
 // and mailboxes. Each window, the printer, the help engine and the addresses are made on first use,
-// so start-up pays for none of them.
+// and printing, the update center and the help come from the extras module, loaded then too, so
+// start-up pays for none of them.
 
 #include "app/mainwindow.h"
 
 #include "app/application.h"
 #include "app/inputpanel.h"
 
-#include "help/helpclient.h"
-#include "help/helpwindow.h"
+#include "app/extras.h"
+#include "app/extrasloader.h"
 #include "platform/weblinks.h"
-#include "print/printcontroller.h"
-#include "update/ui/updatewindow.h"
-#include "update/updateservice.h"
 #include "windows/aboutwindow.h"
 #include "windows/disclaimerwindow.h"
 #include "windows/modalwindow.h"
@@ -27,23 +25,24 @@ WebLinks& MainWindow::webLinks() {
     return *webLinks_;
 }
 
-HelpClient& MainWindow::help() {
-    if (!help_) {
-        help_ = options_.helpFolders.isEmpty()
-                    ? new HelpClient(HelpClient::defaultSearchFolders(), this)
-                    : new HelpClient(options_.helpFolders, this);
-    }
+HelpService& MainWindow::help() {
+    if (!help_)
+        help_ = LoadExtras().createHelp(options_.helpFolders, this);
     return *help_;
 }
 
-PrintController& MainWindow::printing() {
-    if (!printing_) {
-        printing_ = new PrintController(this);
-        printing_->setErrorReporter(&TarnwickApplication::reportException);
-        connect(printing_, &PrintController::helpRequested, this,
-                [this](int topic) { guarded(this, [&] { help().showContext(topic); }); });
-    }
+PrintService& MainWindow::printing() {
+    if (!printing_)
+        printing_ = LoadExtras().createPrint(
+            this, &TarnwickApplication::reportException,
+            [this](int topic) { guarded(this, [&] { help().showContext(topic); }); });
     return *printing_;
+}
+
+ScheduleOpener& MainWindow::schedules() {
+    if (!schedules_)
+        schedules_ = LoadExtras().createScheduleOpener();
+    return *schedules_;
 }
 
 SpreadInputs MainWindow::fieldValues() const {
@@ -59,20 +58,17 @@ void MainWindow::printerSetup() {
     printing().printerSetup(this);
 }
 
-update::UpdateService& MainWindow::updates() {
-    if (!updates_) {
-        updates_ = new update::UpdateService(this);
-        update::applyInternetSettings(*updates_, webLinks().settings());
+UpdateCenter& MainWindow::updates() {
+    if (!updates_)
         // Starting an update ends the program without closing the window: what the user
         // entered is written first.
-        connect(updates_, &update::UpdateService::aboutToStartUpdate, this,
-                [this] { guarded(this, [&] { saveLastValues(); }); });
-    }
+        updates_ = LoadExtras().createUpdateCenter(
+            webLinks().settings(), [this] { guarded(this, [&] { saveLastValues(); }); }, this);
     return *updates_;
 }
 
 void MainWindow::showUpdate() {
-    update::showUpdateCenter(this, updates());
+    updates().show(this);
 }
 
 void MainWindow::quitHelp() {

@@ -4,13 +4,13 @@
 // that is while the grid shows a calculated spread.
 
 #include "app/application.h"
+#include "app/extras.h"
 #include "app/mainwindow.h"
 #include "calc/schedule_cell.h"
 #include "calc/writers.h"
 #include "platform/savefile.h"
 #include "platform/spreadgrid.h"
-#include "schedule/schedulewindow.h"
-#include "schedule/tableclipboard.h"
+#include "platform/tableclipboard.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -123,7 +123,7 @@ void MainWindow::openScheduleAt(int column, int row) {
     const std::optional<ScheduleRequest> request =
         ScheduleRequestForCell(lastRequest_.mode, lastSpread_, inputs, column, row);
     if (request)
-        ScheduleWindow::open(*request, options_.regional, this);
+        schedules().open(*request, options_.regional, this);
 }
 
 void MainWindow::copySpread() {

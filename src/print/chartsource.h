@@ -11,7 +11,7 @@ namespace tarnwick {
 
 class ChartSource {
 public:
-    virtual ~ChartSource();
+    virtual ~ChartSource() = default;
     virtual CalcMode mode() const = 0;
     // Loan, interest, term and payment as the four entry fields hold them now.
     virtual SpreadInputs fieldValues() const = 0;

@@ -5,8 +5,6 @@
 
 namespace tarnwick {
 
-ChartSource::~ChartSource() = default;
-
 using report::BandType;
 using report::Label;
 

@@ -3,6 +3,7 @@
 // pages of the report being previewed, the captions of the progress window, the preview hook
 // and the progress monitor, and prints or saves the prepared pages.
 
+#include "report/printerror.h"
 #include "report/reportpage.h"
 
 #include <QPageLayout>
@@ -26,12 +27,6 @@ public:
     virtual void start(const QString& caption, const QString& label, int maximum) = 0;
     virtual bool advance(int done) = 0;
     virtual void finish() = 0;
-};
-
-// Printing could not start or a page could not be put on paper.
-class PrintError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 enum class PrintOutcome { Printed, Cancelled };

@@ -4,9 +4,9 @@
 #include "calc/schedule_writers.h"
 #include "platform/currencyedit.h"
 #include "platform/savefile.h"
+#include "platform/tableclipboard.h"
 #include "schedule/schedulechart.h"
 #include "schedule/schedulemodel.h"
-#include "schedule/tableclipboard.h"
 
 #include <QAccessibleWidget>
 #include <QAction>

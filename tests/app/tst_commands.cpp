@@ -4,10 +4,7 @@
 #include "../update/httptestserver.h"
 #include "app/application.h"
 #include "app/mainwindow.h"
-#include "help/helpwindow.h"
 #include "platform/flatbutton.h"
-#include "print/previewwindow.h"
-#include "update/updateservice.h"
 #include "windows/aboutwindow.h"
 #include "windows/disclaimerwindow.h"
 
@@ -21,6 +18,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -29,6 +27,18 @@
 using namespace tarnwick;
 
 namespace {
+
+// The help, preview and update windows come from the extras module, whose classes are not the
+// test's own: they are found by class name.
+bool isA(const QObject* object, const char* className) {
+    return object && qstrcmp(object->metaObject()->className(), className) == 0;
+}
+
+// The topic the help window shows.
+QUrl currentTopic(const QWidget* help) {
+    const auto* view = help->findChild<QTextBrowser*>(QStringLiteral("topicView"));
+    return view ? view->source() : QUrl();
+}
 
 // What a modal window looked like while it was open, taken from inside its own event loop.
 struct Seen {
@@ -94,10 +104,10 @@ class TestCommands : public QObject {
 
     QAction* action(const char* name) const { return w_->findChild<QAction*>(QLatin1String(name)); }
 
-    static HelpWindow* helpWindow() {
+    static QWidget* helpWindow() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* help = qobject_cast<HelpWindow*>(w); help && help->isVisible())
-                return help;
+            if (isA(w, "tarnwick::HelpWindow") && w->isVisible())
+                return w;
         return nullptr;
     }
 
@@ -230,8 +240,8 @@ private slots:
             action(qPrintable(how))->trigger();
         }
         QTRY_VERIFY(helpWindow());
-        HelpWindow* help = helpWindow();
-        QCOMPARE(help->currentTopic().fileName(), topic);
+        QWidget* help = helpWindow();
+        QCOMPARE(currentTopic(help).fileName(), topic);
         auto* tabs = help->findChild<QTabWidget*>(QStringLiteral("navigation"));
         QVERIFY(tabs);
         QCOMPARE(tabs->tabText(tabs->currentIndex()).remove(QLatin1Char('&')), tab);
@@ -285,9 +295,12 @@ private slots:
         QTest::keyClick(loan, Qt::Key_Tab);
         ModalCloser closer; // the center, and the box saying the page could not be read
         action("updateAction")->trigger();
-        auto* service = w.findChild<update::UpdateService*>();
+        QObject* service = nullptr;
+        for (QObject* child : w.findChildren<QObject*>())
+            if (isA(child, "tarnwick::update::UpdateService"))
+                service = child;
         QVERIFY(service);
-        emit service->aboutToStartUpdate();
+        QVERIFY(QMetaObject::invokeMethod(service, "aboutToStartUpdate")); // emits the signal
         QFile ini(dir_.filePath(QStringLiteral("Tarnwk.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY2(ini.readAll().contains("Loan=123456"), "the loan typed in this run is saved");
@@ -303,14 +316,14 @@ private slots:
         // Polled, not queued once: the chart is prepared with the event loop running.
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            auto* preview = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
-            if (!preview || !preview->isVisible())
+            QWidget* preview = QApplication::activeModalWidget();
+            if (!isA(preview, "tarnwick::PreviewWindow") || !preview->isVisible())
                 return;
             poll.stop();
             previewTitle = preview->windowTitle();
             QTest::keyClick(preview, Qt::Key_F1);
             QTRY_VERIFY(helpWindow());
-            helpTopic = helpWindow()->currentTopic().fileName();
+            helpTopic = currentTopic(helpWindow()).fileName();
             QVERIFY(preview->isVisible());
             preview->close();
         });
@@ -327,7 +340,7 @@ private slots:
         open();
         QString text;
         QPointer<QWidget> boxOwner;
-        QPointer<PreviewWindow> shown;
+        QPointer<QWidget> shown;
         bool stillOpen = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
@@ -338,7 +351,7 @@ private slots:
                 box->button(QMessageBox::Ok)->click();
                 return;
             }
-            auto* preview = qobject_cast<PreviewWindow*>(modal);
+            QWidget* preview = isA(modal, "tarnwick::PreviewWindow") ? modal : nullptr;
             if (!preview || !preview->isVisible())
                 return;
             if (!shown) {

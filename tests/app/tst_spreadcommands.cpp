@@ -7,7 +7,6 @@
 #include "boxanswerer.h"
 #include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
-#include "schedule/schedulewindow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -45,11 +44,14 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QList<ScheduleWindow*> scheduleWindows() {
-    QList<ScheduleWindow*> found;
+// The schedule windows come from the extras module, whose classes are not the test's own: they
+// are found by class name.
+QList<QWidget*> scheduleWindows() {
+    QList<QWidget*> found;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<ScheduleWindow*>(w); s && s->isVisible())
-            found << s;
+        if (qstrcmp(w->metaObject()->className(), "tarnwick::ScheduleWindow") == 0 &&
+            w->isVisible())
+            found << w;
     return found;
 }
 
@@ -173,7 +175,7 @@ void TestSpreadCommands::cellOfEachModeGivesItsFourValues() {
     QVERIFY(w_->hasSpread());
     QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(column, row));
     QTRY_COMPARE(scheduleWindows().size(), 1);
-    const ScheduleWindow* s = scheduleWindows().first();
+    const QWidget* s = scheduleWindows().first();
     QTEST(label(s, "loanValue"), "loan");
     QTEST(label(s, "rateValue"), "rate");
     QTEST(label(s, "termValue"), "term");
@@ -496,7 +498,7 @@ void TestSpreadCommands::scheduleCsvIsTheTools() {
     const QString path = dir_.filePath(QStringLiteral("schedule.csv"));
     QFile::remove(path);
     // Ctrl+S in the schedule window is its own Save as CSV, not the main window's export.
-    ScheduleWindow* s = scheduleWindows().first();
+    QWidget* s = scheduleWindows().first();
     QVERIFY(QTest::qWaitForWindowActive(s));
     QTest::keySequence(s, QKeySequence::Save);
     QFileDialog* dialog = nullptr;

@@ -11,7 +11,7 @@ import subprocess
 import sys
 import tempfile
 
-from release import check_elf, compare_files, expected_files, fail, run
+from release import check_elf, check_extras_found, compare_files, expected_files, fail, run
 
 # Loaded by Qt at run time, so dpkg-shlibdeps cannot find them in the programs.
 RUNTIME_ONLY = {"libqt6sql6-sqlite", "libqt6svg6", "fonts-liberation2"}
@@ -119,6 +119,8 @@ def main():
             check_elf(program)
             if ".debug_info" in run(["readelf", "-S", "-W", program]):
                 fail(program + " is not stripped")
+        if gui:
+            check_extras_found(root, build_dir)
     print("the package's fields, dependencies and files are as expected")
 
 

@@ -27,6 +27,20 @@ def help_collection_built(build_dir):
     return False
 
 
+def install_libdir(build_dir):
+    """The library folder below the prefix that the build was configured with (GNUInstallDirs)."""
+    with open(os.path.join(build_dir, "CMakeCache.txt"), encoding="utf-8") as cache:
+        for line in cache:
+            if line.startswith("CMAKE_INSTALL_LIBDIR:"):
+                return line.split("=", 1)[1].strip()
+    fail("CMakeCache.txt names no CMAKE_INSTALL_LIBDIR")
+
+
+def extras_module(build_dir):
+    """The module of help, printing, update center and schedules, relative to the root."""
+    return "usr/%s/tarnwick/libtarnwick-extras.so" % install_libdir(build_dir)
+
+
 def expected_files(build_dir, app_id, gui):
     """Every file below the prefix, relative to the root of the file system."""
     files = {
@@ -36,6 +50,7 @@ def expected_files(build_dir, app_id, gui):
     if gui:
         files |= {
             "usr/bin/tarnwick",
+            extras_module(build_dir),
             "usr/share/applications/%s.desktop" % app_id,
             "usr/share/icons/hicolor/scalable/apps/%s.svg" % app_id,
             "usr/share/metainfo/%s.metainfo.xml" % app_id,
@@ -57,3 +72,14 @@ def check_elf(path):
     dynamic = run(["readelf", "-d", "-W", path])
     if "RPATH" in dynamic or "RUNPATH" in dynamic:
         fail("%s has a run-time search path:\n%s" % (path, dynamic))
+
+
+def check_extras_found(root, build_dir):
+    """The installed program looks for its module where it is installed: the folder relative to
+    its bin folder that it carries is the module's."""
+    module = extras_module(build_dir)
+    check_elf(os.path.join(root, module))
+    relative = os.path.relpath(os.path.dirname("/" + module), "/usr/bin")
+    with open(os.path.join(root, "usr/bin/tarnwick"), "rb") as program:
+        if (relative.encode() + b"\0") not in program.read():
+            fail("usr/bin/tarnwick does not look for its module in %s" % relative)

@@ -1,4 +1,4 @@
-#include "schedule/tableclipboard.h"
+#include "platform/tableclipboard.h"
 
 #include "platform/spreadgrid.h"
 

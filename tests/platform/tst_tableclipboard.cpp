@@ -2,7 +2,7 @@
 
 #include "calc/spread.h"
 #include "platform/spreadgrid.h"
-#include "schedule/tableclipboard.h"
+#include "platform/tableclipboard.h"
 
 #include <QApplication>
 #include <QClipboard>

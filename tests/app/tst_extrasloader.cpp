@@ -1,0 +1,112 @@
+// The main window without its extras module: every command that needs it says which file is
+// missing and where it was looked for, and the program goes on; once the module is there, the
+// next command loads it. A process of its own: a loaded module stays loaded.
+
+#include "app/application.h"
+#include "app/extrasloader.h"
+#include "app/mainwindow.h"
+#include "boxanswerer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace tarnwick;
+
+class TestExtrasLoader : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;   // the settings file
+    QTemporaryDir empty_; // a plugin folder without the module
+    QByteArray moduleDir_ = qgetenv("TARNWICK_PLUGIN_PATH");
+    std::unique_ptr<MainWindow> w_;
+
+    MainWindow& open() {
+        MainWindowOptions o;
+        o.appPath = dir_.path() + QLatin1Char('/');
+        o.settingsPath = dir_.filePath(QStringLiteral("Tarnwk.ini"));
+        o.regional = RegionalSettings::UnitedStates();
+        o.helpFolders = {dir_.path()};
+        w_ = std::make_unique<MainWindow>(o);
+        w_->show();
+        if (!QTest::qWaitForWindowActive(w_.get()))
+            qWarning("main window did not become active");
+        return *w_;
+    }
+    QAction* action(const char* name) const { return w_->findChild<QAction*>(QLatin1String(name)); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(!moduleDir_.isEmpty(), "TARNWICK_PLUGIN_PATH names the built module's folder");
+        QVERIFY(QFile::exists(QDir(QString::fromLocal8Bit(moduleDir_)).filePath(ExtrasFileName())));
+        qputenv("TARNWICK_PLUGIN_PATH", QFile::encodeName(empty_.path()));
+    }
+    void cleanup() { w_.reset(); }
+
+    void eachCommandSaysWhatIsMissing_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("help") << "helpContentsAction";
+        QTest::newRow("help index") << "helpSearchAction";
+        QTest::newRow("print") << "printAction";
+        QTest::newRow("printer setup") << "printerSetupAction";
+        QTest::newRow("update center") << "updateAction";
+        QTest::newRow("payment schedule") << "scheduleAction";
+    }
+    void eachCommandSaysWhatIsMissing() {
+        QFETCH(QString, command);
+        open();
+        QVERIFY(action("printAction")->isEnabled());
+        BoxAnswerer boxes;
+        QAction* a = action(qPrintable(command));
+        QVERIFY(a);
+        a->trigger();
+        QTRY_COMPARE(boxes.boxes.size(), 1);
+        const QString text = boxes.boxes.first().text;
+        QVERIFY2(text.contains(QStringLiteral("libtarnwick-extras.so")), qPrintable(text));
+        // Every folder searched: beside the program, the installed folder and the variable's.
+        QVERIFY2(text.contains(QCoreApplication::applicationDirPath()), qPrintable(text));
+        QVERIFY2(text.contains(empty_.path()), qPrintable(text));
+        const QStringList folders = ExtrasSearchFolders(QCoreApplication::applicationDirPath());
+        QCOMPARE(folders.size(), 3);
+        for (const QString& folder : folders)
+            QVERIFY2(text.contains(folder), qPrintable(folder));
+        // Nothing else went wrong: the spread and its commands stay as they were.
+        QVERIFY(w_->hasSpread());
+        QVERIFY(action("printAction")->isEnabled());
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                               [](const QWidget* t) { return t->isVisible(); }),
+                 1);
+    }
+
+    // A module put in place later is loaded by the next command.
+    void theNextCommandLoadsAModuleFoundLater() {
+        open();
+        qputenv("TARNWICK_PLUGIN_PATH", moduleDir_);
+        BoxAnswerer boxes;
+        action("scheduleAction")->trigger();
+        QWidget* schedule = nullptr;
+        QTRY_VERIFY((schedule = [] {
+                        for (QWidget* t : QApplication::topLevelWidgets())
+                            if (qstrcmp(t->metaObject()->className(), "tarnwick::ScheduleWindow") ==
+                                    0 &&
+                                t->isVisible())
+                                return t;
+                        return static_cast<QWidget*>(nullptr);
+                    }()) != nullptr);
+        QVERIFY(boxes.boxes.isEmpty());
+        schedule->close();
+    }
+};
+
+int main(int argc, char** argv) {
+    TarnwickApplication app(argc, argv);
+    TestExtrasLoader test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_extrasloader.moc"
