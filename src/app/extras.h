@@ -71,9 +71,11 @@ public:
     virtual ~Extras() = default;
     // Looks for the help collection in folders, in order; empty: the usual places.
     virtual std::unique_ptr<HelpService> createHelp(const QStringList& folders, QObject* owner) = 0;
-    // Failures go to reporter; F1 in the preview calls help with the preview's topic.
+    // Failures go to reporter; F1 in the preview calls help with the preview's topic. The
+    // chart's footer shows webAddress, the maker's site.
     virtual std::unique_ptr<PrintService> createPrint(QWidget* window, ErrorReporter reporter,
-                                                      std::function<void(int topic)> help) = 0;
+                                                      std::function<void(int topic)> help,
+                                                      const QString& webAddress) = 0;
     // beforeUpdate runs when an update is about to start and end the program.
     virtual std::unique_ptr<UpdateCenter> createUpdateCenter(const InternetSettings& settings,
                                                              std::function<void()> beforeUpdate,

@@ -35,7 +35,8 @@ PrintService& MainWindow::printing() {
     if (!printing_)
         printing_ = LoadExtras().createPrint(
             this, &TarnwickApplication::reportException,
-            [this](int topic) { guarded(this, [&] { help().showContext(topic); }); });
+            [this](int topic) { guarded(this, [&] { help().showContext(topic); }); },
+            webLinks().homePageCaption());
     return *printing_;
 }
 

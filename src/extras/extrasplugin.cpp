@@ -3,6 +3,7 @@
 #include "help/helpclient.h"
 #include "help/helpwindow.h"
 #include "platform/internetsettings.h"
+#include "print/paymentchart.h"
 #include "print/printcontroller.h"
 #include "schedule/schedulewindow.h"
 #include "update/ui/updatewindow.h"
@@ -89,8 +90,10 @@ std::unique_ptr<HelpService> ExtrasPlugin::createHelp(const QStringList& folders
 }
 
 std::unique_ptr<PrintService> ExtrasPlugin::createPrint(QWidget* window, ErrorReporter reporter,
-                                                        std::function<void(int topic)> help) {
+                                                        std::function<void(int topic)> help,
+                                                        const QString& webAddress) {
     auto* controller = new PrintController(window);
+    controller->chart().setWebAddress(webAddress);
     controller->setErrorReporter(std::move(reporter));
     if (help)
         QObject::connect(controller, &PrintController::helpRequested, controller,

@@ -15,7 +15,8 @@ class ExtrasPlugin : public QObject, public Extras {
 public:
     std::unique_ptr<HelpService> createHelp(const QStringList& folders, QObject* owner) override;
     std::unique_ptr<PrintService> createPrint(QWidget* window, ErrorReporter reporter,
-                                              std::function<void(int topic)> help) override;
+                                              std::function<void(int topic)> help,
+                                              const QString& webAddress) override;
     std::unique_ptr<UpdateCenter> createUpdateCenter(const InternetSettings& settings,
                                                      std::function<void()> beforeUpdate,
                                                      QObject* owner) override;

@@ -3,6 +3,7 @@
 // header with the three loan variables the mode holds fixed, one boxed row per grid row and a
 // footer with the application title, the maker's web address and the disclaimer.
 
+#include "calc/version.h"
 #include "print/chartsource.h"
 #include "report/report.h"
 
@@ -10,9 +11,9 @@
 
 namespace tarnwick {
 
-// The footer's application title; repoint it at the generated version header when it lands.
-inline constexpr const char* ChartApplicationTitle = "Tarnwick, 1.6.08";
-inline constexpr const char* DefaultWebAddress = "www.tarnwick.example";
+// The footer's application title is "Tarnwick, " and the program's version (calc/version.h).
+// Until the program names the maker's site from its settings.
+inline constexpr const char* DefaultWebAddress = "www.pellandor.example";
 
 class PaymentChart {
 public:
@@ -46,7 +47,9 @@ private:
 
     report::Report report_;
     const ChartSource* source_ = nullptr;
-    QString applicationTitle_ = QString::fromLatin1(ChartApplicationTitle);
+    QString applicationTitle_ =
+        QStringLiteral("Tarnwick, ") +
+        QString::fromLatin1(ProgramVersion.data(), static_cast<qsizetype>(ProgramVersion.size()));
     int nextRow_ = 0;
 
     report::Label* titleLabel_ = nullptr;

@@ -12,14 +12,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -331,6 +334,48 @@ private slots:
         action("printAction")->trigger();
         QVERIFY(!previewTitle.isEmpty());
         QCOMPARE(helpTopic, QStringLiteral("preview.html"));
+    }
+
+    // The printed chart names the maker's site from the settings file and the program's version.
+    // Saved as a PDF from the preview, as a user without a printer keeps it.
+    void printedChartNamesTheSiteOfTheSettings() {
+        open("[Internet]\nHomePage=https://loans.bank.test/\n");
+        QString pdf;
+        bool pressed = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
+                // Typed into the dialog's name field, as a user does.
+                pdf = dir_.filePath(QStringLiteral("chart.pdf"));
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pdf);
+                QMetaObject::invokeMethod(dialog, "accept");
+                return;
+            }
+            if (!isA(modal, "tarnwick::PreviewWindow") || !modal->isVisible())
+                return;
+            if (!pdf.isEmpty() && QFile::exists(pdf)) {
+                poll.stop();
+                modal->close();
+                return;
+            }
+            auto* save = modal->findChild<QToolButton*>(QStringLiteral("savePdfButton"));
+            if (save && !pressed) {
+                pressed = true;
+                QTimer::singleShot(0, save, [save] { QTest::mouseClick(save, Qt::LeftButton); });
+            }
+        });
+        poll.start(50);
+        action("printAction")->trigger();
+        QVERIFY(!pdf.isEmpty() && QFile::exists(pdf));
+        QVERIFY2(pdf.startsWith(dir_.path()), qPrintable(pdf)); // nothing written elsewhere
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(20000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(page.contains(QStringLiteral("loans.bank.test")), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("Tarnwick, 1.6.08")), qPrintable(page));
     }
 
     // Print in the preview without a printer (none is installed offscreen): under the usual
