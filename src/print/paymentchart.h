@@ -12,7 +12,7 @@
 namespace tarnwick {
 
 // The footer's application title is "Tarnwick, " and the program's version (calc/version.h).
-// Until the program names the maker's site from its settings.
+// The footer's address until setWebAddress() names the one of the settings.
 inline constexpr const char* DefaultWebAddress = "www.pellandor.example";
 
 class PaymentChart {
@@ -24,7 +24,6 @@ public:
     // Where the next runs read from; it must outlive them.
     void setSource(const ChartSource* source) { source_ = source; }
     void setWebAddress(const QString& host);
-    void setApplicationTitle(const QString& title) { applicationTitle_ = title; }
 
     report::Report& report() { return report_; }
 
