@@ -6,7 +6,6 @@
 #include "app/application.h"
 #include "app/extras.h"
 #include "app/mainwindow.h"
-#include "calc/schedule_cell.h"
 #include "calc/writers.h"
 #include "platform/savefile.h"
 #include "platform/spreadgrid.h"
@@ -114,21 +113,22 @@ void MainWindow::openScheduleOfSelectedCell() {
 // A cell without a result (the sample grid, a failed calculation, an axis label) opens
 // nothing; a cell whose values have no schedule says why.
 void MainWindow::openScheduleAt(int column, int row) {
-    if (!hasSpread_)
-        return;
-    SpreadInputs inputs = lastRequest_.inputs;
-    const ModeInfo* m = ModeInfoFor(lastRequest_.mode);
-    if (m && m->readsTerm)
-        inputs.Term = lastRequest_.termMonths; // the months the spread used
-    const std::optional<ScheduleRequest> request =
-        ScheduleRequestForCell(lastRequest_.mode, lastSpread_, inputs, column, row);
-    if (request)
+    if (const std::optional<ScheduleRequest> request = session_.scheduleRequestAt(column, row))
         schedules().open(*request, options_.regional, this);
 }
 
+// The texts of the kept table, row by row, as the grid shows them.
 void MainWindow::copySpread() {
-    if (hasSpread_)
-        CopySpreadToClipboard(*spreadGrid_);
+    if (!session_.hasSpread())
+        return;
+    const SpreadTable& table = session_.table();
+    TextTable rows;
+    for (int r = 0; r < SpreadRows; ++r) {
+        QStringList& row = rows.emplace_back();
+        for (int c = 0; c < SpreadColumns; ++c)
+            row << QString::fromStdString(table.text[c][r]);
+    }
+    CopyTextTable(rows);
 }
 
 void MainWindow::chooseExportFile() {
@@ -142,10 +142,10 @@ void MainWindow::chooseExportFile() {
 }
 
 bool MainWindow::exportSpread(const QString& path) {
-    if (!hasSpread_)
+    if (!session_.hasSpread())
         return false;
     std::ostringstream csv;
-    WriteSpreadCsv(csv, lastSpread_);
+    WriteSpreadCsv(csv, session_.table());
     return saveUserFile(this, tr("Export Spread"), tr("The spread could not be saved to %1:\n%2"),
                         path, QByteArray::fromStdString(csv.str()));
 }
