@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 
 #include "app/application.h"
-#include "app/extras.h"
 #include "app/extrasloader.h"
 #include "app/inputpanel.h"
 #include "app/lastvalues.h"
@@ -12,7 +11,7 @@
 #include "calc/version.h"
 #include "platform/spreadgrid.h"
 #include "platform/weblinks.h"
-#include "report/printerror.h"
+#include "services/services.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -230,8 +229,8 @@ void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
         reportFailure(e.what());
         --handlerDepth_;
         return;
-    } catch (const report::PrintError& e) {
-        // What went wrong with the printer and what to do, under the usual text.
+    } catch (const ServiceError& e) {
+        // What went wrong (with the printer, say) and what to do, under the usual text.
         reportFailure(UnidentifiedErrorMessage, QString::fromUtf8(e.what()));
     } catch (...) {
         reportFailure(UnidentifiedErrorMessage);

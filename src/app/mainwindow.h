@@ -12,7 +12,6 @@
 #include "calc/format.h"
 #include "calc/modes.h"
 #include "calc/spread.h"
-#include "print/chartsource.h"
 #include "session/spreadsession.h"
 
 #include <QMainWindow>
@@ -32,12 +31,8 @@ class QMenu;
 
 namespace tarnwick {
 
-class Extras;
-class HelpService;
-class PrintService;
-class ScheduleOpener;
-class UpdateCenter;
 class InputPanel;
+class Services;
 class SpreadGrid;
 class WebLinks;
 
@@ -55,9 +50,8 @@ QPoint CentredTopLeft(const QSize& frame, const QRect& available);
 
 // The window is the view of a SpreadSession: it feeds the session its fields and step choices
 // (SpreadFeed), writes the cells to the grid as the session makes them, and reads the session's
-// table for copy, export, print and the schedule. It is also what the printed chart reads
-// (ChartSource): the mode, the fields, the kept table.
-class MainWindow : public QMainWindow, private ChartSource, private SpreadFeed {
+// table for copy, export, print and the schedule.
+class MainWindow : public QMainWindow, private SpreadFeed {
     Q_OBJECT
 public:
     explicit MainWindow(const MainWindowOptions& options, QWidget* parent = nullptr);
@@ -67,7 +61,7 @@ public:
     // hasSpread() is true while the grid shows the table as a usable result, which is while
     // printing is enabled.
     const SpreadSession& session() const { return session_; }
-    CalcMode mode() const override { return session_.mode(); }
+    CalcMode mode() const { return session_.mode(); }
     const SpreadInputs& inputs() const { return session_.inputs(); }
     const SpreadTable& lastSpread() const { return session_.table(); }
     bool hasSpread() const { return session_.hasSpread(); }
@@ -129,22 +123,16 @@ private:
     void recoverFromMathError(QObject* sender);
     void returnToField(Variable field);
     void reportFailure(std::string_view message, const QString& detail = QString());
-    // What the chart reads at print time.
-    SpreadInputs fieldValues() const override;
-    const SpreadTable& spread() const override { return session_.table(); }
-    const RegionalSettings& regional() const override { return options_.regional; }
     // What a calculation reads from the input panel and writes to the grid.
     CalcMode pickedMode() const override;
     double fieldValue(Variable v) const override;
     void zeroTermReplaced(double term) override;
     double stepValue(Step s) const override;
     void cellMade(const SpreadCell& cell) override;
-    // The services of the extras module, which is loaded on the first use of any of them.
-    PrintService& printing();    // the chart, the preview and the printer
-    UpdateCenter& updates();     // the version check and download, kept for the run
-    HelpService& help();         // the help, opened on the first request
-    ScheduleOpener& schedules(); // the payment schedule windows
-    WebLinks& webLinks();        // the maker's addresses, read from the settings file
+    // The services of the extras module (the help, printing, the update center and the
+    // schedule windows), which is loaded on the first use of any of them.
+    Services& services();
+    WebLinks& webLinks(); // the maker's addresses, read from the settings file
     void quitHelp();
 
     // Connects a signal to a handler that runs guarded, with the signal's sender.
@@ -167,10 +155,7 @@ private:
     QPersistentModelIndex popupCell_; // the grid's cell under the mouse when the pop-up opened
 
     std::unique_ptr<WebLinks> webLinks_;
-    std::unique_ptr<HelpService> help_;
-    std::unique_ptr<PrintService> printing_;
-    std::unique_ptr<UpdateCenter> updates_;
-    std::unique_ptr<ScheduleOpener> schedules_;
+    std::unique_ptr<Services> services_;
 
     bool activatedBefore_ = false;
     bool placed_ = false;

@@ -9,9 +9,9 @@
 #include "app/application.h"
 #include "app/inputpanel.h"
 
-#include "app/extras.h"
 #include "app/extrasloader.h"
 #include "platform/weblinks.h"
+#include "services/services.h"
 #include "windows/aboutwindow.h"
 #include "windows/disclaimerwindow.h"
 #include "windows/modalwindow.h"
@@ -25,56 +25,47 @@ WebLinks& MainWindow::webLinks() {
     return *webLinks_;
 }
 
-HelpService& MainWindow::help() {
-    if (!help_)
-        help_ = LoadExtras().createHelp(options_.helpFolders, this);
-    return *help_;
+Services& MainWindow::services() {
+    if (!services_) {
+        ServiceContext context;
+        context.mainWindow = this;
+        context.reportError = &TarnwickApplication::reportException;
+        context.requestHelp = [this](int topic) {
+            guarded(this, [&] { services().help().showContext(topic); });
+        };
+        context.internet = &webLinks().settings();
+        context.helpFolders = options_.helpFolders;
+        // Starting an update ends the program without closing the window: what the user
+        // entered is written first.
+        context.beforeUpdate = [this] { guarded(this, [&] { saveLastValues(); }); };
+        services_ = LoadExtras().open(context);
+    }
+    return *services_;
 }
 
-PrintService& MainWindow::printing() {
-    if (!printing_)
-        printing_ = LoadExtras().createPrint(
-            this, &TarnwickApplication::reportException,
-            [this](int topic) { guarded(this, [&] { help().showContext(topic); }); },
-            webLinks().homePageCaption());
-    return *printing_;
-}
-
-ScheduleOpener& MainWindow::schedules() {
-    if (!schedules_)
-        schedules_ = LoadExtras().createScheduleOpener();
-    return *schedules_;
-}
-
-SpreadInputs MainWindow::fieldValues() const {
-    return {inputPanel_->value(Variable::Loan), inputPanel_->value(Variable::Interest),
-            inputPanel_->value(Variable::Term), inputPanel_->value(Variable::Payment)};
-}
-
+// The chart prints the fields as they hold them now, with the kept table.
 void MainWindow::print() {
-    printing().print(*this);
+    PaymentChartData chart{
+        session_.mode(),
+        {inputPanel_->value(Variable::Loan), inputPanel_->value(Variable::Interest),
+         inputPanel_->value(Variable::Term), inputPanel_->value(Variable::Payment)},
+        session_.table(),
+        options_.regional,
+        webLinks().homePageCaption()};
+    services().printing().printChart(chart);
 }
 
 void MainWindow::printerSetup() {
-    printing().printerSetup(this);
-}
-
-UpdateCenter& MainWindow::updates() {
-    if (!updates_)
-        // Starting an update ends the program without closing the window: what the user
-        // entered is written first.
-        updates_ = LoadExtras().createUpdateCenter(
-            webLinks().settings(), [this] { guarded(this, [&] { saveLastValues(); }); }, this);
-    return *updates_;
+    services().printing().printerSetup();
 }
 
 void MainWindow::showUpdate() {
-    updates().show(this);
+    services().updates().show();
 }
 
 void MainWindow::quitHelp() {
-    if (help_)
-        help_->quit();
+    if (services_)
+        services_->help().quit();
 }
 
 void MainWindow::showDisclaimer() {
@@ -86,13 +77,13 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::helpContents() {
-    help().showContents();
+    services().help().showContents();
 }
 void MainWindow::helpSearch() {
-    help().showIndex();
+    services().help().showIndex();
 }
 void MainWindow::helpOnHelp() {
-    help().showHelpOnHelp();
+    services().help().showHelpOnHelp();
 }
 
 void MainWindow::openHomePage() {

@@ -4,12 +4,12 @@
 // that is while the grid shows a calculated spread.
 
 #include "app/application.h"
-#include "app/extras.h"
 #include "app/mainwindow.h"
 #include "calc/writers.h"
 #include "platform/savefile.h"
 #include "platform/spreadgrid.h"
 #include "platform/tableclipboard.h"
+#include "services/services.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -114,7 +114,7 @@ void MainWindow::openScheduleOfSelectedCell() {
 // nothing; a cell whose values have no schedule says why.
 void MainWindow::openScheduleAt(int column, int row) {
     if (const std::optional<ScheduleRequest> request = session_.scheduleRequestAt(column, row))
-        schedules().open(*request, options_.regional, this);
+        services().schedules().open(*request, options_.regional, this);
 }
 
 // The texts of the kept table, row by row, as the grid shows them.

@@ -33,13 +33,16 @@ PaymentChart::PaymentChart() {
     report_.orientation = QPageLayout::Portrait;
     report_.beforePrint = [this](bool&) {
         applicationTitleLabel_->setText(applicationTitle_);
+        webAddressLabel_->setText(data_ && !data_->webAddress.isEmpty()
+                                      ? data_->webAddress
+                                      : QString::fromLatin1(DefaultWebAddress));
         nextRow_ = 0;
     };
     report_.needData = [this](bool& moreData) {
-        moreData = source_ && nextRow_ < SpreadRows;
+        moreData = data_ && nextRow_ < SpreadRows;
         if (!moreData)
             return;
-        const SpreadTable& table = source_->spread();
+        const SpreadTable& table = data_->table;
         for (int column = 0; column < SpreadColumns; ++column)
             columnLabels_[std::size_t(column)]->setText(
                 QString::fromStdString(table.text[std::size_t(column)][std::size_t(nextRow_)]));
@@ -49,10 +52,6 @@ PaymentChart::PaymentChart() {
     buildPageHeader();
     buildDetail();
     buildPageFooter();
-}
-
-void PaymentChart::setWebAddress(const QString& host) {
-    webAddressLabel_->setText(host);
 }
 
 QString PaymentChart::titleFor(CalcMode mode) {
@@ -91,7 +90,7 @@ void PaymentChart::buildTitle() {
     printedAt.showDateTime(QStringLiteral("Printed at "));
     band.addLabel(printedAt);
     band.beforePrint = [this](bool&) {
-        titleLabel_->setText(source_ ? titleFor(source_->mode()) : QString());
+        titleLabel_->setText(data_ ? titleFor(data_->mode) : QString());
     };
 }
 
@@ -110,9 +109,9 @@ void PaymentChart::buildPageHeader() {
             Label::sizedToText(QPointF(valueLeft[i], 17), Qt::AlignLeft, arial(10, true)));
     }
     band.beforePrint = [this](bool&) {
-        if (!source_)
+        if (!data_)
             return;
-        const auto pairs = headerFor(source_->mode(), source_->fieldValues(), source_->regional());
+        const auto pairs = headerFor(data_->mode, data_->fields, data_->regional);
         for (std::size_t i = 0; i < 3; ++i) {
             headerCaptions_[i]->setText(pairs[i].caption);
             headerValues_[i]->setText(pairs[i].value);
@@ -144,7 +143,6 @@ void PaymentChart::buildPageFooter() {
     applicationTitleLabel_ = band.addLabel(title);
     Label web = Label::sizedToText(QPointF(765, 4), Qt::AlignRight, arial(8));
     web.setColor(windowText());
-    web.setText(QString::fromLatin1(DefaultWebAddress));
     webAddressLabel_ = band.addLabel(web);
     Label note1 = Label::sizedToText(QPointF(41, 33), Qt::AlignLeft, arial(8));
     note1.setText(QStringLiteral(

@@ -24,7 +24,7 @@ std::vector<ReportPage> prepare(PaymentChart& chart, const QPageSize& paper,
     printer.printer().setPageSize(paper);
     printer.printer().setPageMargins(margins, QPageLayout::Point);
     std::vector<ReportPage> pages;
-    printer.setPreviewHook([&] { pages = printer.pages(); });
+    printer.setPreviewHook([&](const report::PreparedReport& prepared) { pages = prepared.pages; });
     chart.report().previewReport(printer);
     return pages;
 }
@@ -102,7 +102,7 @@ void PaymentChartTest::titleAndHeaderByMode() {
     QFETCH(QStringList, header);
     TestChartSource source(mode, fields);
     PaymentChart chart;
-    chart.setSource(&source);
+    chart.setData(source.data());
     const auto pages = prepare(chart, QPageSize(QPageSize::Letter));
     QCOMPARE(pages.size(), std::size_t(1));
     const QStringList texts = pages[0].texts();
@@ -156,7 +156,7 @@ void PaymentChartTest::pagesByPaper() {
     QFETCH(QList<int>, rowsPerPage);
     TestChartSource source;
     PaymentChart chart;
-    chart.setSource(&source);
+    chart.setData(source.data());
     const auto prepared = prepare(chart, paper);
     QCOMPARE(int(prepared.size()), pages);
     for (std::size_t p = 0; p < prepared.size(); ++p) {
@@ -172,7 +172,7 @@ void PaymentChartTest::pagesByPaper() {
 void PaymentChartTest::twelveRowsCopiedFromTheTable() {
     TestChartSource source(CalcMode::Rate);
     PaymentChart chart;
-    chart.setSource(&source);
+    chart.setData(source.data());
     const QList<QStringList> rows = detailRows(prepare(chart, QPageSize(QPageSize::Letter)));
     QCOMPARE(rows.size(), 12);
     for (int r = 0; r < 12; ++r)
@@ -185,9 +185,10 @@ void PaymentChartTest::twelveRowsCopiedFromTheTable() {
 void PaymentChartTest::secondRunStartsAgainAtRowZero() {
     TestChartSource source;
     PaymentChart chart;
-    chart.setSource(&source);
+    chart.setData(source.data());
     const QList<QStringList> first = detailRows(prepare(chart, QPageSize(QPageSize::Letter)));
     source.set(CalcMode::Loan, {100000, 8.75, 360, 786.7});
+    chart.setData(source.data());
     const QList<QStringList> second = detailRows(prepare(chart, QPageSize(QPageSize::Letter)));
     QCOMPARE(first.size(), 12);
     QCOMPARE(second.size(), 12);
@@ -198,8 +199,8 @@ void PaymentChartTest::secondRunStartsAgainAtRowZero() {
 void PaymentChartTest::footerAndDateLine() {
     TestChartSource source;
     PaymentChart chart;
-    chart.setSource(&source);
-    chart.setWebAddress(QStringLiteral("loans.example.org"));
+    source.setWebAddress(QStringLiteral("loans.example.org"));
+    chart.setData(source.data());
     const QStringList texts = prepare(chart, QPageSize(QPageSize::Letter))[0].texts();
     const QStringList footer = texts.mid(texts.size() - 4);
     QCOMPARE(footer.at(0), QStringLiteral("Tarnwick, 1.6.08"));
@@ -214,7 +215,7 @@ void PaymentChartTest::longCellIsCutAtTheLabelEdges() {
     TestChartSource source;
     source.table().text[0][5] = std::string(40, 'W');
     PaymentChart chart;
-    chart.setSource(&source);
+    chart.setData(source.data());
     const auto pages = prepare(chart, QPageSize(QPageSize::Letter), QMarginsF(0, 0, 0, 0));
     QCOMPARE(pages.size(), std::size_t(1));
     QImage image(pages[0].paperSize.toSize(), QImage::Format_RGB32);
