@@ -1,7 +1,7 @@
 #include "app/lastvalues.h"
 
 #include "calc/errors.h"
-#include "platform/inifile.h"
+#include "settings/inifile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,10 +2,10 @@
 
 #include "help/helpclient.h"
 #include "help/helpwindow.h"
-#include "platform/internetsettings.h"
 #include "print/paymentchart.h"
 #include "print/printcontroller.h"
 #include "schedule/schedulewindow.h"
+#include "settings/internetsettings.h"
 #include "update/ui/updatewindow.h"
 #include "update/updateservice.h"
 

@@ -94,7 +94,7 @@ void ReportPrinter::savePdf(const PreparedReport& report, const QString& path) {
     // Made in memory, then written beside the target and renamed over it only when every byte
     // is on the disk. QPrinter and QPdfWriter on a file both ignore a short write (a full
     // disk): they reported success and left a truncated PDF in place of the old one. The write
-    // is platform/savefile.h's, repeated here because this layer has no Widgets to link it.
+    // is settings/atomicsave.h's, repeated here because it needs the bytes made in memory first.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
