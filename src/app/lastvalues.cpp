@@ -17,7 +17,7 @@ struct Key {
     Variable variable;
 };
 const Key Keys[4] = {{"Loan", Variable::Loan},
-                     {"Interest", Variable::Interest},
+                     {"Interest", Variable::Rate},
                      {"Term", Variable::Term},
                      {"Payment", Variable::Payment}};
 

@@ -113,7 +113,7 @@ void MainWindow::start() {
         // A failure here has no program handler yet: the platform's error box reports it, the
         // fields keep their start values and start-up goes on.
         ReadLastValues(options_.settingsPath, options_.regional, session_.inputs());
-        for (Variable v : {Variable::Loan, Variable::Interest, Variable::Term, Variable::Payment})
+        for (Variable v : {Variable::Loan, Variable::Rate, Variable::Term, Variable::Payment})
             inputPanel_->setValue(v, InputValue(session_.inputs(), v));
     } catch (...) {
         TarnwickApplication::reportException(this, std::current_exception());

@@ -45,13 +45,13 @@ Services& MainWindow::services() {
 
 // The chart prints the fields as they hold them now, with the kept table.
 void MainWindow::print() {
-    PaymentChartData chart{
-        session_.mode(),
-        {inputPanel_->value(Variable::Loan), inputPanel_->value(Variable::Interest),
-         inputPanel_->value(Variable::Term), inputPanel_->value(Variable::Payment)},
-        session_.table(),
-        options_.regional,
-        webLinks().homePageCaption()};
+    PaymentChartData chart{session_.mode(),
+                           {inputPanel_->value(Variable::Loan), inputPanel_->value(Variable::Rate),
+                            inputPanel_->value(Variable::Term),
+                            inputPanel_->value(Variable::Payment)},
+                           session_.table(),
+                           options_.regional,
+                           webLinks().homePageCaption()};
     services().printing().printChart(chart);
 }
 

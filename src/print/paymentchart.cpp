@@ -73,10 +73,10 @@ PaymentChart::headerFor(CalcMode mode, const SpreadInputs& fields, const Regiona
     // By Variable: loan, rate, term, payment. The "$" is a fixed character here, not the
     // regional currency symbol.
     const std::array<HeaderPair, 4> pairs{
-        HeaderPair{QStringLiteral("Loan Amount:"), "$" + general(fields.Loan, rs)},
-        HeaderPair{QStringLiteral("Interest Rate:"), general(fields.Interest, rs) + "%"},
-        HeaderPair{QStringLiteral("Term:"), termText(fields.Term, rs)},
-        HeaderPair{QStringLiteral("Payment:"), "$" + general(fields.Payment, rs)}};
+        HeaderPair{QStringLiteral("Loan Amount:"), "$" + general(fields.loan, rs)},
+        HeaderPair{QStringLiteral("Interest Rate:"), general(fields.rate, rs) + "%"},
+        HeaderPair{QStringLiteral("Term:"), termText(fields.term, rs)},
+        HeaderPair{QStringLiteral("Payment:"), "$" + general(fields.payment, rs)}};
     const auto pair = [&](int i) { return pairs[std::size_t(m->chartHeader[std::size_t(i)])]; };
     return {pair(0), pair(1), pair(2)};
 }

@@ -10,7 +10,7 @@ void SpreadSession::recalculate(SpreadFeed& feed) {
     hasSpread_ = false;
     mode_ = feed.pickedMode();
     // Read in this order: a field that is not a number stops the reading there.
-    for (Variable v : {Variable::Loan, Variable::Interest, Variable::Term, Variable::Payment}) {
+    for (Variable v : {Variable::Loan, Variable::Rate, Variable::Term, Variable::Payment}) {
         try {
             InputValue(inputs_, v) = feed.fieldValue(v);
         } catch (const ConversionError& e) {
@@ -25,17 +25,17 @@ void SpreadSession::recalculate(SpreadFeed& feed) {
     SpreadRequest request{mode_, inputs_, 0, 0, 0, 0};
     if (m->readsTerm) {
         try {
-            request.termMonths = TermMonths(request.inputs.Term, regional_);
+            request.termMonths = TermMonths(request.inputs.term, regional_);
         } catch (const ConversionError& e) {
             throw UnreadableField(e, Variable::Term); // a number, but not a whole 32-bit one
         }
     }
     if (m->zeroTermBecomesDefault && request.termMonths == 0) {
-        request.termMonths = static_cast<std::int32_t>(DefaultInputs.Term);
+        request.termMonths = static_cast<std::int32_t>(DefaultInputs.term);
         // The term kept is the term shown, so that the settings file gets 360 at exit and the
         // next start does not meet the zero again.
-        request.inputs.Term = inputs_.Term = DefaultInputs.Term;
-        feed.zeroTermReplaced(DefaultInputs.Term);
+        request.inputs.term = inputs_.term = DefaultInputs.term;
+        feed.zeroTermReplaced(DefaultInputs.term);
     }
     // Only the step choices of the mode's two axes are read.
     const auto step = [&](Step s) { return m->readsStep(s) ? feed.stepValue(s) : 0.0; };
@@ -61,7 +61,7 @@ std::optional<ScheduleRequest> SpreadSession::scheduleRequestAt(int column, int 
     SpreadInputs inputs = request_.inputs;
     const ModeInfo* m = ModeInfoFor(request_.mode);
     if (m && m->readsTerm)
-        inputs.Term = request_.termMonths; // the months the spread used
+        inputs.term = request_.termMonths; // the months the spread used
     return ScheduleRequestForCell(request_.mode, table_, inputs, column, row);
 }
 

@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $100,000"));
         QTest::keyClick(loanField(), Qt::Key_Tab);
         QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $90,000"));
-        QCOMPARE(w.inputs().Loan, 90000.0);
+        QCOMPARE(w.inputs().loan, 90000.0);
         // Leaving again without a change still recalculates.
         grid()->setCell(3, 3, QStringLiteral("stale"));
         termField()->setFocus(Qt::MouseFocusReason);
@@ -510,7 +510,7 @@ private slots:
         QTRY_COMPARE(boxes.texts(),
                      QStringList{QStringLiteral("The number of months must be greater than 0.")});
         QCOMPARE(termField()->text(), QStringLiteral("360"));
-        QCOMPARE(w.inputs().Term, 360.0);
+        QCOMPARE(w.inputs().term, 360.0);
         w.close();
         QVERIFY2(readFile(settingsPath()).contains(QStringLiteral("\nTerm=360\n")),
                  qPrintable(readFile(settingsPath())));
@@ -698,7 +698,7 @@ private slots:
         typeAndLeave(loanField(), QStringLiteral("90000"));
         QCOMPARE(printState(), 1);
         QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $90,000"));
-        QCOMPARE(w.inputs().Interest, 6.5);
+        QCOMPARE(w.inputs().rate, 6.5);
         QTest::keyClick(termField(), Qt::Key_Backtab);
         QCOMPARE(boxes.boxes.size(), 2);
     }

@@ -17,7 +17,7 @@ public:
         data_.fields = fields;
         data_.regional = RegionalSettings::UnitedStates();
         data_.table = BuildSpreadTable(
-            SpreadRequest{mode, fields, TermMonths(fields.Term, data_.regional), 1000, 0.5, 75},
+            SpreadRequest{mode, fields, TermMonths(fields.term, data_.regional), 1000, 0.5, 75},
             data_.regional);
     }
     SpreadTable& table() { return data_.table; }

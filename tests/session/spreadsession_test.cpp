@@ -93,7 +93,7 @@ TEST_P(SpreadSessionReads, TheFieldsInOrderAndTheStepsOfItsAxes) {
     FakeFeed feed;
     feed.mode = GetParam().mode;
     session.recalculate(feed);
-    std::vector<std::string> expected{field(Variable::Loan), field(Variable::Interest),
+    std::vector<std::string> expected{field(Variable::Loan), field(Variable::Rate),
                                       field(Variable::Term), field(Variable::Payment)};
     for (Step s : GetParam().steps)
         expected.push_back(step(s));
@@ -136,14 +136,14 @@ TEST_P(SpreadSessionUnreadable, NamesTheFieldAndReadsNoFurther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, SpreadSessionUnreadable,
-                         testing::Values(Variable::Loan, Variable::Interest, Variable::Term,
+                         testing::Values(Variable::Loan, Variable::Rate, Variable::Term,
                                          Variable::Payment));
 
 TEST(SpreadSession, ATermThatIsNoWholeNumberIsTheTermFieldsFault) {
     SpreadSession session(US);
     FakeFeed feed;
     for (double term : {360.5, 3e9}) {
-        feed.fields.Term = term;
+        feed.fields.term = term;
         try {
             session.recalculate(feed);
             FAIL() << term;
@@ -159,15 +159,15 @@ TEST(SpreadSession, ATermThatIsNoWholeNumberIsTheTermFieldsFault) {
 TEST(SpreadSession, APaymentSpreadsZeroTermBecomesTheDefaultBeforeAnyCell) {
     SpreadSession session(US);
     FakeFeed feed;
-    feed.fields.Term = 0;
+    feed.fields.term = 0;
     std::size_t cellsAtBox = 99;
     feed.duringZeroTermBox = [&] { cellsAtBox = feed.cells.size(); };
     session.recalculate(feed);
     EXPECT_EQ(cellsAtBox, 0u);
     EXPECT_EQ(feed.reads[4], "zero term 360");
-    EXPECT_EQ(session.inputs().Term, 360); // written to the settings file at exit
+    EXPECT_EQ(session.inputs().term, 360); // written to the settings file at exit
     EXPECT_EQ(session.request().termMonths, 360);
-    EXPECT_EQ(session.request().inputs.Term, 360);
+    EXPECT_EQ(session.request().inputs.term, 360);
     EXPECT_TRUE(session.hasSpread());
 }
 
@@ -176,16 +176,16 @@ TEST(SpreadSession, APaymentSpreadsZeroTermBecomesTheDefaultBeforeAnyCell) {
 TEST(SpreadSession, ACalculationInsideTheZeroTermBoxLeavesTheOuterOneItsValues) {
     SpreadSession session(US);
     FakeFeed outer;
-    outer.fields.Term = 0;
+    outer.fields.term = 0;
     outer.duringZeroTermBox = [&] {
         FakeFeed inner;
-        inner.fields.Loan = 50000;
-        inner.fields.Term = 120;
+        inner.fields.loan = 50000;
+        inner.fields.term = 120;
         session.recalculate(inner);
-        EXPECT_EQ(session.request().inputs.Loan, 50000);
+        EXPECT_EQ(session.request().inputs.loan, 50000);
     };
     session.recalculate(outer);
-    EXPECT_EQ(session.request().inputs.Loan, 100000);
+    EXPECT_EQ(session.request().inputs.loan, 100000);
     EXPECT_EQ(session.request().termMonths, 360);
     EXPECT_EQ(session.table().value[0][CentreRow], 100000);
 }
@@ -197,7 +197,7 @@ TEST(SpreadSession, AMathErrorKeepsTheCellsBeforeItAndNoSpread) {
     session.recalculate(feed);
     const SpreadTable before = session.table();
     feed.cells.clear();
-    feed.fields.Interest = -1200;
+    feed.fields.rate = -1200;
     try {
         session.recalculate(feed);
         FAIL() << "no MathError";
@@ -207,7 +207,7 @@ TEST(SpreadSession, AMathErrorKeepsTheCellsBeforeItAndNoSpread) {
     }
     EXPECT_EQ(feed.cells.size(), 19u);
     EXPECT_FALSE(session.hasSpread());
-    EXPECT_EQ(session.inputs().Interest, -1200); // what was read
+    EXPECT_EQ(session.inputs().rate, -1200); // what was read
     EXPECT_EQ(session.table().text, before.text);
 }
 
@@ -238,7 +238,7 @@ TEST_P(SpreadSessionCells, StandsForTheScheduleOfItsValues) {
     SpreadSession session(US);
     FakeFeed feed;
     feed.mode = c.mode;
-    feed.fields.Term = c.term;
+    feed.fields.term = c.term;
     session.recalculate(feed);
     const std::optional<ScheduleRequest> got = session.scheduleRequestAt(c.column, c.row);
     ASSERT_EQ(got.has_value(), c.expected.has_value());
