@@ -3,7 +3,7 @@
 // bench_print --grab preview.png also saves a picture of the first preview.
 
 #include "guibench.h"
-#include "print/paymentchart.h"
+#include "print/paymentchartreport.h"
 #include "print/previewwindow.h"
 #include "print/printcontroller.h"
 #include "report/reportprinter.h"
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         }
     });
     reportPrinter.setProgressMonitor(nullptr);
-    PaymentChart chart;
+    PaymentChartReport chart;
     chart.setData(source);
     chart.report().previewReport(reportPrinter);
     controller.reset();

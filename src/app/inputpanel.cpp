@@ -2,7 +2,7 @@
 
 #include "app/inputpanel.h"
 
-#include "app/messages.h"
+#include "app/messagebox.h"
 #include "calc/spread.h"
 #include "platform/currencyedit.h"
 #include "platform/decimaledit.h"

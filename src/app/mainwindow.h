@@ -5,9 +5,8 @@
 //
 // Its widgets are private; tests and assistive tools find them by object name (loanField,
 // modeGroup, spreadGrid, statusLabel, printButton, contextMenu ...). Each command is one
-// QAction named for it (printAction, disclaimerAction, exitAction ...), listed in
-// mainwindow_actions.cpp; the schedule, copy and export of the spread are in
-// mainwindow_spread.cpp.
+// QAction named for it (printAction, disclaimerAction, exitAction ...), built with the menus,
+// toolbar and pop-up menu in mainwindow_menus.cpp; what each runs is in mainwindow_commands.cpp.
 
 #include "calc/format.h"
 #include "calc/modes.h"

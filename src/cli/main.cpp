@@ -4,7 +4,7 @@
 #include "calc/charset.h"
 #include "calc/errors.h"
 #include "calc/format.h"
-#include "calc/messages.h"
+#include "calc/messagetexts.h"
 #include "calc/schedule.h"
 #include "calc/schedule_writers.h"
 #include "calc/spread.h"

@@ -2,7 +2,7 @@
 
 #include "help/helpclient.h"
 #include "help/helpwindow.h"
-#include "print/paymentchart.h"
+#include "print/paymentchartreport.h"
 #include "print/printcontroller.h"
 #include "schedule/schedulewindow.h"
 #include "settings/internetsettings.h"

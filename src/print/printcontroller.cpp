@@ -1,6 +1,6 @@
 #include "print/printcontroller.h"
 
-#include "print/paymentchart.h"
+#include "print/paymentchartreport.h"
 #include "print/progresswindow.h"
 
 #include <QDialogButtonBox>
@@ -23,9 +23,9 @@ void PrintController::setErrorReporter(ErrorReporter reporter) {
         preview_->setErrorReporter(reporter_);
 }
 
-PaymentChart& PrintController::chart() {
+PaymentChartReport& PrintController::chart() {
     if (!chart_)
-        chart_ = std::make_unique<PaymentChart>();
+        chart_ = std::make_unique<PaymentChartReport>();
     return *chart_;
 }
 
@@ -70,7 +70,7 @@ bool PrintController::preview(report::Report& report) {
 bool PrintController::print(const PaymentChartData& data) {
     if (busy_)
         return false;
-    PaymentChart& paymentChart = chart();
+    PaymentChartReport& paymentChart = chart();
     paymentChart.setData(data);
     return preview(paymentChart.report());
 }

@@ -20,7 +20,7 @@
 
 namespace tarnwick {
 
-class PaymentChart;
+class PaymentChartReport;
 struct PaymentChartData;
 
 namespace report {
@@ -50,7 +50,7 @@ public:
     // Qt's print dialog for the printer and paper of the next print; the chart stays portrait.
     void printerSetup(QWidget* parent);
 
-    PaymentChart& chart();
+    PaymentChartReport& chart();
     PreviewWindow& previewWindow();
     ProgressWindow& progressWindow();
 
@@ -61,7 +61,7 @@ private:
     QPointer<QWidget> window_;
     ErrorReporter reporter_;
     report::ReportPrinter printer_{report::sharedPrinter()};
-    std::unique_ptr<PaymentChart> chart_;
+    std::unique_ptr<PaymentChartReport> chart_;
     QPointer<PreviewWindow> preview_;
     QPointer<ProgressWindow> progress_;
     bool busy_ = false;

@@ -17,11 +17,11 @@ namespace tarnwick {
 // The footer's address when the data names none.
 inline constexpr const char* DefaultWebAddress = "www.pellandor.example";
 
-class PaymentChart {
+class PaymentChartReport {
 public:
-    PaymentChart();
-    PaymentChart(const PaymentChart&) = delete;
-    PaymentChart& operator=(const PaymentChart&) = delete;
+    PaymentChartReport();
+    PaymentChartReport(const PaymentChartReport&) = delete;
+    PaymentChartReport& operator=(const PaymentChartReport&) = delete;
 
     // What the next runs print; without it they print no rows.
     void setData(const PaymentChartData& data) { data_ = data; }

@@ -2,7 +2,7 @@
 // second run starting again at row 0, pages per paper size and the clipping of long cells.
 
 #include "chartfixture.h"
-#include "print/paymentchart.h"
+#include "print/paymentchartreport.h"
 #include "report/reportprinter.h"
 
 #include <QImage>
@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(tarnwick::CalcMode)
 namespace {
 
 // Prepares the chart on a PDF printer with the given paper and returns its pages.
-std::vector<ReportPage> prepare(PaymentChart& chart, const QPageSize& paper,
+std::vector<ReportPage> prepare(PaymentChartReport& chart, const QPageSize& paper,
                                 const QMarginsF& margins = QMarginsF(18, 18, 18, 18)) {
     report::ReportPrinter printer;
     printer.printer().setOutputFormat(QPrinter::PdfFormat);
@@ -54,7 +54,7 @@ QStringList expectedRow(const SpreadTable& table, int row) {
 
 } // namespace
 
-class PaymentChartTest : public QObject {
+class PaymentChartReportTest : public QObject {
     Q_OBJECT
 private slots:
     void titleAndHeaderByMode_data();
@@ -70,7 +70,7 @@ private slots:
     void longCellIsCutAtTheLabelEdges();
 };
 
-void PaymentChartTest::titleAndHeaderByMode_data() {
+void PaymentChartReportTest::titleAndHeaderByMode_data() {
     QTest::addColumn<CalcMode>("mode");
     QTest::addColumn<SpreadInputs>("fields");
     QTest::addColumn<QString>("title");
@@ -95,13 +95,13 @@ void PaymentChartTest::titleAndHeaderByMode_data() {
                "Loan Amount:", "$250000", "Interest Rate:", "8.125%", "Term:", "180 months"};
 }
 
-void PaymentChartTest::titleAndHeaderByMode() {
+void PaymentChartReportTest::titleAndHeaderByMode() {
     QFETCH(CalcMode, mode);
     QFETCH(SpreadInputs, fields);
     QFETCH(QString, title);
     QFETCH(QStringList, header);
     TestChartSource source(mode, fields);
-    PaymentChart chart;
+    PaymentChartReport chart;
     chart.setData(source.data());
     const auto pages = prepare(chart, QPageSize(QPageSize::Letter));
     QCOMPARE(pages.size(), std::size_t(1));
@@ -111,19 +111,21 @@ void PaymentChartTest::titleAndHeaderByMode() {
     QCOMPARE(texts.mid(2, 6), header);
 }
 
-void PaymentChartTest::headerKeepsTheDollarAndUsesTheRegionalSeparator() {
+void PaymentChartReportTest::headerKeepsTheDollarAndUsesTheRegionalSeparator() {
     RegionalSettings euro;
     euro.currencySymbol = "\u20ac";
     euro.thousandSeparator = ".";
     euro.decimalSeparator = ",";
-    const auto header = PaymentChart::headerFor(CalcMode::Loan, {123456.5, 8.75, 360, 786.7}, euro);
+    const auto header =
+        PaymentChartReport::headerFor(CalcMode::Loan, {123456.5, 8.75, 360, 786.7}, euro);
     QCOMPARE(header[1].value, QStringLiteral("8,75%"));
     QCOMPARE(header[2].value, QStringLiteral("$786,7")); // a fixed "$", no grouping
-    const auto loan = PaymentChart::headerFor(CalcMode::Rate, {123456.5, 8.75, 360, 786.7}, euro);
+    const auto loan =
+        PaymentChartReport::headerFor(CalcMode::Rate, {123456.5, 8.75, 360, 786.7}, euro);
     QCOMPARE(loan[0].value, QStringLiteral("$123456,5"));
 }
 
-void PaymentChartTest::termUnitAgreesWithTheNumber_data() {
+void PaymentChartReportTest::termUnitAgreesWithTheNumber_data() {
     QTest::addColumn<double>("term");
     QTest::addColumn<QString>("text");
     QTest::newRow("360") << 360.0 << "360 months";
@@ -132,13 +134,13 @@ void PaymentChartTest::termUnitAgreesWithTheNumber_data() {
     QTest::newRow("fraction") << 0.5 << "0.5 months";
 }
 
-void PaymentChartTest::termUnitAgreesWithTheNumber() {
+void PaymentChartReportTest::termUnitAgreesWithTheNumber() {
     QFETCH(double, term);
     QFETCH(QString, text);
-    QCOMPARE(PaymentChart::termText(term, RegionalSettings::UnitedStates()), text);
+    QCOMPARE(PaymentChartReport::termText(term, RegionalSettings::UnitedStates()), text);
 }
 
-void PaymentChartTest::pagesByPaper_data() {
+void PaymentChartReportTest::pagesByPaper_data() {
     QTest::addColumn<QPageSize>("paper");
     QTest::addColumn<int>("pages");
     QTest::addColumn<QList<int>>("rowsPerPage");
@@ -150,12 +152,12 @@ void PaymentChartTest::pagesByPaper_data() {
                                 << QList<int>{2, 7, 3};
 }
 
-void PaymentChartTest::pagesByPaper() {
+void PaymentChartReportTest::pagesByPaper() {
     QFETCH(QPageSize, paper);
     QFETCH(int, pages);
     QFETCH(QList<int>, rowsPerPage);
     TestChartSource source;
-    PaymentChart chart;
+    PaymentChartReport chart;
     chart.setData(source.data());
     const auto prepared = prepare(chart, paper);
     QCOMPARE(int(prepared.size()), pages);
@@ -169,9 +171,9 @@ void PaymentChartTest::pagesByPaper() {
     }
 }
 
-void PaymentChartTest::twelveRowsCopiedFromTheTable() {
+void PaymentChartReportTest::twelveRowsCopiedFromTheTable() {
     TestChartSource source(CalcMode::Rate);
-    PaymentChart chart;
+    PaymentChartReport chart;
     chart.setData(source.data());
     const QList<QStringList> rows = detailRows(prepare(chart, QPageSize(QPageSize::Letter)));
     QCOMPARE(rows.size(), 12);
@@ -182,9 +184,9 @@ void PaymentChartTest::twelveRowsCopiedFromTheTable() {
     QCOMPARE(rows[6][4], QStringLiteral(" 8.750%"));
 }
 
-void PaymentChartTest::secondRunStartsAgainAtRowZero() {
+void PaymentChartReportTest::secondRunStartsAgainAtRowZero() {
     TestChartSource source;
-    PaymentChart chart;
+    PaymentChartReport chart;
     chart.setData(source.data());
     const QList<QStringList> first = detailRows(prepare(chart, QPageSize(QPageSize::Letter)));
     source.set(CalcMode::Loan, {100000, 8.75, 360, 786.7});
@@ -196,9 +198,9 @@ void PaymentChartTest::secondRunStartsAgainAtRowZero() {
     QCOMPARE(second.last(), expectedRow(source.spread(), 11));
 }
 
-void PaymentChartTest::footerAndDateLine() {
+void PaymentChartReportTest::footerAndDateLine() {
     TestChartSource source;
-    PaymentChart chart;
+    PaymentChartReport chart;
     source.setWebAddress(QStringLiteral("loans.example.org"));
     chart.setData(source.data());
     const QStringList texts = prepare(chart, QPageSize(QPageSize::Letter))[0].texts();
@@ -211,10 +213,10 @@ void PaymentChartTest::footerAndDateLine() {
     QVERIFY(texts.at(1).contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
 }
 
-void PaymentChartTest::longCellIsCutAtTheLabelEdges() {
+void PaymentChartReportTest::longCellIsCutAtTheLabelEdges() {
     TestChartSource source;
     source.table().text[0][5] = std::string(40, 'W');
-    PaymentChart chart;
+    PaymentChartReport chart;
     chart.setData(source.data());
     const auto pages = prepare(chart, QPageSize(QPageSize::Letter), QMarginsF(0, 0, 0, 0));
     QCOMPARE(pages.size(), std::size_t(1));
@@ -241,5 +243,5 @@ void PaymentChartTest::longCellIsCutAtTheLabelEdges() {
     QVERIFY(inked(139, 141));  // the box line itself
 }
 
-QTEST_MAIN(PaymentChartTest)
-#include "tst_paymentchart.moc"
+QTEST_MAIN(PaymentChartReportTest)
+#include "tst_paymentchartreport.moc"

@@ -1,4 +1,4 @@
-#include "print/paymentchart.h"
+#include "print/paymentchartreport.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -28,7 +28,7 @@ QString general(double value, const RegionalSettings& rs) {
 
 } // namespace
 
-PaymentChart::PaymentChart() {
+PaymentChartReport::PaymentChartReport() {
     report_.title = QStringLiteral("of Results");
     report_.orientation = QPageLayout::Portrait;
     report_.beforePrint = [this](bool&) {
@@ -54,19 +54,20 @@ PaymentChart::PaymentChart() {
     buildPageFooter();
 }
 
-QString PaymentChart::titleFor(CalcMode mode) {
+QString PaymentChartReport::titleFor(CalcMode mode) {
     const ModeInfo* m = ModeInfoFor(mode);
     return m ? QString::fromUtf8(m->chartTitle.data(), qsizetype(m->chartTitle.size())) : QString();
 }
 
-QString PaymentChart::termText(double term, const RegionalSettings& rs) {
+QString PaymentChartReport::termText(double term, const RegionalSettings& rs) {
     const QString number = general(term, rs);
     return number +
            (number == QLatin1String("1") ? QStringLiteral(" month") : QStringLiteral(" months"));
 }
 
-std::array<PaymentChart::HeaderPair, 3>
-PaymentChart::headerFor(CalcMode mode, const SpreadInputs& fields, const RegionalSettings& rs) {
+std::array<PaymentChartReport::HeaderPair, 3>
+PaymentChartReport::headerFor(CalcMode mode, const SpreadInputs& fields,
+                              const RegionalSettings& rs) {
     const ModeInfo* m = ModeInfoFor(mode);
     if (!m)
         return {};
@@ -81,7 +82,7 @@ PaymentChart::headerFor(CalcMode mode, const SpreadInputs& fields, const Regiona
     return {pair(0), pair(1), pair(2)};
 }
 
-void PaymentChart::buildTitle() {
+void PaymentChartReport::buildTitle() {
     report::Band& band = report_.addBand(BandType::Title, 120);
     titleLabel_ = band.addLabel(
         Label::fixed(QRectF(32, 68, 520, 32), Qt::AlignLeft | Qt::AlignTop, arial(20, true)));
@@ -94,7 +95,7 @@ void PaymentChart::buildTitle() {
     };
 }
 
-void PaymentChart::buildPageHeader() {
+void PaymentChartReport::buildPageHeader() {
     report::Band& band = report_.addBand(BandType::PageHeader, 75);
     band.addLine(QLineF(30, 3, 765, 3));
     band.addLine(QLineF(30, 46, 765, 46));
@@ -119,7 +120,7 @@ void PaymentChart::buildPageHeader() {
     };
 }
 
-void PaymentChart::buildDetail() {
+void PaymentChartReport::buildDetail() {
     report::Band& band = report_.addBand(BandType::Detail, 24);
     struct Column {
         qreal boxLeft, boxWidth, labelLeft;
@@ -135,7 +136,7 @@ void PaymentChart::buildDetail() {
     }
 }
 
-void PaymentChart::buildPageFooter() {
+void PaymentChartReport::buildPageFooter() {
     report::Band& band = report_.addBand(BandType::PageFooter, 109);
     band.addLine(QLineF(30, 2, 765, 2));
     Label title = Label::sizedToText(QPointF(30, 4), Qt::AlignLeft, arial(8));
