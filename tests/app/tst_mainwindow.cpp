@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/mainwindow.h"
 #include "boxanswerer.h"
+#include "mainwindowfixture.h"
 #include "platform/currencyedit.h"
 #include "platform/decimaledit.h"
 #include "platform/flatbutton.h"
@@ -70,18 +71,7 @@ class TestMainWindow : public QObject {
 
     QString settingsPath() const { return dir_.filePath(QStringLiteral("Tarnwk.ini")); }
 
-    MainWindow& open() {
-        MainWindowOptions o;
-        o.appPath = dir_.path() + QLatin1Char('/');
-        o.settingsPath = settingsPath();
-        o.regional = RegionalSettings::UnitedStates();
-        o.openUrl = [this](const QUrl& url) { opened_ << url; }; // no browser in a test
-        w_ = std::make_unique<MainWindow>(o);
-        w_->show();
-        if (!QTest::qWaitForWindowActive(w_.get()))
-            qWarning("main window did not become active");
-        return *w_;
-    }
+    MainWindow& open() { return test::openMainWindow(w_, test::mainWindowOptions(dir_, &opened_)); }
 
     // Leaves a field the way a user does: Tab to the next control.
     static void typeAndLeave(QLineEdit* field, const QString& text) {
@@ -808,13 +798,10 @@ private slots:
     void failedWriteIsReportedAndTheWindowClosesAnyway() {
         // A settings path under a regular file cannot be written, not even by root.
         writeFile(dir_.filePath(QStringLiteral("blocker")), "file");
-        MainWindowOptions o;
-        o.appPath = dir_.path() + QLatin1Char('/');
+        MainWindowOptions o = test::mainWindowOptions(dir_);
         o.settingsPath = dir_.filePath(QStringLiteral("blocker/Tarnwk.ini"));
-        o.regional = RegionalSettings::UnitedStates();
         BoxAnswerer boxes;
-        w_ = std::make_unique<MainWindow>(o);
-        w_->show();
+        test::openMainWindow(w_, o, test::WaitFor::Exposed);
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
         w_->close();
         QCOMPARE(boxes.texts(), QStringList{UnidentifiedText});
