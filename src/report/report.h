@@ -93,9 +93,9 @@ public:
     std::optional<std::vector<ReportPage>> prepare(QSizeF paperSize, QRectF printableArea,
                                                    ProgressMonitor* monitor = nullptr);
 
-    // Forces the printer's printer to the report's orientation and prepares the pages for its
-    // paper, with its progress monitor. Nothing when preparing was cancelled or there was
-    // nothing to print.
+    // Forces printer.printer() to the report's orientation and prepares the pages for its
+    // paper, with printer's progress monitor. Nothing when preparing was cancelled or there
+    // was nothing to print.
     std::optional<PreparedReport> prepare(ReportPrinter& printer);
     // prepare(printer), then the pages to the printer's preview hook. False when there was no
     // preview.
