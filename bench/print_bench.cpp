@@ -3,8 +3,7 @@
 // bench_print --grab preview.png also saves a picture of the first preview.
 
 #include "guibench.h"
-#include "print/chartsource.h"
-#include "print/paymentchart.h"
+#include "print/paymentchartreport.h"
 #include "print/previewwindow.h"
 #include "print/printcontroller.h"
 #include "report/reportprinter.h"
@@ -22,22 +21,14 @@ using namespace tarnwick;
 
 namespace {
 
-class BenchSource : public ChartSource {
-public:
-    BenchSource() {
-        table_ =
-            BuildSpreadTable(SpreadRequest{CalcMode::Payment, fields_, 360, 1000, 0.5, 75}, rs_);
-    }
-    CalcMode mode() const override { return CalcMode::Payment; }
-    SpreadInputs fieldValues() const override { return fields_; }
-    const SpreadTable& spread() const override { return table_; }
-    const RegionalSettings& regional() const override { return rs_; }
-
-private:
-    SpreadInputs fields_{100000, 8.75, 360, 786.7};
-    RegionalSettings rs_ = RegionalSettings::UnitedStates();
-    SpreadTable table_;
-};
+PaymentChartData benchChart() {
+    PaymentChartData chart;
+    chart.fields = {100000, 8.75, 360, 786.7};
+    chart.regional = RegionalSettings::UnitedStates();
+    chart.table = BuildSpreadTable(
+        SpreadRequest{CalcMode::Payment, chart.fields, 360, 1000, 0.5, 75}, chart.regional);
+    return chart;
+}
 
 void printFigures(const char* what, const bench::RunTimes& runs) {
     std::printf("%s, %zu runs: median %.3f ms, p95 %.3f ms, max %.3f ms\n", what, runs.count(),
@@ -54,8 +45,8 @@ int main(int argc, char** argv) {
         args.size() > 2 && args[1] == QLatin1String("--grab") ? args[2] : QString();
     QWidget mainWindow;
     mainWindow.show();
-    BenchSource source;
-    QPrinter& printer = report::ReportPrinter::instance().printer();
+    const PaymentChartData source = benchChart();
+    QPrinter& printer = report::sharedPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::Letter));
 
@@ -96,18 +87,18 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     bench::RunTimes pdf;
-    report::ReportPrinter& reportPrinter = report::ReportPrinter::instance();
-    reportPrinter.setPreviewHook([&] {
+    report::ReportPrinter reportPrinter(report::sharedPrinter());
+    reportPrinter.setPreviewHook([&](const report::PreparedReport& prepared) {
         for (int i = 0; i < 100; ++i) {
             QElapsedTimer clock;
             clock.start();
-            reportPrinter.savePdf(dir.filePath(QStringLiteral("chart.pdf")));
+            reportPrinter.savePdf(prepared, dir.filePath(QStringLiteral("chart.pdf")));
             pdf.add(bench::msSince(clock));
         }
     });
     reportPrinter.setProgressMonitor(nullptr);
-    PaymentChart chart;
-    chart.setSource(&source);
+    PaymentChartReport chart;
+    chart.setData(source);
     chart.report().previewReport(reportPrinter);
     controller.reset();
     printFigures("one chart page into a PDF file", pdf);

@@ -41,7 +41,7 @@ int downloadChild(int argc, char** argv, qint64 bytes, const QString& path) {
     server.answer("/files/big.run", file);
     server.page("/page.htm", meta("version", "1.7") + meta("url", "files/big.run"));
     UpdateService service;
-    service.setHomeUrl(server.url(QStringLiteral("/page.htm")));
+    service.setVersionPageUrl(server.url(QStringLiteral("/page.htm")));
     QSignalSpy checked(&service, &UpdateService::versionChecked);
     service.checkVersion();
     if (!checked.wait(5000))
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     std::vector<double> ms;
     for (int run = 0; run < 30; ++run) {
         UpdateService service; // a fresh one, as at the first check of a run
-        service.setHomeUrl(server.url(QStringLiteral("/page.htm")));
+        service.setVersionPageUrl(server.url(QStringLiteral("/page.htm")));
         QElapsedTimer clock;
         double shownAfter = -1;
         QTimer poll;

@@ -1,7 +1,7 @@
 #include "app/application.h"
 
-#include "app/messages.h"
-#include "calc/messages.h"
+#include "app/messagebox.h"
+#include "calc/messagetexts.h"
 #include "calc/version.h"
 
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 
 #include "app/extrasloader.h"
 
-#include "app/extras.h"
+#include "services/services.h"
 
 #include <QCoreApplication>
 #include <QDir>

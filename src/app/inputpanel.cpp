@@ -2,7 +2,7 @@
 
 #include "app/inputpanel.h"
 
-#include "app/messages.h"
+#include "app/messagebox.h"
 #include "calc/spread.h"
 #include "platform/currencyedit.h"
 #include "platform/decimaledit.h"
@@ -96,7 +96,7 @@ InputPanel::InputPanel(const RegionalSettings& rs, QWidget* parent) : QFrame(par
         f.edit->setPalette(p);
         f.edit->resize(105, 21);
     }
-    for (Variable v : {Variable::Loan, Variable::Term, Variable::Interest, Variable::Payment})
+    for (Variable v : {Variable::Loan, Variable::Term, Variable::Rate, Variable::Payment})
         setValue(v, InputValue(DefaultInputs, v));
 
     QStringList modeCaptions;

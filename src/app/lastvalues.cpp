@@ -1,7 +1,7 @@
 #include "app/lastvalues.h"
 
 #include "calc/errors.h"
-#include "platform/inifile.h"
+#include "settings/inifile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +17,7 @@ struct Key {
     Variable variable;
 };
 const Key Keys[4] = {{"Loan", Variable::Loan},
-                     {"Interest", Variable::Interest},
+                     {"Interest", Variable::Rate},
                      {"Term", Variable::Term},
                      {"Payment", Variable::Payment}};
 

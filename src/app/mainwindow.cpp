@@ -1,18 +1,17 @@
 #include "app/mainwindow.h"
 
 #include "app/application.h"
-#include "app/extras.h"
 #include "app/extrasloader.h"
 #include "app/inputpanel.h"
 #include "app/lastvalues.h"
-#include "app/messages.h"
+#include "app/messagebox.h"
 #include "app/samplegrid.h"
 #include "calc/errors.h"
-#include "calc/messages.h"
+#include "calc/messagetexts.h"
 #include "calc/version.h"
 #include "platform/spreadgrid.h"
 #include "platform/weblinks.h"
-#include "report/printerror.h"
+#include "services/services.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,20 +27,6 @@
 #include <utility>
 
 namespace tarnwick {
-namespace {
-
-// An entry field whose text is not the number it should be: the conversion error, and which
-// field failed.
-class UnreadableField : public ConversionError {
-public:
-    UnreadableField(const ConversionError& e, Variable field) : ConversionError(e), field_(field) {}
-    Variable field() const { return field_; }
-
-private:
-    Variable field_;
-};
-
-} // namespace
 
 QPoint CentredTopLeft(const QSize& frame, const QRect& available) {
     return {available.x() + std::max(0, (available.width() - frame.width()) / 2),
@@ -49,7 +34,7 @@ QPoint CentredTopLeft(const QSize& frame, const QRect& available) {
 }
 
 MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
-    : QMainWindow(parent), options_(options) {
+    : QMainWindow(parent), options_(options), session_(options.regional) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Tarnwick ") + QLatin1String(ProgramVersion));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tarnwick.svg")));
@@ -122,14 +107,14 @@ void MainWindow::buildGridAndStatusBar() {
 }
 
 void MainWindow::start() {
-    mode_ = CalcMode::Payment;
-    inputs_ = SpreadInputs{};
+    session_.setMode(CalcMode::Payment);
+    session_.inputs() = SpreadInputs{};
     try {
         // A failure here has no program handler yet: the platform's error box reports it, the
         // fields keep their start values and start-up goes on.
-        ReadLastValues(options_.settingsPath, options_.regional, inputs_);
-        for (Variable v : {Variable::Loan, Variable::Interest, Variable::Term, Variable::Payment})
-            inputPanel_->setValue(v, InputValue(inputs_, v));
+        ReadLastValues(options_.settingsPath, options_.regional, session_.inputs());
+        for (Variable v : {Variable::Loan, Variable::Rate, Variable::Term, Variable::Payment})
+            inputPanel_->setValue(v, InputValue(session_.inputs(), v));
     } catch (...) {
         TarnwickApplication::reportException(this, std::current_exception());
     }
@@ -146,62 +131,42 @@ void MainWindow::start() {
 void MainWindow::recalculate() {
     if (reportingFailure_ || ignoringExits_)
         return;
-    hasSpread_ = false;
-    mode_ = inputPanel_->pickedMode();
-    // Read in this order: a field that is not a number stops the reading there.
-    for (Variable v : {Variable::Loan, Variable::Interest, Variable::Term, Variable::Payment}) {
-        try {
-            InputValue(inputs_, v) = inputPanel_->value(v);
-        } catch (const ConversionError& e) {
-            throw UnreadableField(e, v);
-        }
-    }
-    const ModeInfo* m = ModeInfoFor(mode_);
-    if (!m)
+    session_.recalculate(*this);
+    if (!session_.hasSpread())
         return;
-    // Each calculation works from what it read itself: one that runs inside the message box
-    // below may change inputs_ meanwhile.
-    SpreadRequest request{mode_, inputs_, 0, 0, 0, 0};
-    if (m->readsTerm) {
-        try {
-            request.termMonths = TermMonths(request.inputs.Term, options_.regional);
-        } catch (const ConversionError& e) {
-            throw UnreadableField(e, Variable::Term); // a number, but not a whole 32-bit one
-        }
-    }
-    if (m->zeroTermBecomesDefault && request.termMonths == 0) {
-        request.termMonths = static_cast<std::int32_t>(DefaultInputs.Term);
-        // The term kept is the term shown, so that the settings file gets 360 at exit and the
-        // next start does not meet the zero again.
-        request.inputs.Term = inputs_.Term = DefaultInputs.Term;
-        inputPanel_->setValue(Variable::Term, DefaultInputs.Term);
-        ShowInformation(this, toQString(ZeroTermMessage));
-    }
-    // Only the step choices of the mode's two axes are read.
-    const auto step = [&](Step s) { return m->readsStep(s) ? inputPanel_->stepValue(s) : 0.0; };
-    request.loanStep = step(Step::Loan);
-    request.rateStep = step(Step::Rate);
-    request.paymentStep = step(Step::Payment);
-    // Cell by cell as they are made, so that a failing cell leaves those before it.
-    SpreadTable table;
-    BuildSpreadTable(request, options_.regional, [&](const SpreadCell& cell) {
-        spreadGrid_->setCell(cell.column, cell.row, QString::fromStdString(cell.text));
-        table.put(cell);
-    });
-    lastSpread_ = std::move(table);
-    lastRequest_ = request;
     MarkCentre(*spreadGrid_);
     setPrintingEnabled(true);
 }
 
+CalcMode MainWindow::pickedMode() const {
+    return inputPanel_->pickedMode();
+}
+
+double MainWindow::fieldValue(Variable v) const {
+    return inputPanel_->value(v);
+}
+
+void MainWindow::zeroTermReplaced(double term) {
+    inputPanel_->setValue(Variable::Term, term);
+    ShowInformation(this, toQString(ZeroTermMessage));
+}
+
+double MainWindow::stepValue(Step s) const {
+    return inputPanel_->stepValue(s);
+}
+
+void MainWindow::cellMade(const SpreadCell& cell) {
+    spreadGrid_->setCell(cell.column, cell.row, QString::fromStdString(cell.text));
+}
+
 void MainWindow::showSampleGrid() {
-    hasSpread_ = false;
-    ShowSampleGrid(*spreadGrid_, mode_);
+    session_.discard();
+    ShowSampleGrid(*spreadGrid_, session_.mode());
 }
 
 void MainWindow::changeMode() {
     if (const ModeInfo* m = ModeInfoFor(inputPanel_->pickedMode())) {
-        mode_ = m->mode;
+        session_.setMode(m->mode);
         // A field that the arrangement's focus move leaves is read by the calculation below.
         const QScopedValueRollback<bool> quiet(ignoringExits_, true);
         inputPanel_->arrange(*m);
@@ -211,13 +176,14 @@ void MainWindow::changeMode() {
 }
 
 void MainWindow::focusTopField() {
-    if (const ModeInfo* m = ModeInfoFor(mode_))
+    if (const ModeInfo* m = ModeInfoFor(session_.mode()))
         inputPanel_->focusField(m->topField());
 }
 
 void MainWindow::setPrintingEnabled(bool enabled) {
     printAction_->setEnabled(enabled);
-    hasSpread_ = enabled;
+    if (!enabled)
+        session_.discard();
 }
 
 void MainWindow::showHint(const QString& hint) {
@@ -226,7 +192,7 @@ void MainWindow::showHint(const QString& hint) {
 }
 
 void MainWindow::updateGridHint() {
-    const ModeInfo* m = ModeInfoFor(mode_);
+    const ModeInfo* m = ModeInfoFor(session_.mode());
     if (!m)
         return;
     const QString hint = QStringLiteral(" Grid is displaying ") + QLatin1String(m->solvedName);
@@ -263,8 +229,8 @@ void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
         reportFailure(e.what());
         --handlerDepth_;
         return;
-    } catch (const report::PrintError& e) {
-        // What went wrong with the printer and what to do, under the usual text.
+    } catch (const ServiceError& e) {
+        // What went wrong (with the printer, say) and what to do, under the usual text.
         reportFailure(UnidentifiedErrorMessage, QString::fromUtf8(e.what()));
     } catch (...) {
         reportFailure(UnidentifiedErrorMessage);
@@ -293,7 +259,7 @@ void MainWindow::recoverFromMathError(QObject* sender) {
 // activation gives the focus to the field.
 void MainWindow::returnToField(Variable field) {
     if (!inputPanel_->isShown(field)) {
-        inputPanel_->setValue(field, InputValue(inputs_, field));
+        inputPanel_->setValue(field, InputValue(session_.inputs(), field));
         return;
     }
     {
@@ -307,7 +273,7 @@ void MainWindow::returnToField(Variable field) {
 }
 
 void MainWindow::saveLastValues() {
-    WriteLastValues(options_.settingsPath, options_.regional, inputs_);
+    WriteLastValues(options_.settingsPath, options_.regional, session_.inputs());
 }
 
 bool MainWindow::event(QEvent* e) {

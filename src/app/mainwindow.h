@@ -5,14 +5,13 @@
 //
 // Its widgets are private; tests and assistive tools find them by object name (loanField,
 // modeGroup, spreadGrid, statusLabel, printButton, contextMenu ...). Each command is one
-// QAction named for it (printAction, disclaimerAction, exitAction ...), listed in
-// mainwindow_actions.cpp; the schedule, copy and export of the spread are in
-// mainwindow_spread.cpp.
+// QAction named for it (printAction, disclaimerAction, exitAction ...), built with the menus,
+// toolbar and pop-up menu in mainwindow_menus.cpp; what each runs is in mainwindow_commands.cpp.
 
 #include "calc/format.h"
 #include "calc/modes.h"
 #include "calc/spread.h"
-#include "print/chartsource.h"
+#include "session/spreadsession.h"
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
@@ -31,12 +30,8 @@ class QMenu;
 
 namespace tarnwick {
 
-class Extras;
-class HelpService;
-class PrintService;
-class ScheduleOpener;
-class UpdateCenter;
 class InputPanel;
+class Services;
 class SpreadGrid;
 class WebLinks;
 
@@ -52,26 +47,24 @@ struct MainWindowOptions {
 // without its panels); one larger than the area keeps its top-left corner on it.
 QPoint CentredTopLeft(const QSize& frame, const QRect& available);
 
-// It is also what the printed chart reads (ChartSource): the mode, the fields, the kept table.
-class MainWindow : public QMainWindow, private ChartSource {
+// The window is the view of a SpreadSession: it feeds the session its fields and step choices
+// (SpreadFeed), writes the cells to the grid as the session makes them, and reads the session's
+// table for copy, export, print and the schedule.
+class MainWindow : public QMainWindow, private SpreadFeed {
     Q_OBJECT
 public:
     explicit MainWindow(const MainWindowOptions& options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The mode of the last calculation or mode switch.
-    CalcMode mode() const override { return mode_; }
-    // What the last calculation read from the entry fields.
-    const SpreadInputs& inputs() const { return inputs_; }
-    // The last complete table, texts and numbers, for the chart, the clipboard and the
-    // schedule. hasSpread() is true while the grid shows it as a usable result, which is
-    // while printing is enabled: false on the sample grid and after any failure, until the
-    // next successful calculation.
-    const SpreadTable& lastSpread() const { return lastSpread_; }
-    bool hasSpread() const { return hasSpread_; }
-    // What the last complete table was built from: its mode, inputs and the whole months it
-    // used (360 for a payment spread's term of 0).
-    const SpreadRequest& lastRequest() const { return lastRequest_; }
+    // The spread the window shows: its mode, inputs, last complete table and request.
+    // hasSpread() is true while the grid shows the table as a usable result, which is while
+    // printing is enabled.
+    const SpreadSession& session() const { return session_; }
+    CalcMode mode() const { return session_.mode(); }
+    const SpreadInputs& inputs() const { return session_.inputs(); }
+    const SpreadTable& lastSpread() const { return session_.table(); }
+    bool hasSpread() const { return session_.hasSpread(); }
+    const SpreadRequest& lastRequest() const { return session_.request(); }
 
     // Writes the spread as tarnwick-spread --format csv prints it; a failure is reported with
     // the path and returns false. Nothing is written without a spread.
@@ -129,16 +122,16 @@ private:
     void recoverFromMathError(QObject* sender);
     void returnToField(Variable field);
     void reportFailure(std::string_view message, const QString& detail = QString());
-    // What the chart reads at print time.
-    SpreadInputs fieldValues() const override;
-    const SpreadTable& spread() const override { return lastSpread_; }
-    const RegionalSettings& regional() const override { return options_.regional; }
-    // The services of the extras module, which is loaded on the first use of any of them.
-    PrintService& printing();    // the chart, the preview and the printer
-    UpdateCenter& updates();     // the version check and download, kept for the run
-    HelpService& help();         // the help, opened on the first request
-    ScheduleOpener& schedules(); // the payment schedule windows
-    WebLinks& webLinks();        // the maker's addresses, read from the settings file
+    // What a calculation reads from the input panel and writes to the grid.
+    CalcMode pickedMode() const override;
+    double fieldValue(Variable v) const override;
+    void zeroTermReplaced(double term) override;
+    double stepValue(Step s) const override;
+    void cellMade(const SpreadCell& cell) override;
+    // The services of the extras module (the help, printing, the update center and the
+    // schedule windows), which is loaded on the first use of any of them.
+    Services& services();
+    WebLinks& webLinks(); // the maker's addresses, read from the settings file
     void quitHelp();
 
     // Connects a signal to a handler that runs guarded, with the signal's sender.
@@ -146,11 +139,7 @@ private:
     void on(Sender* sender, Signal signal, void (MainWindow::*handler)());
 
     MainWindowOptions options_;
-    CalcMode mode_ = CalcMode::Payment;
-    SpreadInputs inputs_;
-    SpreadTable lastSpread_;
-    SpreadRequest lastRequest_;
-    bool hasSpread_ = false;
+    SpreadSession session_;
 
     QFrame* toolbarPanel_ = nullptr;
     InputPanel* inputPanel_ = nullptr;
@@ -165,10 +154,7 @@ private:
     QPersistentModelIndex popupCell_; // the grid's cell under the mouse when the pop-up opened
 
     std::unique_ptr<WebLinks> webLinks_;
-    std::unique_ptr<HelpService> help_;
-    std::unique_ptr<PrintService> printing_;
-    std::unique_ptr<UpdateCenter> updates_;
-    std::unique_ptr<ScheduleOpener> schedules_;
+    std::unique_ptr<Services> services_;
 
     bool activatedBefore_ = false;
     bool placed_ = false;

@@ -1,20 +1,35 @@
-// The main window's commands that open other windows or hand an address to the desktop:
-// printing, the update center, the about and disclaimer windows, the help and the maker's web pages
-// and mailboxes. Each window, the printer, the help engine and the addresses are made on first use,
-// and printing, the update center and the help come from the extras module, loaded then too, so
-// start-up pays for none of them.
+// What the main window's commands run (mainwindow_menus.cpp builds them): printing, the update
+// center, the about and disclaimer windows, the help and the maker's web pages and mailboxes,
+// and the spread's own commands - the payment schedule of a cell (a double-click, Enter on the
+// selected cell, or the pop-up menu), the spread to the clipboard, and the spread exported as
+// the command-line tool's CSV. Each window, the printer, the help engine and the addresses are
+// made on first use, and printing, the update center, the help and the schedule come from the
+// extras module, loaded then too, so start-up pays for none of them.
 
 #include "app/mainwindow.h"
 
 #include "app/application.h"
 #include "app/inputpanel.h"
 
-#include "app/extras.h"
 #include "app/extrasloader.h"
+#include "calc/writers.h"
+#include "platform/savefile.h"
+#include "platform/spreadgrid.h"
+#include "platform/tableclipboard.h"
 #include "platform/weblinks.h"
+#include "services/services.h"
 #include "windows/aboutwindow.h"
 #include "windows/disclaimerwindow.h"
 #include "windows/modalwindow.h"
+
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <sstream>
 
 namespace tarnwick {
 
@@ -25,56 +40,47 @@ WebLinks& MainWindow::webLinks() {
     return *webLinks_;
 }
 
-HelpService& MainWindow::help() {
-    if (!help_)
-        help_ = LoadExtras().createHelp(options_.helpFolders, this);
-    return *help_;
+Services& MainWindow::services() {
+    if (!services_) {
+        ServiceContext context;
+        context.mainWindow = this;
+        context.reportError = &TarnwickApplication::reportException;
+        context.requestHelp = [this](int topic) {
+            guarded(this, [&] { services().help().showContext(topic); });
+        };
+        context.internet = &webLinks().settings();
+        context.helpFolders = options_.helpFolders;
+        // Starting an update ends the program without closing the window: what the user
+        // entered is written first.
+        context.beforeUpdate = [this] { guarded(this, [&] { saveLastValues(); }); };
+        services_ = LoadExtras().open(context);
+    }
+    return *services_;
 }
 
-PrintService& MainWindow::printing() {
-    if (!printing_)
-        printing_ = LoadExtras().createPrint(
-            this, &TarnwickApplication::reportException,
-            [this](int topic) { guarded(this, [&] { help().showContext(topic); }); },
-            webLinks().homePageCaption());
-    return *printing_;
-}
-
-ScheduleOpener& MainWindow::schedules() {
-    if (!schedules_)
-        schedules_ = LoadExtras().createScheduleOpener();
-    return *schedules_;
-}
-
-SpreadInputs MainWindow::fieldValues() const {
-    return {inputPanel_->value(Variable::Loan), inputPanel_->value(Variable::Interest),
-            inputPanel_->value(Variable::Term), inputPanel_->value(Variable::Payment)};
-}
-
+// The chart prints the fields as they hold them now, with the kept table.
 void MainWindow::print() {
-    printing().print(*this);
+    PaymentChartData chart{session_.mode(),
+                           {inputPanel_->value(Variable::Loan), inputPanel_->value(Variable::Rate),
+                            inputPanel_->value(Variable::Term),
+                            inputPanel_->value(Variable::Payment)},
+                           session_.table(),
+                           options_.regional,
+                           webLinks().homePageCaption()};
+    services().printing().printChart(chart);
 }
 
 void MainWindow::printerSetup() {
-    printing().printerSetup(this);
-}
-
-UpdateCenter& MainWindow::updates() {
-    if (!updates_)
-        // Starting an update ends the program without closing the window: what the user
-        // entered is written first.
-        updates_ = LoadExtras().createUpdateCenter(
-            webLinks().settings(), [this] { guarded(this, [&] { saveLastValues(); }); }, this);
-    return *updates_;
+    services().printing().printerSetup();
 }
 
 void MainWindow::showUpdate() {
-    updates().show(this);
+    services().updates().show();
 }
 
 void MainWindow::quitHelp() {
-    if (help_)
-        help_->quit();
+    if (services_)
+        services_->help().quit();
 }
 
 void MainWindow::showDisclaimer() {
@@ -86,13 +92,13 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::helpContents() {
-    help().showContents();
+    services().help().showContents();
 }
 void MainWindow::helpSearch() {
-    help().showIndex();
+    services().help().showIndex();
 }
 void MainWindow::helpOnHelp() {
-    help().showHelpOnHelp();
+    services().help().showHelpOnHelp();
 }
 
 void MainWindow::openHomePage() {
@@ -112,6 +118,106 @@ void MainWindow::mailSuggestions() {
 }
 void MainWindow::mailSupport() {
     webLinks().open(WebLinks::Link::SupportMail);
+}
+
+// Closing the main window ends the program; closeEvent() saves the last values first.
+void MainWindow::exitProgram() {
+    close();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == spreadGrid_->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            const QPersistentModelIndex cell = spreadGrid_->indexAt(e->position().toPoint());
+            // After the grid has taken the click, so that the cell is selected first.
+            if (e->button() == Qt::LeftButton && cell.isValid())
+                QTimer::singleShot(0, this, [this, cell] {
+                    if (cell.isValid())
+                        guarded(spreadGrid_, [&] { openScheduleAt(cell.column(), cell.row()); });
+                });
+        } else if (event->type() == QEvent::ContextMenu) {
+            const auto* e = static_cast<QContextMenuEvent*>(event);
+            popupCell_ = e->reason() == QContextMenuEvent::Mouse ? spreadGrid_->indexAt(e->pos())
+                                                                 : QModelIndex();
+            // Forgotten once this pop-up has closed, so that one opened elsewhere finds no cell.
+            // Queued: the menu hides before the picked item runs.
+            connect(
+                contextMenu_, &QMenu::aboutToHide, this,
+                [this] { popupCell_ = QPersistentModelIndex(); },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        }
+    } else if (watched == spreadGrid_) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* e = static_cast<QKeyEvent*>(event);
+            const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+            if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                guarded(spreadGrid_, [&] { openScheduleOfSelectedCell(); });
+                return true;
+            }
+        } else if (event->type() == QEvent::ContextMenu) {
+            popupCell_ = QPersistentModelIndex(); // by keyboard: the selected cell
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::openSchedule() {
+    const QModelIndex cell = popupCell_;
+    popupCell_ = QPersistentModelIndex();
+    if (cell.isValid())
+        openScheduleAt(cell.column(), cell.row());
+    else
+        openScheduleOfSelectedCell();
+}
+
+// The selected cell is the current one, except that an assistive tool's toggle action selects
+// a cell without making it current. Each recalculation selects the centre again.
+void MainWindow::openScheduleOfSelectedCell() {
+    if (spreadGrid_->selectedCol() >= 0)
+        openScheduleAt(spreadGrid_->selectedCol(), spreadGrid_->selectedRow());
+    else if (const QModelIndex cell = spreadGrid_->currentIndex(); cell.isValid())
+        openScheduleAt(cell.column(), cell.row());
+}
+
+// A cell without a result (the sample grid, a failed calculation, an axis label) opens
+// nothing; a cell whose values have no schedule says why.
+void MainWindow::openScheduleAt(int column, int row) {
+    if (const std::optional<ScheduleRequest> request = session_.scheduleRequestAt(column, row))
+        services().schedules().open(*request, options_.regional, this);
+}
+
+// The texts of the kept table, row by row, as the grid shows them.
+void MainWindow::copySpread() {
+    if (!session_.hasSpread())
+        return;
+    const SpreadTable& table = session_.table();
+    TextTable rows;
+    for (int r = 0; r < SpreadRows; ++r) {
+        QStringList& row = rows.emplace_back();
+        for (int c = 0; c < SpreadColumns; ++c)
+            row << QString::fromStdString(table.text[c][r]);
+    }
+    CopyTextTable(rows);
+}
+
+void MainWindow::chooseExportFile() {
+    QFileDialog* dialog =
+        newSaveDialog(this, tr("Export Spread"), tr("CSV files (*.csv);;All files (*)"),
+                      QStringLiteral("csv"), QStringLiteral("spread.csv"));
+    dialog->setObjectName(QStringLiteral("exportSpreadDialog"));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, dialog](const QString& path) { guarded(dialog, [&] { exportSpread(path); }); });
+    dialog->open(); // window-modal: the event loop goes on
+}
+
+bool MainWindow::exportSpread(const QString& path) {
+    if (!session_.hasSpread())
+        return false;
+    std::ostringstream csv;
+    WriteSpreadCsv(csv, session_.table());
+    return saveUserFile(this, tr("Export Spread"), tr("The spread could not be saved to %1:\n%2"),
+                        path, QByteArray::fromStdString(csv.str()));
 }
 
 } // namespace tarnwick

@@ -1,6 +1,6 @@
 #include "app/samplegrid.h"
 
-#include "app/messages.h"
+#include "app/messagebox.h"
 #include "calc/spread.h"
 #include "platform/spreadgrid.h"
 

@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 7> SamplePayments{"$650.00", "$700.00", "
 using V = Variable;
 
 // The four axes the modes are built of, with their labels' formats.
-constexpr SpreadAxis RatesAcross{V::Interest, Step::Rate, {"  ", NumberStyle::General, 5, 0, "%"}};
+constexpr SpreadAxis RatesAcross{V::Rate, Step::Rate, {"  ", NumberStyle::General, 5, 0, "%"}};
 constexpr SpreadAxis PaymentsAcross{
     V::Payment, Step::Payment, {"  ", NumberStyle::Currency, 5, 2, ""}};
 constexpr SpreadAxis LoansDown{V::Loan, Step::Loan, {" ", NumberStyle::Currency, 10, 0, ""}};
@@ -38,12 +38,12 @@ constexpr ModeInfo Modes[4] = {
         .solved = V::Payment,
         .solvedName = "Payment Amounts",
         .chartTitle = "Chart of Monthly Payments",
-        .chartHeader = {V::Loan, V::Interest, V::Term},
+        .chartHeader = {V::Loan, V::Rate, V::Term},
         .readsTerm = true,
         .zeroTermBecomesDefault = true,
-        .fieldRows = {V::Loan, V::Term, V::Interest, V::Payment},
+        .fieldRows = {V::Loan, V::Term, V::Rate, V::Payment},
         .stepGroups = {Step::Loan, Step::Rate, Step::Payment},
-        .resetOrder = {V::Loan, V::Interest, V::Term},
+        .resetOrder = {V::Loan, V::Rate, V::Term},
         .sampleColumns = &SampleRatesAcross,
         .sampleRows = &SampleLoans,
     },
@@ -58,12 +58,12 @@ constexpr ModeInfo Modes[4] = {
         .solved = V::Loan,
         .solvedName = "Loan Amounts",
         .chartTitle = "Chart of Loan Amounts",
-        .chartHeader = {V::Term, V::Interest, V::Payment},
+        .chartHeader = {V::Term, V::Rate, V::Payment},
         .readsTerm = true,
         .zeroTermBecomesDefault = false,
-        .fieldRows = {V::Payment, V::Term, V::Interest, V::Loan},
+        .fieldRows = {V::Payment, V::Term, V::Rate, V::Loan},
         .stepGroups = {Step::Payment, Step::Rate, Step::Loan},
-        .resetOrder = {V::Payment, V::Interest, V::Term},
+        .resetOrder = {V::Payment, V::Rate, V::Term},
         // This sample has payments across and rates down, the other way round from the axes.
         .sampleColumns = &SamplePayments,
         .sampleRows = &SampleRatesDown,
@@ -76,13 +76,13 @@ constexpr ModeInfo Modes[4] = {
         .columns = PaymentsAcross,
         .rows = LoansDown,
         .cell = {" ", NumberStyle::Fixed, 5, 3, "%"},
-        .solved = V::Interest,
+        .solved = V::Rate,
         .solvedName = "Interest Rates",
         .chartTitle = "Chart of Interest Rates",
         .chartHeader = {V::Loan, V::Payment, V::Term},
         .readsTerm = true,
         .zeroTermBecomesDefault = false,
-        .fieldRows = {V::Loan, V::Term, V::Payment, V::Interest},
+        .fieldRows = {V::Loan, V::Term, V::Payment, V::Rate},
         .stepGroups = {Step::Loan, Step::Payment, Step::Rate},
         .resetOrder = {V::Term, V::Loan, V::Payment},
         .sampleColumns = &SamplePayments,
@@ -99,12 +99,12 @@ constexpr ModeInfo Modes[4] = {
         .solved = V::Term,
         .solvedName = "Term in Months",
         .chartTitle = "Chart of Terms in Months",
-        .chartHeader = {V::Loan, V::Interest, V::Payment},
+        .chartHeader = {V::Loan, V::Rate, V::Payment},
         .readsTerm = false,
         .zeroTermBecomesDefault = false,
-        .fieldRows = {V::Loan, V::Interest, V::Payment, V::Term},
+        .fieldRows = {V::Loan, V::Rate, V::Payment, V::Term},
         .stepGroups = {Step::Loan, Step::Payment, Step::Rate},
-        .resetOrder = {V::Interest, V::Loan, V::Payment},
+        .resetOrder = {V::Rate, V::Loan, V::Payment},
         .sampleColumns = &SamplePayments,
         .sampleRows = &SampleLoans,
     },

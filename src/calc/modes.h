@@ -27,7 +27,7 @@ inline constexpr std::array<CalcMode, 4> AllModes{CalcMode::Payment, CalcMode::L
                                                   CalcMode::Term};
 
 // The four loan variables, as the entry fields hold them.
-enum class Variable : int { Loan, Interest, Term, Payment };
+enum class Variable : int { Loan, Rate, Term, Payment };
 // The three step choices.
 enum class Step : int { Loan, Rate, Payment };
 

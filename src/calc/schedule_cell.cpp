@@ -18,19 +18,19 @@ std::optional<ScheduleRequest> ScheduleRequestForCell(CalcMode mode, const Sprea
     ScheduleRequest q;
     switch (mode) {
     case CalcMode::Payment:
-        q = {rowValue, columnValue, inputs.Term, 0, std::nullopt};
+        q = {rowValue, columnValue, inputs.term, 0, std::nullopt};
         break;
     case CalcMode::Loan:
-        q = {static_cast<double>(ToCents(cell)) / 100, columnValue, inputs.Term, 0, rowValue};
+        q = {static_cast<double>(ToCents(cell)) / 100, columnValue, inputs.term, 0, rowValue};
         break;
     case CalcMode::Rate:
-        q = {rowValue, cell, inputs.Term, 0, columnValue};
+        q = {rowValue, cell, inputs.term, 0, columnValue};
         break;
     case CalcMode::Term: {
         if (!(cell > 0))
             return std::nullopt;
         // A term the formula puts a hair above a whole month (120 + 1e-13) is that month.
-        q = {rowValue, inputs.Interest, std::ceil(cell - 1e-9), 0, columnValue};
+        q = {rowValue, inputs.rate, std::ceil(cell - 1e-9), 0, columnValue};
         break;
     }
     default:

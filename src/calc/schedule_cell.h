@@ -10,12 +10,12 @@
 namespace tarnwick {
 
 // The schedule request of the inner cell (column 1..7, row 1..11) of a table built in mode:
-//   Payment  loan = row value, rate = column value, term = inputs.Term, P computed;
+//   Payment  loan = row value, rate = column value, term = inputs.term, P computed;
 //   Loan     loan = the cell's value rounded to the cent, rate = column value,
-//            term = inputs.Term, P = row value;
-//   Rate     loan = row value, rate = the cell's solved rate, term = inputs.Term,
+//            term = inputs.term, P = row value;
+//   Rate     loan = row value, rate = the cell's solved rate, term = inputs.term,
 //            P = column value;
-//   Term     loan = row value, rate = inputs.Interest, P = column value, and the term the cell's
+//   Term     loan = row value, rate = inputs.rate, P = column value, and the term the cell's
 //            solved months rounded up to whole months (360.0009 -> 361).
 // Nothing for a label, a cell outside the table, or a cell or label without a finite value
 // (a table that was not calculated holds NaN); nor for a solved term of 0 or less (the payment

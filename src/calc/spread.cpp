@@ -16,15 +16,15 @@ std::int32_t TermMonths(double term, const RegionalSettings& rs) {
 double& InputValue(SpreadInputs& inputs, Variable v) {
     switch (v) {
     case Variable::Loan:
-        return inputs.Loan;
-    case Variable::Interest:
-        return inputs.Interest;
+        return inputs.loan;
+    case Variable::Rate:
+        return inputs.rate;
     case Variable::Term:
-        return inputs.Term;
+        return inputs.term;
     case Variable::Payment:
         break;
     }
-    return inputs.Payment;
+    return inputs.payment;
 }
 
 double InputValue(const SpreadInputs& inputs, Variable v) {
@@ -70,12 +70,12 @@ double solve(const ModeInfo& m, const SpreadRequest& q, double column, double ro
         return CalcPayment(n, row, static_cast<double>(static_cast<long double>(column) / 1200));
     case Variable::Loan:
         return CalcPV(n, 0, column, row);
-    case Variable::Interest:
+    case Variable::Rate:
         return CalcIR(n, row, 0, column);
     case Variable::Term:
         break;
     }
-    return CalcNUM(row, column, q.inputs.Interest);
+    return CalcNUM(row, column, q.inputs.rate);
 }
 
 } // namespace

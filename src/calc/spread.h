@@ -23,10 +23,10 @@ inline constexpr int CentreRow = 6;
 
 // The four loan variables as the user entered them.
 struct SpreadInputs {
-    double Loan = 0;     // currency units
-    double Interest = 0; // annual percent
-    double Term = 0;     // months, as entered (may be fractional)
-    double Payment = 0;  // currency units a month
+    double loan = 0;    // currency units
+    double rate = 0;    // annual percent
+    double term = 0;    // months, as entered (may be fractional)
+    double payment = 0; // currency units a month
 };
 
 // The values a new installation starts with and a math error puts back.

@@ -98,12 +98,12 @@ void WriteSpreadCsv(std::ostream& out, const SpreadTable& t) {
 
 void WriteSpreadJson(std::ostream& out, const SpreadRequest& q, const SpreadTable& t) {
     const ModeInfo* mode = ModeInfoFor(q.mode);
-    const double term = mode && !mode->readsTerm ? q.inputs.Term : q.termMonths;
+    const double term = mode && !mode->readsTerm ? q.inputs.term : q.termMonths;
     std::ostringstream j;
     j << "{\n  \"mode\": " << (mode ? jsonString(mode->name) : "null") << ",\n";
-    j << "  \"inputs\": {\"loan\": " << jsonNumber(q.inputs.Loan)
-      << ", \"rate\": " << jsonNumber(q.inputs.Interest) << ", \"term\": " << jsonNumber(term)
-      << ", \"payment\": " << jsonNumber(q.inputs.Payment) << "},\n";
+    j << "  \"inputs\": {\"loan\": " << jsonNumber(q.inputs.loan)
+      << ", \"rate\": " << jsonNumber(q.inputs.rate) << ", \"term\": " << jsonNumber(term)
+      << ", \"payment\": " << jsonNumber(q.inputs.payment) << "},\n";
     j << "  \"steps\": {\"loan\": " << jsonNumber(q.loanStep)
       << ", \"rate\": " << jsonNumber(q.rateStep) << ", \"payment\": " << jsonNumber(q.paymentStep)
       << "},\n";

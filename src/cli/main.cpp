@@ -4,7 +4,7 @@
 #include "calc/charset.h"
 #include "calc/errors.h"
 #include "calc/format.h"
-#include "calc/messages.h"
+#include "calc/messagetexts.h"
 #include "calc/schedule.h"
 #include "calc/schedule_writers.h"
 #include "calc/spread.h"
@@ -189,16 +189,16 @@ Options parse(int argc, char** argv) {
             break;
         }
         case Loan:
-            o.inputs.Loan = number("loan", optarg);
+            o.inputs.loan = number("loan", optarg);
             break;
         case Rate:
-            o.inputs.Interest = number("rate", optarg);
+            o.inputs.rate = number("rate", optarg);
             break;
         case Term:
-            o.inputs.Term = number("term", optarg);
+            o.inputs.term = number("term", optarg);
             break;
         case Payment:
-            o.inputs.Payment = number("payment", optarg);
+            o.inputs.payment = number("payment", optarg);
             break;
         case LoanStep:
             o.loanStep = step("loan-step", optarg, LoanSteps);
@@ -253,25 +253,25 @@ std::string scheduleOption(ScheduleError::Field field, const Options& o) {
     };
     switch (field) {
     case ScheduleError::Field::Loan:
-        return given("loan", o.inputs.Loan);
+        return given("loan", o.inputs.loan);
     case ScheduleError::Field::Rate:
-        return given("rate", o.inputs.Interest);
+        return given("rate", o.inputs.rate);
     case ScheduleError::Field::Term:
-        return given("term", o.inputs.Term);
+        return given("term", o.inputs.term);
     case ScheduleError::Field::Extra:
         return given("extra", o.extra);
     case ScheduleError::Field::Payment:
         break;
     }
-    return given("loan", o.inputs.Loan) + ", " + given("rate", o.inputs.Interest) + " and " +
-           given("term", o.inputs.Term);
+    return given("loan", o.inputs.loan) + ", " + given("rate", o.inputs.rate) + " and " +
+           given("term", o.inputs.term);
 }
 
 // The payment schedule of the loan; the mode, the steps and the payment are not used.
 int printSchedule(const Options& o, const RegionalSettings& rs) {
     Schedule schedule;
     try {
-        schedule = BuildSchedule({o.inputs.Loan, o.inputs.Interest, o.inputs.Term, o.extra});
+        schedule = BuildSchedule({o.inputs.loan, o.inputs.rate, o.inputs.term, o.extra});
     } catch (const ScheduleError& e) {
         return usageFailure(scheduleOption(e.field(), o) + ": " + e.what());
     } catch (const MathError&) {
@@ -312,16 +312,16 @@ int main(int argc, char** argv) {
     std::int32_t term = 0;
     if (mode.readsTerm) {
         try {
-            term = TermMonths(o.inputs.Term, rs);
+            term = TermMonths(o.inputs.term, rs);
         } catch (const ConversionError&) {
             std::cerr << "tarnwick-spread: --term must be a whole number of months from "
                          "-2147483648 to 2147483647 in this mode (got "
-                      << FormatGeneral(o.inputs.Term, 15, RegionalSettings::UnitedStates())
+                      << FormatGeneral(o.inputs.term, 15, RegionalSettings::UnitedStates())
                       << ")\n";
             return ExitUsage;
         }
         if (mode.zeroTermBecomesDefault && term == 0) {
-            term = static_cast<std::int32_t>(DefaultInputs.Term);
+            term = static_cast<std::int32_t>(DefaultInputs.term);
             std::cerr << ZeroTermMessage << "\n";
         }
     }

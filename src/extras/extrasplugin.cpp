@@ -2,10 +2,10 @@
 
 #include "help/helpclient.h"
 #include "help/helpwindow.h"
-#include "platform/internetsettings.h"
-#include "print/paymentchart.h"
+#include "print/paymentchartreport.h"
 #include "print/printcontroller.h"
 #include "schedule/schedulewindow.h"
+#include "settings/internetsettings.h"
 #include "update/ui/updatewindow.h"
 #include "update/updateservice.h"
 
@@ -48,30 +48,33 @@ private:
 
 class Print final : public PrintService {
 public:
-    explicit Print(PrintController* controller) : controller_(controller) {}
-    void print(const ChartSource& source) override {
+    Print(PrintController* controller, QWidget* window)
+        : controller_(controller), window_(window) {}
+    void printChart(const PaymentChartData& chart) override {
         if (controller_)
-            controller_->print(source);
+            controller_->print(chart);
     }
-    void printerSetup(QWidget* parent) override {
+    void printerSetup() override {
         if (controller_)
-            controller_->printerSetup(parent);
+            controller_->printerSetup(window_);
     }
 
 private:
     QPointer<PrintController> controller_;
+    QPointer<QWidget> window_;
 };
 
 class Updates final : public UpdateCenter {
 public:
-    explicit Updates(update::UpdateService* service) : service_(service) {}
-    void show(QWidget* mainWindow) override {
-        if (service_)
-            update::showUpdateCenter(mainWindow, *service_);
+    Updates(update::UpdateService* service, QWidget* window) : service_(service), window_(window) {}
+    void show() override {
+        if (service_ && window_)
+            update::showUpdateCenter(window_, *service_);
     }
 
 private:
     QPointer<update::UpdateService> service_;
+    QPointer<QWidget> window_;
 };
 
 class Schedules final : public ScheduleOpener {
@@ -82,38 +85,72 @@ public:
     }
 };
 
+// One main window's services, made from its context on their first request. A second report
+// (the schedule's) prints through the same controller, preview and printer as the chart.
+class WindowServices final : public Services {
+public:
+    explicit WindowServices(const ServiceContext& context) : context_(context) {}
+
+    HelpService& help() override {
+        if (!help_) {
+            const QStringList& folders = context_.helpFolders;
+            help_ = std::make_unique<Help>(
+                new HelpClient(folders.isEmpty() ? HelpClient::defaultSearchFolders() : folders,
+                               context_.mainWindow));
+        }
+        return *help_;
+    }
+
+    PrintService& printing() override {
+        if (!printing_)
+            printing_ = std::make_unique<Print>(&printController(), context_.mainWindow);
+        return *printing_;
+    }
+
+    UpdateCenter& updates() override {
+        if (!updates_) {
+            auto* service = new update::UpdateService(context_.mainWindow);
+            if (context_.internet)
+                update::applyInternetSettings(*service, *context_.internet);
+            if (context_.beforeUpdate)
+                QObject::connect(service, &update::UpdateService::aboutToStartUpdate, service,
+                                 [before = context_.beforeUpdate] { before(); });
+            updates_ = std::make_unique<Updates>(service, context_.mainWindow);
+        }
+        return *updates_;
+    }
+
+    ScheduleOpener& schedules() override {
+        if (!schedules_)
+            schedules_ = std::make_unique<Schedules>();
+        return *schedules_;
+    }
+
+    // Previews, prints and saves any report of this window.
+    PrintController& printController() {
+        if (!controller_) {
+            controller_ = new PrintController(context_.mainWindow);
+            controller_->setErrorReporter(context_.reportError);
+            if (context_.requestHelp)
+                QObject::connect(controller_, &PrintController::helpRequested, controller_,
+                                 [help = context_.requestHelp](int topic) { help(topic); });
+        }
+        return *controller_;
+    }
+
+private:
+    ServiceContext context_;
+    std::unique_ptr<Help> help_;
+    std::unique_ptr<Print> printing_;
+    std::unique_ptr<Updates> updates_;
+    std::unique_ptr<Schedules> schedules_;
+    QPointer<PrintController> controller_;
+};
+
 } // namespace
 
-std::unique_ptr<HelpService> ExtrasPlugin::createHelp(const QStringList& folders, QObject* owner) {
-    return std::make_unique<Help>(
-        new HelpClient(folders.isEmpty() ? HelpClient::defaultSearchFolders() : folders, owner));
-}
-
-std::unique_ptr<PrintService> ExtrasPlugin::createPrint(QWidget* window, ErrorReporter reporter,
-                                                        std::function<void(int topic)> help,
-                                                        const QString& webAddress) {
-    auto* controller = new PrintController(window);
-    controller->chart().setWebAddress(webAddress);
-    controller->setErrorReporter(std::move(reporter));
-    if (help)
-        QObject::connect(controller, &PrintController::helpRequested, controller,
-                         [help = std::move(help)](int topic) { help(topic); });
-    return std::make_unique<Print>(controller);
-}
-
-std::unique_ptr<UpdateCenter> ExtrasPlugin::createUpdateCenter(const InternetSettings& settings,
-                                                               std::function<void()> beforeUpdate,
-                                                               QObject* owner) {
-    auto* service = new update::UpdateService(owner);
-    update::applyInternetSettings(*service, settings);
-    if (beforeUpdate)
-        QObject::connect(service, &update::UpdateService::aboutToStartUpdate, service,
-                         [before = std::move(beforeUpdate)] { before(); });
-    return std::make_unique<Updates>(service);
-}
-
-std::unique_ptr<ScheduleOpener> ExtrasPlugin::createScheduleOpener() {
-    return std::make_unique<Schedules>();
+std::unique_ptr<Services> ExtrasPlugin::open(const ServiceContext& context) {
+    return std::make_unique<WindowServices>(context);
 }
 
 } // namespace tarnwick

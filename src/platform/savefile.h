@@ -1,12 +1,12 @@
 #pragma once
-// Saving a user's file: asking where it goes, and writing it whole so that a failure never
-// leaves half of it. The bytes go into a temporary file beside the target, which is renamed
-// over the target only when every byte is on the disk; an old file at the path comes through
-// whole when anything fails.
+// Saving a user's file: asking where it goes, and writing it whole (settings/atomicsave.h) so
+// that a failure never leaves half of it.
 //
 //     if (!tarnwick::saveUserFile(this, tr("Save as CSV"),
 //                                 tr("The schedule could not be saved to %1:\n%2"), path, csv))
 //         return false; // the user has been told why
+
+#include "settings/atomicsave.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,13 +16,9 @@ class QWidget;
 
 namespace tarnwick {
 
-// Writes bytes to path in one piece (QSaveFile). Returns an empty string when the file is
-// written, else the reason the file system gave ("Permission denied", "File too large").
-QString writeFileAtomically(const QString& path, const QByteArray& bytes);
-
-// The same for a file the user chose: on failure a warning box over parent, with the caption
-// title, shows failureText.arg(the path in the platform's form, the reason). Returns whether
-// the file was written.
+// writeFileAtomically() for a file the user chose: on failure a warning box over parent, with the
+// caption title, shows failureText.arg(the path in the platform's form, the reason). Returns
+// whether the file was written.
 bool saveUserFile(QWidget* parent, const QString& title, const QString& failureText,
                   const QString& path, const QByteArray& bytes);
 

@@ -8,7 +8,7 @@
 // The desktop opens them in its own time; whether it could is not reported, and an empty or
 // unusable address opens nothing. Tests replace the opener to see what would be opened.
 
-#include "platform/internetsettings.h"
+#include "settings/internetsettings.h"
 
 #include <QString>
 #include <QUrl>

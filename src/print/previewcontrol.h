@@ -22,6 +22,8 @@ public:
     int pageCount() const;
 
     int pageNumber() const { return pageNumber_; }
+    // The page shown; none without pages.
+    const report::ReportPage* currentPage() const;
     // From 1; a number outside the pages or the current one is ignored. Otherwise that page
     // shows, scrolled to the top left.
     void setPageNumber(int number);
@@ -44,7 +46,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    const report::ReportPage* currentPage() const;
     QSizeF pageSizeUnits() const;
     QRectF paperRect() const; // in viewport pixels
     void applyZoomMode();

@@ -108,8 +108,16 @@ QToolButton* PreviewWindow::addButton(const QString& name, const QString& captio
     return button;
 }
 
-int PreviewWindow::showPreview() {
-    control_->setPages(&printer_.pages());
+int PreviewWindow::showPreview(const report::PreparedReport& report) {
+    report_ = &report;
+    const struct Forget {
+        PreviewWindow* window;
+        ~Forget() {
+            window->control_->setPages(nullptr);
+            window->report_ = nullptr;
+        }
+    } forget{this};
+    control_->setPages(&report.pages);
     control_->setZoom(100);
     updatePaging();
     updateZoomButtons();
@@ -173,7 +181,8 @@ void PreviewWindow::updateZoomButtons() {
 void PreviewWindow::printPages() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        printer_.printPages();
+        if (report_)
+            printer_.printPages(*report_);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         reportPrintError(reporter_, this, std::current_exception()); // the preview stays open
@@ -199,7 +208,8 @@ void PreviewWindow::saveAsPdf() {
     const QString path = dialog.selectedFiles().constFirst();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        printer_.savePdf(path);
+        if (report_)
+            printer_.savePdf(*report_, path);
         QApplication::restoreOverrideCursor();
     } catch (const std::exception&) {
         QApplication::restoreOverrideCursor();

@@ -17,7 +17,8 @@ namespace tarnwick {
 
 namespace report {
 class ReportPrinter;
-}
+struct PreparedReport;
+} // namespace report
 
 class PreviewWindow : public QDialog {
     Q_OBJECT
@@ -27,8 +28,9 @@ public:
 
     explicit PreviewWindow(report::ReportPrinter& printer, QWidget* parent = nullptr);
 
-    // Shows the printer's prepared pages modally, from page 1 at 100 %; returns when closed.
-    int showPreview();
+    // Shows the prepared report modally, from page 1 at 100 %, and prints or saves it with the
+    // printer; returns when closed. The report is forgotten then.
+    int showPreview(const report::PreparedReport& report);
     // Where a failed print goes; without one it is shown in a message box.
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
     // Hands a failed print to reporter, with window as the sender; without a reporter it is
@@ -70,6 +72,7 @@ private:
     void placeOnScreen();
 
     report::ReportPrinter& printer_;
+    const report::PreparedReport* report_ = nullptr; // while it is shown
     ErrorReporter reporter_;
     QWidget* toolbar_;
     QLabel* pageLabel_;

@@ -1,8 +1,7 @@
 #include "print/printcontroller.h"
 
-#include "print/paymentchart.h"
+#include "print/paymentchartreport.h"
 #include "print/progresswindow.h"
-#include "report/reportprinter.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>
@@ -14,10 +13,6 @@ namespace tarnwick {
 PrintController::PrintController(QWidget* window) : QObject(window), window_(window) {}
 
 PrintController::~PrintController() {
-    report::ReportPrinter& printer = report::ReportPrinter::instance();
-    if (progress_)
-        printer.setProgressMonitor(nullptr);
-    printer.setPreviewHook(nullptr);
     delete preview_;
     delete progress_;
 }
@@ -28,15 +23,15 @@ void PrintController::setErrorReporter(ErrorReporter reporter) {
         preview_->setErrorReporter(reporter_);
 }
 
-PaymentChart& PrintController::chart() {
+PaymentChartReport& PrintController::chart() {
     if (!chart_)
-        chart_ = std::make_unique<PaymentChart>();
+        chart_ = std::make_unique<PaymentChartReport>();
     return *chart_;
 }
 
 PreviewWindow& PrintController::previewWindow() {
     if (!preview_) {
-        preview_ = new PreviewWindow(report::ReportPrinter::instance(), window_);
+        preview_ = new PreviewWindow(printer_, window_);
         preview_->setErrorReporter(reporter_);
         connect(preview_, &PreviewWindow::helpRequested, this, &PrintController::helpRequested);
     }
@@ -49,35 +44,39 @@ ProgressWindow& PrintController::progressWindow() {
     return *progress_;
 }
 
-bool PrintController::print(const ChartSource& source) {
-    // The progress window keeps the event loop running while the chart is prepared, so the
+bool PrintController::preview(report::Report& report) {
+    // The progress window keeps the event loop running while the report is prepared, so the
     // command can arrive again; one run at a time.
     if (busy_)
         return false;
     const QScopedValueRollback<bool> busy(busy_, true);
-    report::ReportPrinter& printer = report::ReportPrinter::instance();
-    printer.setPreviewCaption(tr("Preview of Page"));
-    printer.setProgressCaption(tr("Preparing Page"));
-    printer.setProgressMonitor(&progressWindow());
-    PreviewWindow& preview = previewWindow();
-    printer.setPreviewHook([&preview] { preview.showPreview(); });
-    PaymentChart& paymentChart = chart();
-    paymentChart.setSource(&source);
-    bool shown = false;
+    printer_.setPreviewCaption(tr("Preview of Page"));
+    printer_.setProgressCaption(tr("Preparing Page"));
+    printer_.setProgressMonitor(&progressWindow());
+    PreviewWindow& window = previewWindow();
+    std::optional<report::PreparedReport> prepared;
     try {
-        shown = paymentChart.report().previewReport(printer);
+        prepared = report.prepare(printer_);
     } catch (...) {
-        paymentChart.setSource(nullptr);
         PreviewWindow::reportPrintError(reporter_, window_, std::current_exception());
         return false;
     }
-    paymentChart.setSource(nullptr);
-    return shown;
+    if (!prepared)
+        return false;
+    window.showPreview(*prepared);
+    return true;
+}
+
+bool PrintController::print(const PaymentChartData& data) {
+    if (busy_)
+        return false;
+    PaymentChartReport& paymentChart = chart();
+    paymentChart.setData(data);
+    return preview(paymentChart.report());
 }
 
 void PrintController::printerSetup(QWidget* parent) {
-    QPrinter& printer = report::ReportPrinter::instance().printer();
-    QPrintDialog dialog(&printer, parent);
+    QPrintDialog dialog(&report::sharedPrinter(), parent);
     dialog.setObjectName(QStringLiteral("printerSetupDialog"));
     dialog.setWindowTitle(tr("Printer Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);

@@ -1,12 +1,15 @@
 #pragma once
-// The print and printer-setup commands: prepares the payment chart from a ChartSource, shows
-// it in the preview window (from which it is printed or saved) and runs the printer setup.
-// Its windows and the chart are made on first use, so creating the controller costs nothing.
+// The print and printer-setup commands: prepares any report for the user's printer and paper,
+// shows it in the preview window (from which it is printed or saved) and runs the printer
+// setup. The payment chart is one such report, printed from a value. Its windows and the chart
+// are made on first use, so creating the controller costs nothing.
 //
-//   printController->print(source);        // the print command
+//   printController->print(chartData);     // the print command: the payment chart
+//   printController->preview(report);      // any other report, through the same preview
 //   printController->printerSetup(window); // the printer-setup command
 
 #include "print/previewwindow.h"
+#include "report/reportprinter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,8 +20,12 @@
 
 namespace tarnwick {
 
-class ChartSource;
-class PaymentChart;
+class PaymentChartReport;
+struct PaymentChartData;
+
+namespace report {
+class Report;
+}
 class ProgressWindow;
 
 class PrintController : public QObject {
@@ -34,14 +41,16 @@ public:
     // TarnwickApplication::reportException fits. Without one they are shown in a message box.
     void setErrorReporter(ErrorReporter reporter);
 
-    // Prepares the chart, shows the preview modally and returns when it has closed. Cancel while
-    // preparing shows no preview. True when the preview was shown; a call while one runs is
-    // ignored.
-    bool print(const ChartSource& source);
+    // Prepares the report, shows the preview modally and returns when it has closed. Cancel
+    // while preparing shows no preview. True when the preview was shown; a call while one runs
+    // is ignored. The report must outlive the call.
+    bool preview(report::Report& report);
+    // The payment chart of data, through preview().
+    bool print(const PaymentChartData& data);
     // Qt's print dialog for the printer and paper of the next print; the chart stays portrait.
     void printerSetup(QWidget* parent);
 
-    PaymentChart& chart();
+    PaymentChartReport& chart();
     PreviewWindow& previewWindow();
     ProgressWindow& progressWindow();
 
@@ -51,7 +60,8 @@ signals:
 private:
     QPointer<QWidget> window_;
     ErrorReporter reporter_;
-    std::unique_ptr<PaymentChart> chart_;
+    report::ReportPrinter printer_{report::sharedPrinter()};
+    std::unique_ptr<PaymentChartReport> chart_;
     QPointer<PreviewWindow> preview_;
     QPointer<ProgressWindow> progress_;
     bool busy_ = false;

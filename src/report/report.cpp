@@ -185,7 +185,7 @@ std::optional<std::vector<ReportPage>> Report::prepare(QSizeF paperSize, QRectF 
     return std::move(builder.pages);
 }
 
-bool Report::previewReport(ReportPrinter& printer) {
+std::optional<PreparedReport> Report::prepare(ReportPrinter& printer) {
     QPrinter& device = printer.printer();
     device.setPageOrientation(orientation);
     const QPageLayout layout = device.pageLayout();
@@ -210,14 +210,15 @@ bool Report::previewReport(ReportPrinter& printer) {
     if (monitor)
         monitor->finish();
     if (!pages || pages->empty())
-        return false;
+        return std::nullopt;
+    return PreparedReport{std::move(*pages), title, layout};
+}
 
-    printer.setPages(std::move(*pages), title, layout);
-    struct Discard {
-        ReportPrinter& printer;
-        ~Discard() { printer.discardPages(); }
-    } discard{printer};
-    printer.preview();
+bool Report::previewReport(ReportPrinter& printer) {
+    const std::optional<PreparedReport> prepared = prepare(printer);
+    if (!prepared)
+        return false;
+    printer.preview(*prepared);
     return true;
 }
 

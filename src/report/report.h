@@ -25,6 +25,7 @@ namespace tarnwick::report {
 
 class ProgressMonitor;
 class ReportPrinter;
+struct PreparedReport;
 
 enum class BandType { Title, PageHeader, Detail, PageFooter };
 
@@ -92,9 +93,12 @@ public:
     std::optional<std::vector<ReportPage>> prepare(QSizeF paperSize, QRectF printableArea,
                                                    ProgressMonitor* monitor = nullptr);
 
-    // Forces the printer to the report's orientation, prepares the pages for its paper and
-    // hands them to the preview hook; the pages are discarded when the hook returns. False
-    // when preparing was cancelled or there was nothing to print (no preview then).
+    // Forces printer.printer() to the report's orientation and prepares the pages for its
+    // paper, with printer's progress monitor. Nothing when preparing was cancelled or there
+    // was nothing to print.
+    std::optional<PreparedReport> prepare(ReportPrinter& printer);
+    // prepare(printer), then the pages to the printer's preview hook. False when there was no
+    // preview.
     bool previewReport(ReportPrinter& printer);
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
-// The process-wide report printer: it holds the printer the reports are prepared for, the
-// pages of the report being previewed, the captions of the progress window, the preview hook
-// and the progress monitor, and prints or saves the prepared pages.
+// The report printer: the printer reports are prepared for, the captions of the progress
+// window, the preview hook and the progress monitor; it prints or saves prepared reports,
+// which it is handed as values. Only the user's printer and paper (sharedPrinter()) are
+// process-wide: the printer setup applies to every print.
 
 #include "report/printerror.h"
 #include "report/reportpage.h"
@@ -31,15 +32,31 @@ public:
 
 enum class PrintOutcome { Printed, Cancelled };
 
+// A report laid out for a printer's paper: its pages, numbered from 0, the title that names
+// the print job, and the page layout the pages were prepared on.
+struct PreparedReport {
+    std::vector<ReportPage> pages;
+    QString title;
+    QPageLayout layout;
+
+    int pageCount() const { return int(pages.size()); }
+    const ReportPage& page(int index) const { return pages.at(std::size_t(index)); }
+};
+
+// The user's printer and paper, shared by every print of the run: the system's default
+// printer, made on first use; the printer setup changes it.
+QPrinter& sharedPrinter();
+
 class ReportPrinter {
 public:
-    static ReportPrinter& instance();
+    // On a printer of its own, the system's default, made on first use.
     ReportPrinter();
+    // On printer, which must outlive it (sharedPrinter(), in the program).
+    explicit ReportPrinter(QPrinter& printer);
     ~ReportPrinter();
     ReportPrinter(const ReportPrinter&) = delete;
     ReportPrinter& operator=(const ReportPrinter&) = delete;
 
-    // The system's default printer, made on first use; printer setup changes it.
     QPrinter& printer();
 
     QString previewCaption() const { return previewCaption_; }
@@ -47,43 +64,35 @@ public:
     QString progressCaption() const { return progressCaption_; }
     void setProgressCaption(const QString& caption) { progressCaption_ = caption; }
 
-    // Called with the prepared pages in place; returns when the preview is over.
-    void setPreviewHook(std::function<void()> hook) { previewHook_ = std::move(hook); }
+    // Report::previewReport() hands it the prepared report; returns when the preview is over.
+    void setPreviewHook(std::function<void(const PreparedReport&)> hook) {
+        previewHook_ = std::move(hook);
+    }
     void setProgressMonitor(ProgressMonitor* monitor) { monitor_ = monitor; }
     ProgressMonitor* progressMonitor() const { return monitor_; }
-
-    // The prepared pages, numbered from 0; none outside a preview.
-    int pageCount() const { return int(pages_.size()); }
-    const ReportPage& page(int index) const { return pages_.at(std::size_t(index)); }
-    const std::vector<ReportPage>& pages() const { return pages_; }
-    QString title() const { return title_; }
 
     // Prints every page on printer(), one page a sheet scaled to its printable area, as one
     // job named by the title, with the progress monitor. Throws PrintError when there is no
     // printer or the printer fails; the job is aborted when the user cancels.
-    PrintOutcome printPages();
+    PrintOutcome printPages(const PreparedReport& report);
     // The same on any printer, a PDF target included.
-    PrintOutcome printPages(QPrinter& target, bool showProgress);
+    PrintOutcome printPages(const PreparedReport& report, QPrinter& target, bool showProgress);
     // Writes the pages into a PDF file with the paper they were prepared on, whole or not at
     // all: a failed write leaves an old file at path as it was. Throws PrintError naming the
     // path when the file cannot be written.
-    void savePdf(const QString& path);
+    void savePdf(const PreparedReport& report, const QString& path);
 
     // For the report engine.
-    void setPages(std::vector<ReportPage> pages, const QString& title, const QPageLayout& layout);
-    void discardPages();
-    void preview();
+    void preview(const PreparedReport& report);
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> ownPrinter_;
+    QPrinter* printer_ = nullptr;
     QMetaObject::Connection quitConnection_;
     QString previewCaption_;
     QString progressCaption_;
-    std::function<void()> previewHook_;
+    std::function<void(const PreparedReport&)> previewHook_;
     ProgressMonitor* monitor_ = nullptr;
-    std::vector<ReportPage> pages_;
-    QString title_;
-    QPageLayout layout_;
 };
 
 } // namespace tarnwick::report

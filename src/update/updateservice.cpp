@@ -21,12 +21,6 @@ QString abortedText() {
 
 } // namespace
 
-bool isWebUrl(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !url.host().isEmpty();
-}
-
 UpdateService::UpdateService(QObject* parent)
     : QObject(parent), quit_([] { QCoreApplication::exit(0); }) {}
 
@@ -37,10 +31,10 @@ UpdateService::~UpdateService() {
     }
 }
 
-void UpdateService::setHomeUrl(const QUrl& url) {
-    if (!isWebUrl(url))
+void UpdateService::setVersionPageUrl(const QUrl& url) {
+    if (!isWebAddress(url))
         return;
-    homeUrl_ = url;
+    versionPageUrl_ = url;
     active_ = false;
 }
 
@@ -69,7 +63,7 @@ void UpdateService::get(const QUrl& url, qint64 limit, QFile* sink, Done done) {
         done(Outcome{Failure::Busy, 0, QStringLiteral("Another transfer is running.")}, {});
         return;
     }
-    if (!isWebUrl(url)) {
+    if (!isWebAddress(url)) {
         done(fail(Failure::NotWebAddress,
                   QStringLiteral("Not an http or https address: %1").arg(url.toString())),
              {});
@@ -206,12 +200,12 @@ void UpdateService::checkVersion() {
         emit versionChecked(Outcome{});
         return;
     }
-    if (homeUrl_.isEmpty()) {
-        emit versionChecked(fail(Failure::NoHomeUrl, QString()));
+    if (versionPageUrl_.isEmpty()) {
+        emit versionChecked(fail(Failure::NoVersionPageUrl, QString()));
         return;
     }
     lastError_.clear();
-    readPage(homeUrl_, 0, {});
+    readPage(versionPageUrl_, 0, {});
 }
 
 void UpdateService::readPage(const QUrl& url, int hops, QList<QUrl> visited) {
@@ -324,6 +318,11 @@ Outcome UpdateService::verifyAndStart(const QString& path) {
     if (started.ok() && quit_)
         quit_();
     return started;
+}
+
+void applyInternetSettings(UpdateService& service, const InternetSettings& settings) {
+    service.setVersionPageUrl(settings.versionPage);
+    service.setTrustedKey(settings.updateKeyId, settings.updatePublicKey);
 }
 
 } // namespace tarnwick::update

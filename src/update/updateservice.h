@@ -12,6 +12,7 @@
 #include "update/versionpage.h"
 
 #include "calc/version.h"
+#include "settings/internetsettings.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -31,11 +32,11 @@ namespace tarnwick::update {
 
 enum class Failure {
     None,
-    NoHomeUrl,  // no version page address configured
-    Network,    // the connection failed; the text is the network's own
-    HttpStatus, // the server answered with a status above 200; see Outcome::status
-    Timeout,    // nothing arrived for the transfer timeout
-    TooLarge,   // a page over its size limit
+    NoVersionPageUrl, // no version page address configured
+    Network,          // the connection failed; the text is the network's own
+    HttpStatus,       // the server answered with a status above 200; see Outcome::status
+    Timeout,          // nothing arrived for the transfer timeout
+    TooLarge,         // a page over its size limit
     TooManyRedirects,
     RedirectLoop,
     NotWebAddress, // an address that is not http:// or https://
@@ -72,8 +73,8 @@ public:
 
     // The version page. Only an http or https address is taken (anything else is ignored and
     // the old one stays); taking one makes the service inactive.
-    void setHomeUrl(const QUrl& url);
-    QUrl homeUrl() const { return homeUrl_; }
+    void setVersionPageUrl(const QUrl& url);
+    QUrl versionPageUrl() const { return versionPageUrl_; }
     // The maker's minisign key: its 8-byte id and 32-byte Ed25519 public key.
     void setTrustedKey(const QByteArray& keyId, const QByteArray& publicKey);
     void setCurrentVersion(const QString& version) { currentVersion_ = version; }
@@ -147,7 +148,7 @@ private:
     Failure abortReason_ = Failure::None;
     Done done_;
 
-    QUrl homeUrl_;
+    QUrl versionPageUrl_;
     QByteArray keyId_;
     QByteArray publicKey_;
     QString currentVersion_ = QString::fromLatin1(ProgramVersion.data(), ProgramVersion.size());
@@ -166,7 +167,7 @@ private:
     int requestCount_ = 0;
 };
 
-// http:// and https:// addresses with a host; nothing else.
-bool isWebUrl(const QUrl& url);
+// The version page and the update key of the settings, given to the service.
+void applyInternetSettings(UpdateService& service, const InternetSettings& settings);
 
 } // namespace tarnwick::update

@@ -4,6 +4,7 @@
 #include "../update/httptestserver.h"
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "mainwindowfixture.h"
 #include "platform/flatbutton.h"
 #include "windows/aboutwindow.h"
 #include "windows/disclaimerwindow.h"
@@ -91,18 +92,11 @@ class TestCommands : public QObject {
             QFile::copy(QStringLiteral(TARNWICK_HELP_DIR "/") + QLatin1String(file),
                         dir_.filePath(QLatin1String(file)));
         }
-        MainWindowOptions o;
-        o.appPath = dir_.path() + QLatin1Char('/');
+        MainWindowOptions o = test::mainWindowOptions(dir_, &opened_);
         o.settingsPath = ini.fileName();
-        o.regional = RegionalSettings::UnitedStates();
-        o.openUrl = [this](const QUrl& url) { opened_ << url; };
         o.helpFolders = {dir_.path()};
         opened_.clear();
-        w_ = std::make_unique<MainWindow>(o);
-        w_->show();
-        if (!QTest::qWaitForWindowExposed(w_.get()))
-            qWarning("main window not exposed");
-        return *w_;
+        return test::openMainWindow(w_, o, test::WaitFor::Exposed);
     }
 
     QAction* action(const char* name) const { return w_->findChild<QAction*>(QLatin1String(name)); }

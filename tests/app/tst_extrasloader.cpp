@@ -6,6 +6,7 @@
 #include "app/extrasloader.h"
 #include "app/mainwindow.h"
 #include "boxanswerer.h"
+#include "mainwindowfixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,16 +27,9 @@ class TestExtrasLoader : public QObject {
     std::unique_ptr<MainWindow> w_;
 
     MainWindow& open() {
-        MainWindowOptions o;
-        o.appPath = dir_.path() + QLatin1Char('/');
-        o.settingsPath = dir_.filePath(QStringLiteral("Tarnwk.ini"));
-        o.regional = RegionalSettings::UnitedStates();
+        MainWindowOptions o = test::mainWindowOptions(dir_);
         o.helpFolders = {dir_.path()};
-        w_ = std::make_unique<MainWindow>(o);
-        w_->show();
-        if (!QTest::qWaitForWindowActive(w_.get()))
-            qWarning("main window did not become active");
-        return *w_;
+        return test::openMainWindow(w_, o);
     }
     QAction* action(const char* name) const { return w_->findChild<QAction*>(QLatin1String(name)); }
 

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/mainwindow.h"
 #include "boxanswerer.h"
+#include "mainwindowfixture.h"
 #include "platform/currencyedit.h"
 #include "platform/decimaledit.h"
 #include "platform/flatbutton.h"
@@ -70,18 +71,7 @@ class TestMainWindow : public QObject {
 
     QString settingsPath() const { return dir_.filePath(QStringLiteral("Tarnwk.ini")); }
 
-    MainWindow& open() {
-        MainWindowOptions o;
-        o.appPath = dir_.path() + QLatin1Char('/');
-        o.settingsPath = settingsPath();
-        o.regional = RegionalSettings::UnitedStates();
-        o.openUrl = [this](const QUrl& url) { opened_ << url; }; // no browser in a test
-        w_ = std::make_unique<MainWindow>(o);
-        w_->show();
-        if (!QTest::qWaitForWindowActive(w_.get()))
-            qWarning("main window did not become active");
-        return *w_;
-    }
+    MainWindow& open() { return test::openMainWindow(w_, test::mainWindowOptions(dir_, &opened_)); }
 
     // Leaves a field the way a user does: Tab to the next control.
     static void typeAndLeave(QLineEdit* field, const QString& text) {
@@ -264,7 +254,7 @@ private slots:
         QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $100,000"));
         QTest::keyClick(loanField(), Qt::Key_Tab);
         QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $90,000"));
-        QCOMPARE(w.inputs().Loan, 90000.0);
+        QCOMPARE(w.inputs().loan, 90000.0);
         // Leaving again without a change still recalculates.
         grid()->setCell(3, 3, QStringLiteral("stale"));
         termField()->setFocus(Qt::MouseFocusReason);
@@ -510,7 +500,7 @@ private slots:
         QTRY_COMPARE(boxes.texts(),
                      QStringList{QStringLiteral("The number of months must be greater than 0.")});
         QCOMPARE(termField()->text(), QStringLiteral("360"));
-        QCOMPARE(w.inputs().Term, 360.0);
+        QCOMPARE(w.inputs().term, 360.0);
         w.close();
         QVERIFY2(readFile(settingsPath()).contains(QStringLiteral("\nTerm=360\n")),
                  qPrintable(readFile(settingsPath())));
@@ -698,7 +688,7 @@ private slots:
         typeAndLeave(loanField(), QStringLiteral("90000"));
         QCOMPARE(printState(), 1);
         QCOMPARE(grid()->cell(0, 6), QStringLiteral(" $90,000"));
-        QCOMPARE(w.inputs().Interest, 6.5);
+        QCOMPARE(w.inputs().rate, 6.5);
         QTest::keyClick(termField(), Qt::Key_Backtab);
         QCOMPARE(boxes.boxes.size(), 2);
     }
@@ -808,13 +798,10 @@ private slots:
     void failedWriteIsReportedAndTheWindowClosesAnyway() {
         // A settings path under a regular file cannot be written, not even by root.
         writeFile(dir_.filePath(QStringLiteral("blocker")), "file");
-        MainWindowOptions o;
-        o.appPath = dir_.path() + QLatin1Char('/');
+        MainWindowOptions o = test::mainWindowOptions(dir_);
         o.settingsPath = dir_.filePath(QStringLiteral("blocker/Tarnwk.ini"));
-        o.regional = RegionalSettings::UnitedStates();
         BoxAnswerer boxes;
-        w_ = std::make_unique<MainWindow>(o);
-        w_->show();
+        test::openMainWindow(w_, o, test::WaitFor::Exposed);
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
         w_->close();
         QCOMPARE(boxes.texts(), QStringList{UnidentifiedText});

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "mainwindowfixture.h"
 
 #include <QFile>
 #include <QScreen>
@@ -46,12 +47,9 @@ private slots:
     // The window as it is when shown, not the 640 x 480 of a window not yet laid out.
     void mainWindowStandsCentredWithItsFrame() {
         QVERIFY(dir_.isValid());
-        MainWindowOptions o;
-        o.appPath = dir_.path() + QLatin1Char('/');
-        o.settingsPath = dir_.filePath(QStringLiteral("Tarnwk.ini"));
-        o.regional = RegionalSettings::UnitedStates();
-        MainWindow w(o);
-        w.show();
+        std::unique_ptr<MainWindow> window;
+        MainWindow& w =
+            test::openMainWindow(window, test::mainWindowOptions(dir_), test::WaitFor::Exposed);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QRect area = w.screen()->availableGeometry();
         QCOMPARE(area, QRect(0, 0, 1280, 800));

@@ -5,6 +5,8 @@
 #include "app/application.h"
 #include "app/mainwindow.h"
 #include "boxanswerer.h"
+#include "cellvalues.h"
+#include "mainwindowfixture.h"
 #include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
 
@@ -68,17 +70,7 @@ class TestSpreadCommands : public QObject {
     QTemporaryDir dir_;
     std::unique_ptr<MainWindow> w_;
 
-    MainWindow& open() {
-        MainWindowOptions o;
-        o.appPath = dir_.path() + QLatin1Char('/');
-        o.settingsPath = dir_.filePath(QStringLiteral("Tarnwk.ini"));
-        o.regional = RegionalSettings::UnitedStates();
-        w_ = std::make_unique<MainWindow>(o);
-        w_->show();
-        if (!QTest::qWaitForWindowActive(w_.get()))
-            qWarning("main window did not become active");
-        return *w_;
-    }
+    MainWindow& open() { return test::openMainWindow(w_, test::mainWindowOptions(dir_)); }
 
     template <class T> T* find(const char* name) const {
         T* child = w_->findChild<T*>(QLatin1String(name));
@@ -142,28 +134,7 @@ private slots:
 };
 
 void TestSpreadCommands::cellOfEachModeGivesItsFourValues_data() {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("loan");
-    QTest::addColumn<QString>("rate");
-    QTest::addColumn<QString>("term");
-    QTest::addColumn<QString>("payment");
-    const QString months360 = QStringLiteral("360 months (30 years)");
-    // Worked in exact decimal arithmetic: 95000 at 7.25 % over 360 months pays 648.07.
-    QTest::newRow("payment") << int(CalcMode::Payment) << 1 << 1 << "$95,000.00"
-                             << "7.250%" << months360 << "$648.07";
-    // 411.70 a month at 7.25 % over 360 months repays 60350.9697.
-    QTest::newRow("loan") << int(CalcMode::Loan) << 1 << 1 << "$60,350.97"
-                          << "7.250%" << months360 << "$411.70";
-    // 561.70 a month repays 95000 over 360 months at 5.8710 %.
-    QTest::newRow("rate") << int(CalcMode::Rate) << 1 << 1 << "$95,000.00"
-                          << "5.871%" << months360 << "$561.70";
-    // 786.70 a month repays 100000 at 8.75 % in 360.0009 months: 361 whole months.
-    QTest::newRow("term") << int(CalcMode::Term) << 4 << 6 << "$100,000.00"
-                          << "8.750%"
-                          << "361 months (30 years 1 month)"
-                          << "$786.70";
+    test::addCellValueRows();
 }
 
 void TestSpreadCommands::cellOfEachModeGivesItsFourValues() {

@@ -57,15 +57,14 @@ TEST_P(ModeTable, RowSaysWhatTheModeMeans) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, ModeTable,
     testing::Values(ModeCase{CalcMode::Payment, "payment", Variable::Payment, Variable::Payment,
-                             Step::Payment, Variable::Loan, Variable::Term, Variable::Interest,
+                             Step::Payment, Variable::Loan, Variable::Term, Variable::Rate,
                              " Loan / Rate"},
                     ModeCase{CalcMode::Loan, "loan", Variable::Loan, Variable::Loan, Step::Loan,
-                             Variable::Payment, Variable::Term, Variable::Interest, " Pmt / Rate"},
-                    ModeCase{CalcMode::Rate, "rate", Variable::Interest, Variable::Interest,
-                             Step::Rate, Variable::Loan, Variable::Term, Variable::Payment,
-                             " Loan / Pmt"},
+                             Variable::Payment, Variable::Term, Variable::Rate, " Pmt / Rate"},
+                    ModeCase{CalcMode::Rate, "rate", Variable::Rate, Variable::Rate, Step::Rate,
+                             Variable::Loan, Variable::Term, Variable::Payment, " Loan / Pmt"},
                     ModeCase{CalcMode::Term, "term", Variable::Term, Variable::Term, Step::Rate,
-                             Variable::Loan, Variable::Interest, Variable::Payment, " Loan / Pmt"}),
+                             Variable::Loan, Variable::Rate, Variable::Payment, " Loan / Pmt"}),
     [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 TEST(ModeTable, UnknownModesAndNames) {

@@ -2,7 +2,7 @@
 // byte), and how a refused write fails.
 
 #include "filesizelimit.h"
-#include "platform/inifile.h"
+#include "settings/inifile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The [Internet] section: defaults, accepted overrides, and values that are ignored.
 
-#include "platform/internetsettings.h"
+#include "settings/internetsettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // says why and leaves the old file whole.
 
 #include "filesizelimit.h"
-#include "platform/savefile.h"
+#include "settings/atomicsave.h"
 
 #include <gtest/gtest.h>
 

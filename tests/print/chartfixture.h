@@ -1,36 +1,34 @@
 #pragma once
-// A ChartSource as the main window will be one: a mode, the four field values and the table
-// of the last calculation, made by the library from those values.
+// The payment chart's data as the main window takes it at the print command: a mode, the four
+// field values and the table of the last calculation, made by the library from those values.
 
-#include "print/chartsource.h"
+#include "services/paymentchartdata.h"
 
 namespace tarnwick {
 
-class TestChartSource : public ChartSource {
+class TestChartSource {
 public:
     explicit TestChartSource(CalcMode mode = CalcMode::Payment,
                              SpreadInputs fields = {100000, 8.75, 360, 786.7}) {
         set(mode, fields);
     }
     void set(CalcMode mode, SpreadInputs fields) {
-        mode_ = mode;
-        fields_ = fields;
-        table_ = BuildSpreadTable(
-            SpreadRequest{mode, fields, TermMonths(fields.Term, regional_), 1000, 0.5, 75},
-            regional_);
+        data_.mode = mode;
+        data_.fields = fields;
+        data_.regional = RegionalSettings::UnitedStates();
+        data_.table = BuildSpreadTable(
+            SpreadRequest{mode, fields, TermMonths(fields.term, data_.regional), 1000, 0.5, 75},
+            data_.regional);
     }
-    SpreadTable& table() { return table_; }
+    SpreadTable& table() { return data_.table; }
+    const SpreadTable& spread() const { return data_.table; }
+    void setWebAddress(const QString& address) { data_.webAddress = address; }
 
-    CalcMode mode() const override { return mode_; }
-    SpreadInputs fieldValues() const override { return fields_; }
-    const SpreadTable& spread() const override { return table_; }
-    const RegionalSettings& regional() const override { return regional_; }
+    // What the print command hands over.
+    const PaymentChartData& data() const { return data_; }
 
 private:
-    CalcMode mode_ = CalcMode::Payment;
-    SpreadInputs fields_;
-    SpreadTable table_;
-    RegionalSettings regional_ = RegionalSettings::UnitedStates();
+    PaymentChartData data_;
 };
 
 } // namespace tarnwick

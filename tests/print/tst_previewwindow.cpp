@@ -101,7 +101,7 @@ void PreviewWindowTest::initTestCase() {
 }
 
 void PreviewWindowTest::init() {
-    QPrinter& printer = report::ReportPrinter::instance().printer();
+    QPrinter& printer = report::sharedPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString()); // as on a machine without a printer
     printer.setPageSize(QPageSize(QPageSize::Letter));
@@ -131,14 +131,13 @@ bool PreviewWindowTest::inPreview(const std::function<void(PreviewWindow&)>& ste
         if (w.isVisible())
             w.reject();
     });
-    const bool shown = controller_->print(source_);
+    const bool shown = controller_->print(source_.data());
     return shown && ran;
 }
 
 void PreviewWindowTest::shortPaper() {
     // 264 pt high inside the margins, 352 units: 2 rows on page 1, then 7 and 3.
-    report::ReportPrinter::instance().printer().setPageSize(
-        QPageSize(QSizeF(612, 300), QPageSize::Point));
+    report::sharedPrinter().setPageSize(QPageSize(QSizeF(612, 300), QPageSize::Point));
 }
 
 void PreviewWindowTest::onePageShowsNoPaging() {
@@ -360,7 +359,7 @@ void PreviewWindowTest::printWithoutPrinterIsReportedAndPreviewStays() {
 void PreviewWindowTest::printIntoPdfTargetClosesPreview() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("printed.pdf"));
-    report::ReportPrinter::instance().printer().setOutputFileName(path);
+    report::sharedPrinter().setOutputFileName(path);
     bool stillOpen = true;
     QVERIFY(inPreview([&](PreviewWindow& w) {
         key(w, Qt::Key_P);
@@ -430,19 +429,18 @@ void PreviewWindowTest::cancelWhilePreparingShowsNoPreview() {
         previewed = true;
         w.reject();
     });
-    QVERIFY(!controller_->print(source_));
+    QVERIFY(!controller_->print(source_.data()));
     QCOMPARE(caption, QStringLiteral("Preparing Page"));
     QCOMPARE(label, QStringLiteral("Preparing report of Results"));
     QVERIFY(!previewed);
     QVERIFY(reported_.isEmpty());
-    QCOMPARE(report::ReportPrinter::instance().pageCount(), 0);
     QVERIFY(!controller_->progressWindow().isVisible());
 }
 
 void PreviewWindowTest::cancelWhilePrintingClosesPreview() {
     QTemporaryDir dir;
     shortPaper();
-    report::ReportPrinter::instance().printer().setOutputFileName(dir.filePath("x.pdf"));
+    report::sharedPrinter().setOutputFileName(dir.filePath("x.pdf"));
     bool stillOpen = true;
     QString progressLabel;
     QVERIFY(inPreview([&](PreviewWindow& w) {
@@ -461,20 +459,20 @@ void PreviewWindowTest::cancelWhilePrintingClosesPreview() {
 void PreviewWindowTest::printWhilePreparingIsIgnored() {
     bool again = true;
     const Watcher answer = whenShown<ProgressWindow>([&](ProgressWindow&) {
-        again = controller_->print(source_); // the main window's command, once more
+        again = controller_->print(source_.data()); // the main window's command, once more
     });
     int previews = 0;
     const Watcher preview = whenModal<PreviewWindow>([&](PreviewWindow& w) {
         ++previews;
         w.reject();
     });
-    QVERIFY(controller_->print(source_));
+    QVERIFY(controller_->print(source_.data()));
     QVERIFY(!again);
     QCOMPARE(previews, 1);
 }
 
 void PreviewWindowTest::printerSetupKeepsThePortraitChart() {
-    QPrinter& printer = report::ReportPrinter::instance().printer();
+    QPrinter& printer = report::sharedPrinter();
     printer.setPageOrientation(QPageLayout::Landscape);
     bool answered = false;
     const Watcher answer = whenModal<QPrintDialog>([&](QPrintDialog& dialog) {
@@ -483,9 +481,10 @@ void PreviewWindowTest::printerSetupKeepsThePortraitChart() {
     });
     controller_->printerSetup(mainWindow_.get());
     QVERIFY(answered);
-    QVERIFY(inPreview([&](PreviewWindow&) {
-        const report::ReportPage& page = report::ReportPrinter::instance().page(0);
-        QVERIFY(page.paperSize.height() > page.paperSize.width());
+    QVERIFY(inPreview([&](PreviewWindow& w) {
+        const report::ReportPage* page = control(w)->currentPage();
+        QVERIFY(page);
+        QVERIFY(page->paperSize.height() > page->paperSize.width());
     }));
 }
 

@@ -186,10 +186,9 @@ void ReportTest::cancelWhilePreparing() {
     printer.printer().setOutputFormat(QPrinter::PdfFormat);
     printer.setProgressMonitor(&monitor);
     int previews = 0;
-    printer.setPreviewHook([&] { ++previews; });
+    printer.setPreviewHook([&](const PreparedReport&) { ++previews; });
     QVERIFY(!r.report.previewReport(printer));
     QCOMPARE(previews, 0);
-    QCOMPARE(printer.pageCount(), 0);
     QCOMPARE(monitor.started, monitor.finished);
 }
 
@@ -201,16 +200,15 @@ void ReportTest::previewForcesOrientationAndDiscardsPages() {
     printer.printer().setPageOrientation(QPageLayout::Landscape);
     int pagesInPreview = 0;
     QSizeF paper;
-    printer.setPreviewHook([&] {
-        pagesInPreview = printer.pageCount();
-        paper = printer.page(0).paperSize;
+    printer.setPreviewHook([&](const PreparedReport& prepared) {
+        pagesInPreview = prepared.pageCount();
+        paper = prepared.page(0).paperSize;
     });
     QVERIFY(r.report.previewReport(printer));
     QCOMPARE(pagesInPreview, 1);
     // A4 portrait: 210 x 297 mm in 1/96 inch.
     QVERIFY(qAbs(paper.width() - 210 / 25.4 * 96) < 0.5);
     QVERIFY(qAbs(paper.height() - 297 / 25.4 * 96) < 0.5);
-    QCOMPARE(printer.pageCount(), 0);
 }
 
 void ReportTest::pageDrawsTheSameAtAnyResolution() {
@@ -261,10 +259,12 @@ void ReportTest::printsIntoPdf() {
     target.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
     const QString path = dir.filePath(QStringLiteral("chart.pdf"));
     if (saved) {
-        printer.setPreviewHook([&] { printer.savePdf(path); });
+        printer.setPreviewHook([&](const PreparedReport& p) { printer.savePdf(p, path); });
     } else {
         target.setOutputFileName(path);
-        printer.setPreviewHook([&] { QCOMPARE(printer.printPages(), PrintOutcome::Printed); });
+        printer.setPreviewHook([&](const PreparedReport& p) {
+            QCOMPARE(printer.printPages(p), PrintOutcome::Printed);
+        });
     }
     QVERIFY(r.report.previewReport(printer));
     // 264 pt printable = 352 units: rows 2, 7, 3.
@@ -290,7 +290,9 @@ void ReportTest::noPrinterIsAnError() {
         QSKIP("This machine has a printer; the test would print on it.");
     MarkedReport r;
     ReportPrinter printer;
-    printer.setPreviewHook([&] { QVERIFY_THROWS_EXCEPTION(PrintError, printer.printPages()); });
+    printer.setPreviewHook([&](const PreparedReport& p) {
+        QVERIFY_THROWS_EXCEPTION(PrintError, printer.printPages(p));
+    });
     QVERIFY(r.report.previewReport(printer));
 }
 
@@ -300,9 +302,9 @@ void ReportTest::unwritablePdfNamesThePath() {
     printer.printer().setOutputFormat(QPrinter::PdfFormat);
     const QString path = QStringLiteral("/nonexistent-folder/chart.pdf");
     QString message;
-    printer.setPreviewHook([&] {
+    printer.setPreviewHook([&](const PreparedReport& p) {
         try {
-            printer.savePdf(path);
+            printer.savePdf(p, path);
         } catch (const PrintError& e) {
             message = QString::fromStdString(e.what());
         }
@@ -327,11 +329,11 @@ void ReportTest::pdfOnAFullDiskKeepsTheOldFile() {
     ReportPrinter printer;
     printer.printer().setOutputFormat(QPrinter::PdfFormat);
     QString message;
-    printer.setPreviewHook([&] {
+    printer.setPreviewHook([&](const PreparedReport& p) {
         const FileSizeLimit full(2000);
         QVERIFY(full.active());
         try {
-            printer.savePdf(path);
+            printer.savePdf(p, path);
         } catch (const PrintError& e) {
             message = QString::fromStdString(e.what());
         }

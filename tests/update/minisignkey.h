@@ -2,7 +2,7 @@
 // A minisign key pair made for one test run in a temporary folder, and signatures made with
 // the real minisign tool, so that the check is tested against the format as the maker writes it.
 
-#include "platform/internetsettings.h"
+#include "settings/internetsettings.h"
 
 #include <QFile>
 #include <QProcess>

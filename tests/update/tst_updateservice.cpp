@@ -35,7 +35,7 @@ private slots:
     void checkVersion_data();
     void checkVersion();
     void keptAnswerFetchesNothing();
-    void homeUrlTakesOnlyWebAddresses();
+    void versionPageUrlTakesOnlyWebAddresses();
     void downloadReportsProgress();
     void downloadCancelled();
     void downloadFailedStatus();
@@ -147,7 +147,7 @@ void UpdateServiceTest::checkVersion() {
     QFETCH(int, failure);
     QFETCH(QString, version);
     QFETCH(bool, updateAvailable);
-    service_->setHomeUrl(server_.url(page));
+    service_->setVersionPageUrl(server_.url(page));
     const Outcome outcome = check();
     QCOMPARE(int(outcome.failure), failure);
     QCOMPARE(service_->isActive(), outcome.ok());
@@ -166,12 +166,12 @@ void UpdateServiceTest::checkVersion() {
 }
 
 void UpdateServiceTest::keptAnswerFetchesNothing() {
-    service_->setHomeUrl(server_.url(QStringLiteral("/missing.htm")));
+    service_->setVersionPageUrl(server_.url(QStringLiteral("/missing.htm")));
     QVERIFY(!check().ok());
     QVERIFY(!check().ok()); // a failed check asks again
     QCOMPARE(service_->requestCount(), 2);
 
-    service_->setHomeUrl(server_.url(QStringLiteral("/update.htm")));
+    service_->setVersionPageUrl(server_.url(QStringLiteral("/update.htm")));
     QVERIFY(check().ok());
     const qsizetype served = server_.requests.size();
     QVERIFY(check().ok());
@@ -180,17 +180,18 @@ void UpdateServiceTest::keptAnswerFetchesNothing() {
     QCOMPARE(service_->info().version, QStringLiteral("1.6.09"));
 }
 
-void UpdateServiceTest::homeUrlTakesOnlyWebAddresses() {
+void UpdateServiceTest::versionPageUrlTakesOnlyWebAddresses() {
     Outcome none = check();
-    QCOMPARE(int(none.failure), int(Failure::NoHomeUrl));
+    QCOMPARE(int(none.failure), int(Failure::NoVersionPageUrl));
     QVERIFY(service_->lastError().isEmpty());
     const QUrl good = server_.url(QStringLiteral("/update.htm"));
-    service_->setHomeUrl(good);
+    service_->setVersionPageUrl(good);
     for (const char* bad : {"file:///etc/passwd", "ftp://h.example/a", "update.htm", "https://"})
-        service_->setHomeUrl(QUrl(QString::fromLatin1(bad)));
-    QCOMPARE(service_->homeUrl(), good);
-    service_->setHomeUrl(QUrl(QStringLiteral("HTTPS://www.pellandor.example/Tarnwk/Tarnwk.htm")));
-    QCOMPARE(service_->homeUrl().host(), QStringLiteral("www.pellandor.example"));
+        service_->setVersionPageUrl(QUrl(QString::fromLatin1(bad)));
+    QCOMPARE(service_->versionPageUrl(), good);
+    service_->setVersionPageUrl(
+        QUrl(QStringLiteral("HTTPS://www.pellandor.example/Tarnwk/Tarnwk.htm")));
+    QCOMPARE(service_->versionPageUrl().host(), QStringLiteral("www.pellandor.example"));
 }
 
 void UpdateServiceTest::downloadReportsProgress() {
@@ -199,7 +200,7 @@ void UpdateServiceTest::downloadReportsProgress() {
     server_.answer("/files/big.run", file);
     // A relative address on the page is taken relative to the page.
     server_.page("/relative.htm", meta("version", "1.7") + meta("url", "files/big.run"));
-    service_->setHomeUrl(server_.url(QStringLiteral("/relative.htm")));
+    service_->setVersionPageUrl(server_.url(QStringLiteral("/relative.htm")));
     QVERIFY(check().ok());
     QSignalSpy progress(service_.get(), &UpdateService::downloadProgress);
     const QString path = dir_.filePath(QStringLiteral("big.run"));
@@ -224,7 +225,7 @@ void UpdateServiceTest::downloadCancelled() {
     server_.answer("/files/stall.run", stalls);
     server_.page("/stall.htm",
                  meta("version", "1.7") + meta("url", server_.url("/files/stall.run").toEncoded()));
-    service_->setHomeUrl(server_.url(QStringLiteral("/stall.htm")));
+    service_->setVersionPageUrl(server_.url(QStringLiteral("/stall.htm")));
     service_->setTransferTimeout(10000);
     QVERIFY(check().ok());
     connect(service_.get(), &UpdateService::downloadProgress, this, [this](qint64 received) {
@@ -242,7 +243,7 @@ void UpdateServiceTest::downloadCancelled() {
 void UpdateServiceTest::downloadFailedStatus() {
     server_.page("/gone.htm",
                  meta("version", "1.7") + meta("url", server_.url("/files/gone.run").toEncoded()));
-    service_->setHomeUrl(server_.url(QStringLiteral("/gone.htm")));
+    service_->setVersionPageUrl(server_.url(QStringLiteral("/gone.htm")));
     QVERIFY(check().ok());
     const QString path = dir_.filePath(QStringLiteral("gone.run"));
     const Outcome outcome = download(path);
@@ -253,7 +254,7 @@ void UpdateServiceTest::downloadFailedStatus() {
 }
 
 void UpdateServiceTest::downloadWithoutAddress() {
-    service_->setHomeUrl(server_.url(QStringLiteral("/noupdate.htm"))); // no url line
+    service_->setVersionPageUrl(server_.url(QStringLiteral("/noupdate.htm"))); // no url line
     QVERIFY(check().ok());
     const qsizetype served = server_.requests.size();
     const QString path = dir_.filePath(QStringLiteral("none.run"));
@@ -264,7 +265,7 @@ void UpdateServiceTest::downloadWithoutAddress() {
 
 void UpdateServiceTest::nothingIsMadeBeforeTheFirstRequest() {
     UpdateService fresh;
-    fresh.setHomeUrl(server_.url(QStringLiteral("/update.htm")));
+    fresh.setVersionPageUrl(server_.url(QStringLiteral("/update.htm")));
     QVERIFY(fresh.findChildren<QObject*>().isEmpty());
     QSignalSpy spy(&fresh, &UpdateService::versionChecked);
     fresh.checkVersion();
@@ -313,7 +314,7 @@ void UpdateServiceTest::start() {
         server_.answer(name + ".minisig", HttpAnswer{404, "Not Found", {}, {}, 0, -1, -1, true});
     server_.page("/start.htm", meta("version", "1.7") + meta("url", server_.url(name).toEncoded()) +
                                    meta("runparams", "--target  folder -q"));
-    service_->setHomeUrl(server_.url(QStringLiteral("/start.htm")));
+    service_->setVersionPageUrl(server_.url(QStringLiteral("/start.htm")));
     QVERIFY(check().ok());
     const QString path =
         dir_.filePath(QStringLiteral("update-%1.run").arg(QTest::currentDataTag()));
@@ -343,7 +344,7 @@ void UpdateServiceTest::otherFilesGoToTheOpener() {
     serveSignedUpdate("/files/u.zip", QByteArray("PK\x03\x04 zipped update", 20), false);
     server_.page("/zip.htm",
                  meta("version", "1.7") + meta("url", server_.url("/files/u.zip").toEncoded()));
-    service_->setHomeUrl(server_.url(QStringLiteral("/zip.htm")));
+    service_->setVersionPageUrl(server_.url(QStringLiteral("/zip.htm")));
     QList<QUrl> opened;
     service_->setOpener([&](const QUrl& url) {
         opened.append(url);

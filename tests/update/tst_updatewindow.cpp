@@ -5,7 +5,7 @@
 #include "httptestserver.h"
 #include "minisignkey.h"
 #include "modalscript.h"
-#include "platform/internetsettings.h"
+#include "settings/internetsettings.h"
 #include "update/ui/updatewindow.h"
 
 #include <QAccessible>
@@ -142,7 +142,7 @@ void UpdateWindowTest::check() {
     QFETCH(QStringList, boxes);
     const bool onTheServer = page.startsWith(QLatin1Char('/'));
     if (!page.isEmpty())
-        service_->setHomeUrl(onTheServer ? server_.url(page) : QUrl(page));
+        service_->setVersionPageUrl(onTheServer ? server_.url(page) : QUrl(page));
     ModalScript script;
     const qsizetype before = server_.requests.size();
     UpdateWindow window(*service_);
@@ -182,7 +182,7 @@ void UpdateWindowTest::opensCentredOverTheMainWindowAndKeepsTheAnswer() {
     QWidget main;
     main.setGeometry(101, 57, 801, 603);
     main.show();
-    service_->setHomeUrl(server_.url(QStringLiteral("/noupdate.htm")));
+    service_->setVersionPageUrl(server_.url(QStringLiteral("/noupdate.htm")));
     const qsizetype before = server_.requests.size();
     for (int opening = 0; opening < 2; ++opening) {
         ModalScript script;
@@ -384,7 +384,7 @@ void UpdateWindowTest::cancelDownload() {
     stalls.pauseAfterBytes = 65536;
     server_.answer("/files/stall.run", stalls);
     server_.page("/stall.htm", meta("version", "1.7") + meta("url", "files/stall.run"));
-    service_->setHomeUrl(server_.url(QStringLiteral("/stall.htm")));
+    service_->setVersionPageUrl(server_.url(QStringLiteral("/stall.htm")));
     QTemporaryDir target;
     const QString chosen = target.filePath(QStringLiteral("stall.run"));
 

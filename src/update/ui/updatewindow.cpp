@@ -1,6 +1,6 @@
 #include "update/ui/updatewindow.h"
 
-#include "platform/internetsettings.h"
+#include "settings/internetsettings.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -159,7 +159,7 @@ void UpdateWindow::checkUpdate() {
 }
 
 void UpdateWindow::reportFailure(const Outcome& outcome) {
-    if (outcome.failure == Failure::NoHomeUrl)
+    if (outcome.failure == Failure::NoVersionPageUrl)
         showBox(this, QMessageBox::Warning, QStringLiteral("Missing Home URL"),
                 QStringLiteral("Can not retrieve version information\rbecause no home url was "
                                "provided."),
@@ -208,11 +208,6 @@ void showUpdateCenter(QWidget* mainWindow, UpdateService& service, const SaveDia
                     main.top() + (main.height() - outer.height()) / 2);
     }
     window.exec();
-}
-
-void applyInternetSettings(UpdateService& service, const InternetSettings& settings) {
-    service.setHomeUrl(settings.versionPage);
-    service.setTrustedKey(settings.updateKeyId, settings.updatePublicKey);
 }
 
 } // namespace tarnwick::update

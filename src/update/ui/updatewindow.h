@@ -52,7 +52,4 @@ private:
 void showUpdateCenter(QWidget* mainWindow, UpdateService& service,
                       const SaveDialog& save = askSaveFile);
 
-// The version page and the update key of the settings, given to the service.
-void applyInternetSettings(UpdateService& service, const InternetSettings& settings);
-
 } // namespace tarnwick::update

@@ -4,26 +4,27 @@
 // footer with the application title, the maker's web address and the disclaimer.
 
 #include "calc/version.h"
-#include "print/chartsource.h"
 #include "report/report.h"
+#include "services/paymentchartdata.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace tarnwick {
 
 // The footer's application title is "Tarnwick, " and the program's version (calc/version.h).
-// The footer's address until setWebAddress() names the one of the settings.
+// The footer's address when the data names none.
 inline constexpr const char* DefaultWebAddress = "www.pellandor.example";
 
-class PaymentChart {
+class PaymentChartReport {
 public:
-    PaymentChart();
-    PaymentChart(const PaymentChart&) = delete;
-    PaymentChart& operator=(const PaymentChart&) = delete;
+    PaymentChartReport();
+    PaymentChartReport(const PaymentChartReport&) = delete;
+    PaymentChartReport& operator=(const PaymentChartReport&) = delete;
 
-    // Where the next runs read from; it must outlive them.
-    void setSource(const ChartSource* source) { source_ = source; }
-    void setWebAddress(const QString& host);
+    // What the next runs print; without it they print no rows.
+    void setData(const PaymentChartData& data) { data_ = data; }
 
     report::Report& report() { return report_; }
 
@@ -45,7 +46,7 @@ private:
     void buildPageFooter();
 
     report::Report report_;
-    const ChartSource* source_ = nullptr;
+    std::optional<PaymentChartData> data_;
     QString applicationTitle_ =
         QStringLiteral("Tarnwick, ") +
         QString::fromLatin1(ProgramVersion.data(), static_cast<qsizetype>(ProgramVersion.size()));

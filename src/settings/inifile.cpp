@@ -1,6 +1,6 @@
-#include "platform/inifile.h"
+#include "settings/inifile.h"
 
-#include "platform/savefile.h"
+#include "settings/atomicsave.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // second run starting again at row 0, pages per paper size and the clipping of long cells.
 
 #include "chartfixture.h"
-#include "print/paymentchart.h"
+#include "print/paymentchartreport.h"
 #include "report/reportprinter.h"
 
 #include <QImage>
@@ -17,14 +17,14 @@ Q_DECLARE_METATYPE(tarnwick::CalcMode)
 namespace {
 
 // Prepares the chart on a PDF printer with the given paper and returns its pages.
-std::vector<ReportPage> prepare(PaymentChart& chart, const QPageSize& paper,
+std::vector<ReportPage> prepare(PaymentChartReport& chart, const QPageSize& paper,
                                 const QMarginsF& margins = QMarginsF(18, 18, 18, 18)) {
     report::ReportPrinter printer;
     printer.printer().setOutputFormat(QPrinter::PdfFormat);
     printer.printer().setPageSize(paper);
     printer.printer().setPageMargins(margins, QPageLayout::Point);
     std::vector<ReportPage> pages;
-    printer.setPreviewHook([&] { pages = printer.pages(); });
+    printer.setPreviewHook([&](const report::PreparedReport& prepared) { pages = prepared.pages; });
     chart.report().previewReport(printer);
     return pages;
 }
@@ -54,7 +54,7 @@ QStringList expectedRow(const SpreadTable& table, int row) {
 
 } // namespace
 
-class PaymentChartTest : public QObject {
+class PaymentChartReportTest : public QObject {
     Q_OBJECT
 private slots:
     void titleAndHeaderByMode_data();
@@ -70,7 +70,7 @@ private slots:
     void longCellIsCutAtTheLabelEdges();
 };
 
-void PaymentChartTest::titleAndHeaderByMode_data() {
+void PaymentChartReportTest::titleAndHeaderByMode_data() {
     QTest::addColumn<CalcMode>("mode");
     QTest::addColumn<SpreadInputs>("fields");
     QTest::addColumn<QString>("title");
@@ -95,14 +95,14 @@ void PaymentChartTest::titleAndHeaderByMode_data() {
                "Loan Amount:", "$250000", "Interest Rate:", "8.125%", "Term:", "180 months"};
 }
 
-void PaymentChartTest::titleAndHeaderByMode() {
+void PaymentChartReportTest::titleAndHeaderByMode() {
     QFETCH(CalcMode, mode);
     QFETCH(SpreadInputs, fields);
     QFETCH(QString, title);
     QFETCH(QStringList, header);
     TestChartSource source(mode, fields);
-    PaymentChart chart;
-    chart.setSource(&source);
+    PaymentChartReport chart;
+    chart.setData(source.data());
     const auto pages = prepare(chart, QPageSize(QPageSize::Letter));
     QCOMPARE(pages.size(), std::size_t(1));
     const QStringList texts = pages[0].texts();
@@ -111,19 +111,21 @@ void PaymentChartTest::titleAndHeaderByMode() {
     QCOMPARE(texts.mid(2, 6), header);
 }
 
-void PaymentChartTest::headerKeepsTheDollarAndUsesTheRegionalSeparator() {
+void PaymentChartReportTest::headerKeepsTheDollarAndUsesTheRegionalSeparator() {
     RegionalSettings euro;
     euro.currencySymbol = "\u20ac";
     euro.thousandSeparator = ".";
     euro.decimalSeparator = ",";
-    const auto header = PaymentChart::headerFor(CalcMode::Loan, {123456.5, 8.75, 360, 786.7}, euro);
+    const auto header =
+        PaymentChartReport::headerFor(CalcMode::Loan, {123456.5, 8.75, 360, 786.7}, euro);
     QCOMPARE(header[1].value, QStringLiteral("8,75%"));
     QCOMPARE(header[2].value, QStringLiteral("$786,7")); // a fixed "$", no grouping
-    const auto loan = PaymentChart::headerFor(CalcMode::Rate, {123456.5, 8.75, 360, 786.7}, euro);
+    const auto loan =
+        PaymentChartReport::headerFor(CalcMode::Rate, {123456.5, 8.75, 360, 786.7}, euro);
     QCOMPARE(loan[0].value, QStringLiteral("$123456,5"));
 }
 
-void PaymentChartTest::termUnitAgreesWithTheNumber_data() {
+void PaymentChartReportTest::termUnitAgreesWithTheNumber_data() {
     QTest::addColumn<double>("term");
     QTest::addColumn<QString>("text");
     QTest::newRow("360") << 360.0 << "360 months";
@@ -132,13 +134,13 @@ void PaymentChartTest::termUnitAgreesWithTheNumber_data() {
     QTest::newRow("fraction") << 0.5 << "0.5 months";
 }
 
-void PaymentChartTest::termUnitAgreesWithTheNumber() {
+void PaymentChartReportTest::termUnitAgreesWithTheNumber() {
     QFETCH(double, term);
     QFETCH(QString, text);
-    QCOMPARE(PaymentChart::termText(term, RegionalSettings::UnitedStates()), text);
+    QCOMPARE(PaymentChartReport::termText(term, RegionalSettings::UnitedStates()), text);
 }
 
-void PaymentChartTest::pagesByPaper_data() {
+void PaymentChartReportTest::pagesByPaper_data() {
     QTest::addColumn<QPageSize>("paper");
     QTest::addColumn<int>("pages");
     QTest::addColumn<QList<int>>("rowsPerPage");
@@ -150,13 +152,13 @@ void PaymentChartTest::pagesByPaper_data() {
                                 << QList<int>{2, 7, 3};
 }
 
-void PaymentChartTest::pagesByPaper() {
+void PaymentChartReportTest::pagesByPaper() {
     QFETCH(QPageSize, paper);
     QFETCH(int, pages);
     QFETCH(QList<int>, rowsPerPage);
     TestChartSource source;
-    PaymentChart chart;
-    chart.setSource(&source);
+    PaymentChartReport chart;
+    chart.setData(source.data());
     const auto prepared = prepare(chart, paper);
     QCOMPARE(int(prepared.size()), pages);
     for (std::size_t p = 0; p < prepared.size(); ++p) {
@@ -169,10 +171,10 @@ void PaymentChartTest::pagesByPaper() {
     }
 }
 
-void PaymentChartTest::twelveRowsCopiedFromTheTable() {
+void PaymentChartReportTest::twelveRowsCopiedFromTheTable() {
     TestChartSource source(CalcMode::Rate);
-    PaymentChart chart;
-    chart.setSource(&source);
+    PaymentChartReport chart;
+    chart.setData(source.data());
     const QList<QStringList> rows = detailRows(prepare(chart, QPageSize(QPageSize::Letter)));
     QCOMPARE(rows.size(), 12);
     for (int r = 0; r < 12; ++r)
@@ -182,12 +184,13 @@ void PaymentChartTest::twelveRowsCopiedFromTheTable() {
     QCOMPARE(rows[6][4], QStringLiteral(" 8.750%"));
 }
 
-void PaymentChartTest::secondRunStartsAgainAtRowZero() {
+void PaymentChartReportTest::secondRunStartsAgainAtRowZero() {
     TestChartSource source;
-    PaymentChart chart;
-    chart.setSource(&source);
+    PaymentChartReport chart;
+    chart.setData(source.data());
     const QList<QStringList> first = detailRows(prepare(chart, QPageSize(QPageSize::Letter)));
     source.set(CalcMode::Loan, {100000, 8.75, 360, 786.7});
+    chart.setData(source.data());
     const QList<QStringList> second = detailRows(prepare(chart, QPageSize(QPageSize::Letter)));
     QCOMPARE(first.size(), 12);
     QCOMPARE(second.size(), 12);
@@ -195,11 +198,11 @@ void PaymentChartTest::secondRunStartsAgainAtRowZero() {
     QCOMPARE(second.last(), expectedRow(source.spread(), 11));
 }
 
-void PaymentChartTest::footerAndDateLine() {
+void PaymentChartReportTest::footerAndDateLine() {
     TestChartSource source;
-    PaymentChart chart;
-    chart.setSource(&source);
-    chart.setWebAddress(QStringLiteral("loans.example.org"));
+    PaymentChartReport chart;
+    source.setWebAddress(QStringLiteral("loans.example.org"));
+    chart.setData(source.data());
     const QStringList texts = prepare(chart, QPageSize(QPageSize::Letter))[0].texts();
     const QStringList footer = texts.mid(texts.size() - 4);
     QCOMPARE(footer.at(0), QStringLiteral("Tarnwick, 1.6.08"));
@@ -210,11 +213,11 @@ void PaymentChartTest::footerAndDateLine() {
     QVERIFY(texts.at(1).contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
 }
 
-void PaymentChartTest::longCellIsCutAtTheLabelEdges() {
+void PaymentChartReportTest::longCellIsCutAtTheLabelEdges() {
     TestChartSource source;
     source.table().text[0][5] = std::string(40, 'W');
-    PaymentChart chart;
-    chart.setSource(&source);
+    PaymentChartReport chart;
+    chart.setData(source.data());
     const auto pages = prepare(chart, QPageSize(QPageSize::Letter), QMarginsF(0, 0, 0, 0));
     QCOMPARE(pages.size(), std::size_t(1));
     QImage image(pages[0].paperSize.toSize(), QImage::Format_RGB32);
@@ -240,5 +243,5 @@ void PaymentChartTest::longCellIsCutAtTheLabelEdges() {
     QVERIFY(inked(139, 141));  // the box line itself
 }
 
-QTEST_MAIN(PaymentChartTest)
-#include "tst_paymentchart.moc"
+QTEST_MAIN(PaymentChartReportTest)
+#include "tst_paymentchartreport.moc"

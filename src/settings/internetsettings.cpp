@@ -1,6 +1,6 @@
-#include "platform/internetsettings.h"
+#include "settings/internetsettings.h"
 
-#include "platform/inifile.h"
+#include "settings/inifile.h"
 
 #include <cstdio>
 

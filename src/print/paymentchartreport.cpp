@@ -1,4 +1,4 @@
-#include "print/paymentchart.h"
+#include "print/paymentchartreport.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -28,18 +28,21 @@ QString general(double value, const RegionalSettings& rs) {
 
 } // namespace
 
-PaymentChart::PaymentChart() {
+PaymentChartReport::PaymentChartReport() {
     report_.title = QStringLiteral("of Results");
     report_.orientation = QPageLayout::Portrait;
     report_.beforePrint = [this](bool&) {
         applicationTitleLabel_->setText(applicationTitle_);
+        webAddressLabel_->setText(data_ && !data_->webAddress.isEmpty()
+                                      ? data_->webAddress
+                                      : QString::fromLatin1(DefaultWebAddress));
         nextRow_ = 0;
     };
     report_.needData = [this](bool& moreData) {
-        moreData = source_ && nextRow_ < SpreadRows;
+        moreData = data_ && nextRow_ < SpreadRows;
         if (!moreData)
             return;
-        const SpreadTable& table = source_->spread();
+        const SpreadTable& table = data_->table;
         for (int column = 0; column < SpreadColumns; ++column)
             columnLabels_[std::size_t(column)]->setText(
                 QString::fromStdString(table.text[std::size_t(column)][std::size_t(nextRow_)]));
@@ -51,38 +54,35 @@ PaymentChart::PaymentChart() {
     buildPageFooter();
 }
 
-void PaymentChart::setWebAddress(const QString& host) {
-    webAddressLabel_->setText(host);
-}
-
-QString PaymentChart::titleFor(CalcMode mode) {
+QString PaymentChartReport::titleFor(CalcMode mode) {
     const ModeInfo* m = ModeInfoFor(mode);
     return m ? QString::fromUtf8(m->chartTitle.data(), qsizetype(m->chartTitle.size())) : QString();
 }
 
-QString PaymentChart::termText(double term, const RegionalSettings& rs) {
+QString PaymentChartReport::termText(double term, const RegionalSettings& rs) {
     const QString number = general(term, rs);
     return number +
            (number == QLatin1String("1") ? QStringLiteral(" month") : QStringLiteral(" months"));
 }
 
-std::array<PaymentChart::HeaderPair, 3>
-PaymentChart::headerFor(CalcMode mode, const SpreadInputs& fields, const RegionalSettings& rs) {
+std::array<PaymentChartReport::HeaderPair, 3>
+PaymentChartReport::headerFor(CalcMode mode, const SpreadInputs& fields,
+                              const RegionalSettings& rs) {
     const ModeInfo* m = ModeInfoFor(mode);
     if (!m)
         return {};
     // By Variable: loan, rate, term, payment. The "$" is a fixed character here, not the
     // regional currency symbol.
     const std::array<HeaderPair, 4> pairs{
-        HeaderPair{QStringLiteral("Loan Amount:"), "$" + general(fields.Loan, rs)},
-        HeaderPair{QStringLiteral("Interest Rate:"), general(fields.Interest, rs) + "%"},
-        HeaderPair{QStringLiteral("Term:"), termText(fields.Term, rs)},
-        HeaderPair{QStringLiteral("Payment:"), "$" + general(fields.Payment, rs)}};
+        HeaderPair{QStringLiteral("Loan Amount:"), "$" + general(fields.loan, rs)},
+        HeaderPair{QStringLiteral("Interest Rate:"), general(fields.rate, rs) + "%"},
+        HeaderPair{QStringLiteral("Term:"), termText(fields.term, rs)},
+        HeaderPair{QStringLiteral("Payment:"), "$" + general(fields.payment, rs)}};
     const auto pair = [&](int i) { return pairs[std::size_t(m->chartHeader[std::size_t(i)])]; };
     return {pair(0), pair(1), pair(2)};
 }
 
-void PaymentChart::buildTitle() {
+void PaymentChartReport::buildTitle() {
     report::Band& band = report_.addBand(BandType::Title, 120);
     titleLabel_ = band.addLabel(
         Label::fixed(QRectF(32, 68, 520, 32), Qt::AlignLeft | Qt::AlignTop, arial(20, true)));
@@ -91,11 +91,11 @@ void PaymentChart::buildTitle() {
     printedAt.showDateTime(QStringLiteral("Printed at "));
     band.addLabel(printedAt);
     band.beforePrint = [this](bool&) {
-        titleLabel_->setText(source_ ? titleFor(source_->mode()) : QString());
+        titleLabel_->setText(data_ ? titleFor(data_->mode) : QString());
     };
 }
 
-void PaymentChart::buildPageHeader() {
+void PaymentChartReport::buildPageHeader() {
     report::Band& band = report_.addBand(BandType::PageHeader, 75);
     band.addLine(QLineF(30, 3, 765, 3));
     band.addLine(QLineF(30, 46, 765, 46));
@@ -110,9 +110,9 @@ void PaymentChart::buildPageHeader() {
             Label::sizedToText(QPointF(valueLeft[i], 17), Qt::AlignLeft, arial(10, true)));
     }
     band.beforePrint = [this](bool&) {
-        if (!source_)
+        if (!data_)
             return;
-        const auto pairs = headerFor(source_->mode(), source_->fieldValues(), source_->regional());
+        const auto pairs = headerFor(data_->mode, data_->fields, data_->regional);
         for (std::size_t i = 0; i < 3; ++i) {
             headerCaptions_[i]->setText(pairs[i].caption);
             headerValues_[i]->setText(pairs[i].value);
@@ -120,7 +120,7 @@ void PaymentChart::buildPageHeader() {
     };
 }
 
-void PaymentChart::buildDetail() {
+void PaymentChartReport::buildDetail() {
     report::Band& band = report_.addBand(BandType::Detail, 24);
     struct Column {
         qreal boxLeft, boxWidth, labelLeft;
@@ -136,7 +136,7 @@ void PaymentChart::buildDetail() {
     }
 }
 
-void PaymentChart::buildPageFooter() {
+void PaymentChartReport::buildPageFooter() {
     report::Band& band = report_.addBand(BandType::PageFooter, 109);
     band.addLine(QLineF(30, 2, 765, 2));
     Label title = Label::sizedToText(QPointF(30, 4), Qt::AlignLeft, arial(8));
@@ -144,7 +144,6 @@ void PaymentChart::buildPageFooter() {
     applicationTitleLabel_ = band.addLabel(title);
     Label web = Label::sizedToText(QPointF(765, 4), Qt::AlignRight, arial(8));
     web.setColor(windowText());
-    web.setText(QString::fromLatin1(DefaultWebAddress));
     webAddressLabel_ = band.addLabel(web);
     Label note1 = Label::sizedToText(QPointF(41, 33), Qt::AlignLeft, arial(8));
     note1.setText(QStringLiteral(

@@ -1,6 +1,6 @@
 #pragma once
 // The program's own message boxes: modal information boxes with caption "Information", the
-// information icon and one OK button. Their texts are in calc/messages.h.
+// information icon and one OK button. Their texts are in calc/messagetexts.h.
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "app/messages.h"
+#include "app/messagebox.h"
 
 #include <QMessageBox>
 

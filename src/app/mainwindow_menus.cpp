@@ -1,5 +1,7 @@
-// The main window's commands: one QAction each, shared by the menus, the toolbar and the
-// pop-up menu, and the handlers they run.
+// Builds the main window's commands: one QAction each, shared by the menus, the toolbar and the
+// pop-up menu, and wires each to the handler it runs (mainwindow_commands.cpp). The spread's
+// own commands - the schedule of a cell, copy and export - are enabled like printing, that is
+// while the grid shows a calculated spread.
 
 #include "app/application.h"
 #include "app/inputpanel.h"
@@ -157,9 +159,36 @@ void MainWindow::buildCommands() {
     }
 }
 
-// Closing the main window ends the program; closeEvent() saves the last values first.
-void MainWindow::exitProgram() {
-    close();
+void MainWindow::buildSpreadCommands() {
+    const auto command = [this](const char* name, const QString& text, const QString& hint,
+                                void (MainWindow::*handler)()) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        a->setStatusTip(hint);
+        a->setEnabled(printAction_->isEnabled());
+        connect(printAction_, &QAction::enabledChanged, a, &QAction::setEnabled);
+        connect(a, &QAction::triggered, this,
+                [this, a, handler] { guarded(a, [&] { (this->*handler)(); }); });
+        return a;
+    };
+    scheduleAction_ = command("scheduleAction", tr("Payment &Schedule..."),
+                              tr(" Payment schedule of the cell"), &MainWindow::openSchedule);
+    copySpreadAction_ = command("copySpreadAction", tr("&Copy Spread"),
+                                tr(" Copy the spread for a spreadsheet"), &MainWindow::copySpread);
+    // Only while the grid has the focus: Ctrl+C in an entry field copies its own text.
+    copySpreadAction_->setShortcut(QKeySequence::Copy);
+    copySpreadAction_->setShortcutContext(Qt::WidgetShortcut);
+    spreadGrid_->addAction(copySpreadAction_);
+    exportSpreadAction_ = command("exportSpreadAction", tr("&Export Spread..."),
+                                  tr(" Save the spread as CSV"), &MainWindow::chooseExportFile);
+    exportSpreadAction_->setShortcut(QKeySequence::Save);
+
+    spreadGrid_->setAccessibleDescription(
+        tr("Enter or a double-click shows the payment schedule of a cell; Ctrl+C copies the "
+           "spread"));
+    // Double-click and Enter on a cell, and where the pop-up menu opened.
+    spreadGrid_->installEventFilter(this);
+    spreadGrid_->viewport()->installEventFilter(this);
 }
 
 } // namespace tarnwick

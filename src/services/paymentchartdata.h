@@ -1,0 +1,23 @@
+#pragma once
+// What the printed payment chart shows, taken as a value when the print command starts: the
+// mode, the four values as the entry fields hold them (the header names three of them), the
+// texts of the spread's twelve rows, the regional settings they were made with, and the
+// maker's web address for the footer.
+
+#include "calc/format.h"
+#include "calc/modes.h"
+#include "calc/spread.h"
+
+#include <QString>
+
+namespace tarnwick {
+
+struct PaymentChartData {
+    CalcMode mode = CalcMode::Payment;
+    SpreadInputs fields;
+    SpreadTable table;
+    RegionalSettings regional;
+    QString webAddress; // empty: the built-in default
+};
+
+} // namespace tarnwick

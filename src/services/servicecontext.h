@@ -1,0 +1,35 @@
+#pragma once
+// What the extras module's services need of the program, handed to the module once for a main
+// window: the window itself, where failures go, how to ask for help, the maker's addresses and
+// where the help is.
+
+#include <QStringList>
+
+#include <exception>
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace tarnwick {
+
+struct InternetSettings;
+
+struct ServiceContext {
+    using ErrorReporter = std::function<void(QObject* sender, std::exception_ptr error)>;
+
+    // The owner of the services' windows and engines; the parent of their modal windows.
+    QWidget* mainWindow = nullptr;
+    // Where a failure in a service's window goes (the application's handler).
+    ErrorReporter reportError;
+    // F1 in a service's window asks for that window's help topic.
+    std::function<void(int topic)> requestHelp;
+    // The maker's addresses and the update key; must outlive the services.
+    const InternetSettings* internet = nullptr;
+    // Where the help collection is looked for, in order; empty: the usual places.
+    QStringList helpFolders;
+    // Runs when an update is about to start and end the program.
+    std::function<void()> beforeUpdate;
+};
+
+} // namespace tarnwick

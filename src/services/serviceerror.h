@@ -1,0 +1,24 @@
+#pragma once
+// The one failure a service reports: why it failed and what the user can do about it. The
+// main window shows both under its usual failure text.
+
+#include <stdexcept>
+#include <string>
+
+namespace tarnwick {
+
+class ServiceError : public std::runtime_error {
+public:
+    // what() is the reason, then the advice: "No printer is installed. Set one up ..."
+    ServiceError(const std::string& reason, const std::string& advice)
+        : std::runtime_error(advice.empty() ? reason : reason + ' ' + advice), reason_(reason),
+          advice_(advice) {}
+    const std::string& reason() const { return reason_; }
+    const std::string& advice() const { return advice_; }
+
+private:
+    std::string reason_;
+    std::string advice_;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,68 @@
+#include "session/spreadsession.h"
+
+#include "calc/schedule_cell.h"
+
+#include <utility>
+
+namespace tarnwick {
+
+void SpreadSession::recalculate(SpreadFeed& feed) {
+    hasSpread_ = false;
+    mode_ = feed.pickedMode();
+    // Read in this order: a field that is not a number stops the reading there.
+    for (Variable v : {Variable::Loan, Variable::Rate, Variable::Term, Variable::Payment}) {
+        try {
+            InputValue(inputs_, v) = feed.fieldValue(v);
+        } catch (const ConversionError& e) {
+            throw UnreadableField(e, v);
+        }
+    }
+    const ModeInfo* m = ModeInfoFor(mode_);
+    if (!m)
+        return;
+    // Each calculation works from what it read itself: one that runs inside the message box
+    // below may change inputs_ meanwhile.
+    SpreadRequest request{mode_, inputs_, 0, 0, 0, 0};
+    if (m->readsTerm) {
+        try {
+            request.termMonths = TermMonths(request.inputs.term, regional_);
+        } catch (const ConversionError& e) {
+            throw UnreadableField(e, Variable::Term); // a number, but not a whole 32-bit one
+        }
+    }
+    if (m->zeroTermBecomesDefault && request.termMonths == 0) {
+        request.termMonths = static_cast<std::int32_t>(DefaultInputs.term);
+        // The term kept is the term shown, so that the settings file gets 360 at exit and the
+        // next start does not meet the zero again.
+        request.inputs.term = inputs_.term = DefaultInputs.term;
+        feed.zeroTermReplaced(DefaultInputs.term);
+    }
+    // Only the step choices of the mode's two axes are read.
+    const auto step = [&](Step s) { return m->readsStep(s) ? feed.stepValue(s) : 0.0; };
+    request.loanStep = step(Step::Loan);
+    request.rateStep = step(Step::Rate);
+    request.paymentStep = step(Step::Payment);
+    // Cell by cell as they are made, so that a failing cell leaves those before it.
+    SpreadTable table;
+    BuildSpreadTable(request, regional_, [&](const SpreadCell& cell) {
+        feed.cellMade(cell);
+        table.put(cell);
+    });
+    table_ = std::move(table);
+    request_ = request;
+    hasSpread_ = true;
+}
+
+// A cell without a result (the sample grid, a failed calculation, an axis label) stands for
+// nothing; the schedule of a term spread's cell runs over the months the spread used.
+std::optional<ScheduleRequest> SpreadSession::scheduleRequestAt(int column, int row) const {
+    if (!hasSpread_)
+        return std::nullopt;
+    SpreadInputs inputs = request_.inputs;
+    const ModeInfo* m = ModeInfoFor(request_.mode);
+    if (m && m->readsTerm)
+        inputs.term = request_.termMonths; // the months the spread used
+    return ScheduleRequestForCell(request_.mode, table_, inputs, column, row);
+}
+
+} // namespace tarnwick
