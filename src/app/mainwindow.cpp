@@ -10,6 +10,7 @@
 #include "calc/errors.h"
 #include "calc/messages.h"
 #include "calc/version.h"
+#include "platform/calctexts.h"
 #include "platform/spreadgrid.h"
 #include "platform/weblinks.h"
 #include "report/printerror.h"
@@ -105,14 +106,14 @@ void MainWindow::buildGridAndStatusBar() {
     spreadGrid_ = new SpreadGrid(centralWidget());
     spreadGrid_->setObjectName(QStringLiteral("spreadGrid"));
     spreadGrid_->setGeometry(0, 129, 612, 256);
-    spreadGrid_->setAccessibleName(QStringLiteral("Spread"));
+    spreadGrid_->setAccessibleName(tr("Spread"));
     spreadGrid_->setSelectedCellColor(Qt::yellow);
     spreadGrid_->setSelectedFontColor(Qt::red);
 
     QStatusBar* bar = statusBar();
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(19);
-    statusLabel_ = new QLabel(QStringLiteral(" Welcome to Pellandor Software's Tarnwick!"), bar);
+    statusLabel_ = new QLabel(tr(" Welcome to Pellandor Software's Tarnwick!"), bar);
     statusLabel_->setObjectName(QStringLiteral("statusLabel"));
     statusLabel_->setFont(pixelFont(11));
     QPalette p = statusLabel_->palette();
@@ -175,7 +176,7 @@ void MainWindow::recalculate() {
         // next start does not meet the zero again.
         request.inputs.Term = inputs_.Term = DefaultInputs.Term;
         inputPanel_->setValue(Variable::Term, DefaultInputs.Term);
-        ShowInformation(this, toQString(ZeroTermMessage));
+        ShowInformation(this, translatedMessage(ZeroTermMessage));
     }
     // Only the step choices of the mode's two axes are read.
     const auto step = [&](Step s) { return m->readsStep(s) ? inputPanel_->stepValue(s) : 0.0; };
@@ -185,7 +186,9 @@ void MainWindow::recalculate() {
     // Cell by cell as they are made, so that a failing cell leaves those before it.
     SpreadTable table;
     BuildSpreadTable(request, options_.regional, [&](const SpreadCell& cell) {
-        spreadGrid_->setCell(cell.column, cell.row, QString::fromStdString(cell.text));
+        spreadGrid_->setCell(cell.column, cell.row,
+                             cell.column == 0 && cell.row == 0 ? translatedModeText(cell.text)
+                                                               : QString::fromStdString(cell.text));
         table.put(cell);
     });
     lastSpread_ = std::move(table);
@@ -229,7 +232,7 @@ void MainWindow::updateGridHint() {
     const ModeInfo* m = ModeInfoFor(mode_);
     if (!m)
         return;
-    const QString hint = QStringLiteral(" Grid is displaying ") + QLatin1String(m->solvedName);
+    const QString hint = tr(" Grid is displaying %1").arg(translatedModeText(m->solvedName));
     // The grid shows a changed hint at once, since the mouse is already over it.
     if (spreadGrid_->hint() != hint)
         spreadGrid_->setHint(hint);
@@ -242,7 +245,7 @@ void MainWindow::reportFailure(std::string_view message, const QString& detail) 
     reportingFailure_ = true;
     // Over the window where it happened (the preview, say), not behind it.
     QWidget* modal = QApplication::activeModalWidget();
-    ShowInformation(modal ? modal : this, toQString(message), detail);
+    ShowInformation(modal ? modal : this, translatedMessage(message), detail);
     reportingFailure_ = was;
 }
 
@@ -265,7 +268,8 @@ void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
         return;
     } catch (const report::PrintError& e) {
         // What went wrong with the printer and what to do, under the usual text.
-        reportFailure(UnidentifiedErrorMessage, QString::fromUtf8(e.what()));
+        reportFailure(UnidentifiedErrorMessage,
+                      QCoreApplication::translate("tarnwick::report::ReportPrinter", e.what()));
     } catch (...) {
         reportFailure(UnidentifiedErrorMessage);
     }

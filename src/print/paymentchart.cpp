@@ -1,5 +1,7 @@
 #include "print/paymentchart.h"
 
+#include "platform/calctexts.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -29,7 +31,7 @@ QString general(double value, const RegionalSettings& rs) {
 } // namespace
 
 PaymentChart::PaymentChart() {
-    report_.title = QStringLiteral("of Results");
+    report_.title = QCoreApplication::translate("tarnwick::PaymentChart", "of Results");
     report_.orientation = QPageLayout::Portrait;
     report_.beforePrint = [this](bool&) {
         applicationTitleLabel_->setText(applicationTitle_);
@@ -57,13 +59,14 @@ void PaymentChart::setWebAddress(const QString& host) {
 
 QString PaymentChart::titleFor(CalcMode mode) {
     const ModeInfo* m = ModeInfoFor(mode);
-    return m ? QString::fromUtf8(m->chartTitle.data(), qsizetype(m->chartTitle.size())) : QString();
+    return m ? translatedModeText(m->chartTitle) : QString();
 }
 
 QString PaymentChart::termText(double term, const RegionalSettings& rs) {
     const QString number = general(term, rs);
-    return number +
-           (number == QLatin1String("1") ? QStringLiteral(" month") : QStringLiteral(" months"));
+    return number + (number == QLatin1String("1")
+                         ? QCoreApplication::translate("tarnwick::PaymentChart", " month")
+                         : QCoreApplication::translate("tarnwick::PaymentChart", " months"));
 }
 
 std::array<PaymentChart::HeaderPair, 3>
@@ -74,10 +77,14 @@ PaymentChart::headerFor(CalcMode mode, const SpreadInputs& fields, const Regiona
     // By Variable: loan, rate, term, payment. The "$" is a fixed character here, not the
     // regional currency symbol.
     const std::array<HeaderPair, 4> pairs{
-        HeaderPair{QStringLiteral("Loan Amount:"), "$" + general(fields.Loan, rs)},
-        HeaderPair{QStringLiteral("Interest Rate:"), general(fields.Interest, rs) + "%"},
-        HeaderPair{QStringLiteral("Term:"), termText(fields.Term, rs)},
-        HeaderPair{QStringLiteral("Payment:"), "$" + general(fields.Payment, rs)}};
+        HeaderPair{QCoreApplication::translate("tarnwick::PaymentChart", "Loan Amount:"),
+                   "$" + general(fields.Loan, rs)},
+        HeaderPair{QCoreApplication::translate("tarnwick::PaymentChart", "Interest Rate:"),
+                   general(fields.Interest, rs) + "%"},
+        HeaderPair{QCoreApplication::translate("tarnwick::PaymentChart", "Term:"),
+                   termText(fields.Term, rs)},
+        HeaderPair{QCoreApplication::translate("tarnwick::PaymentChart", "Payment:"),
+                   "$" + general(fields.Payment, rs)}};
     const auto pair = [&](int i) { return pairs[std::size_t(m->chartHeader[std::size_t(i)])]; };
     return {pair(0), pair(1), pair(2)};
 }
@@ -88,7 +95,7 @@ void PaymentChart::buildTitle() {
         Label::fixed(QRectF(32, 68, 520, 32), Qt::AlignLeft | Qt::AlignTop, arial(20, true)));
     Label printedAt = Label::sizedToText(QPointF(35, 97), Qt::AlignLeft, arial(8));
     printedAt.setColor(windowText());
-    printedAt.showDateTime(QStringLiteral("Printed at "));
+    printedAt.showDateTime(QCoreApplication::translate("tarnwick::PaymentChart", "Printed at "));
     band.addLabel(printedAt);
     band.beforePrint = [this](bool&) {
         titleLabel_->setText(source_ ? titleFor(source_->mode()) : QString());

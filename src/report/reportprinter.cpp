@@ -55,8 +55,10 @@ PrintOutcome ReportPrinter::printPages() {
                                ? target.printerName().isEmpty()
                                : target.outputFileName().isEmpty();
     if (noPrinter)
-        throw PrintError("No printer is installed. Set one up in the system's printer settings, "
-                         "or keep the chart with Save as PDF.");
+        throw PrintError(QT_TRANSLATE_NOOP(
+            "tarnwick::report::ReportPrinter",
+            "No printer is installed. Set one up in the system's printer settings, "
+            "or keep the chart with Save as PDF."));
     return printPages(target, true);
 }
 
@@ -66,11 +68,16 @@ PrintOutcome ReportPrinter::printPages(QPrinter& target, bool showProgress) {
     target.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&target))
-        throw PrintError("The printer could not start the print job. Check that it is switched on "
-                         "and connected, then print again.");
+        throw PrintError(QT_TRANSLATE_NOOP(
+            "tarnwick::report::ReportPrinter",
+            "The printer could not start the print job. Check that it is switched on "
+            "and connected, then print again."));
     if (monitor)
-        monitor->start(progressCaption_, QStringLiteral("Printing report %1").arg(title_),
-                       pageCount());
+        monitor->start(
+            progressCaption_,
+            QCoreApplication::translate("tarnwick::report::ReportPrinter", "Printing report %1")
+                .arg(title_),
+            pageCount());
     PrintOutcome outcome = PrintOutcome::Printed;
     bool failed = false;
     for (int i = 0; i < pageCount(); ++i) {
@@ -92,8 +99,10 @@ PrintOutcome ReportPrinter::printPages(QPrinter& target, bool showProgress) {
     if (painter.isActive() && !painter.end())
         failed = outcome == PrintOutcome::Printed;
     if (failed || (outcome == PrintOutcome::Printed && target.printerState() == QPrinter::Error))
-        throw PrintError("The printer failed while printing. Check the printer and its queue, then "
-                         "print again.");
+        throw PrintError(QT_TRANSLATE_NOOP(
+            "tarnwick::report::ReportPrinter",
+            "The printer failed while printing. Check the printer and its queue, then "
+            "print again."));
     return outcome;
 }
 
@@ -124,8 +133,10 @@ void ReportPrinter::savePdf(const QString& path) {
     QSaveFile file(path);
     if (!made || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         file.write(bytes) != bytes.size() || !file.commit())
-        throw PrintError(
-            QStringLiteral("The PDF file could not be written: %1").arg(path).toStdString());
+        throw PrintError(QCoreApplication::translate("tarnwick::report::ReportPrinter",
+                                                     "The PDF file could not be written: %1")
+                             .arg(path)
+                             .toStdString());
 }
 
 } // namespace tarnwick::report
