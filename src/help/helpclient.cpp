@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -19,7 +20,7 @@ namespace tarnwick {
 namespace {
 
 QString collectionIn(const QString& folder) {
-    return QDir(folder).filePath(QString::fromLatin1(help::CollectionFileName));
+    return HelpClient::collectionFor(folder, QLocale::system().uiLanguages());
 }
 
 // The same size and modification time: the copy is still the file it was copied from.
@@ -59,6 +60,21 @@ QStringList HelpClient::defaultSearchFolders() {
         folders << QDir(data).filePath(QStringLiteral("tarnwick"));
     folders.removeDuplicates();
     return folders;
+}
+
+QString HelpClient::collectionFor(const QString& folder, const QStringList& uiLanguages) {
+    const QDir dir(folder);
+    const QString english = QString::fromLatin1(help::CollectionFileName);
+    for (const QString& language : uiLanguages) {
+        const QString code = QLocale(language).name().section(QLatin1Char('_'), 0, 0);
+        if (code == QLatin1String("en") || code == QLatin1String("C"))
+            break; // English is the language of the collection itself
+        const QString localized = dir.filePath(QFileInfo(english).completeBaseName() +
+                                               QLatin1Char('_') + code + QStringLiteral(".qhc"));
+        if (QFileInfo(localized).isFile())
+            return localized;
+    }
+    return dir.filePath(english);
 }
 
 QString HelpClient::findCollection() const {

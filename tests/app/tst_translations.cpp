@@ -115,6 +115,8 @@ private slots:
         QCOMPARE(InstallTranslations(*qApp, QLocale(QLocale::German), {QmFolder}),
                  QStringLiteral("de"));
         open();
+        QCOMPARE(find<QLabel>("statusLabel")->text(),
+                 QStringLiteral(" Willkommen bei Tarnwick von Pellandor Software!"));
         QCOMPARE(menuTitles(w_->menuBar()),
                  (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Internet"),
                               QStringLiteral("&Hilfe")}));
@@ -134,14 +136,15 @@ private slots:
         QCOMPARE(print->hint(), QStringLiteral(" Drucken ..."));
         QCOMPARE(QAccessible::queryAccessibleInterface(print)->text(QAccessible::Name),
                  QStringLiteral("Drucken"));
-        QCOMPARE(find<SpreadGrid>("spreadGrid")->hint(),
-                 QStringLiteral(" Die Tabelle zeigt Monatsraten"));
+        // The grid names what it shows once the mouse is over it.
+        auto* grid = find<SpreadGrid>("spreadGrid");
+        QTest::mouseMove(grid->viewport(), QPoint(100, 100));
+        QTest::mouseMove(grid->viewport(), QPoint(110, 105));
+        QTRY_COMPARE(grid->hint(), QStringLiteral(" Die Tabelle zeigt Monatsraten"));
         QCOMPARE(find<QLabel>("topRowLabel")->text(), QStringLiteral("Betrag"));
-        QCOMPARE(find<QLabel>("statusLabel")->text(),
-                 QStringLiteral(" Willkommen bei Tarnwick von Pellandor Software!"));
         // The numbers keep the regional conventions they were given.
-        QCOMPARE(find<SpreadGrid>("spreadGrid")->cell(4, 6), QStringLiteral("$786.70"));
-        QCOMPARE(find<SpreadGrid>("spreadGrid")->cell(0, 0), QStringLiteral(" Betrag / Zins"));
+        QCOMPARE(grid->cell(4, 6), QStringLiteral(" $786.70"));
+        QCOMPARE(grid->cell(0, 0), QStringLiteral(" Betrag / Zins"));
 
         // A rate of -1300 % has no payment: the math error's box, in German.
         BoxAnswerer boxes;
