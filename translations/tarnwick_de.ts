@@ -71,6 +71,10 @@
         <translation>Ein Teil von Tarnwick, %1, konnte nicht geladen werden. Gesucht wurde in:
 %2</translation>
     </message>
+    <message>
+        <source>%1 is not Tarnwick&apos;s module.</source>
+        <translation>%1 ist nicht das Modul von Tarnwick.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::HelpClient</name>
@@ -922,6 +926,22 @@
         <translation>Der Zahlungsplan konnte nicht in %1 gespeichert werden:
 %2</translation>
     </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::Signature</name>
@@ -1020,6 +1040,18 @@
         <source>Can not start program.</source>
         <translation>Das Programm kann nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>Would you like to view the ReadMe file?</source>
+        <translation><byte value="xd"/>Möchten Sie die Liesmich-Datei ansehen?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Download the update?</source>
+        <translation><byte value="xd"/>Die Aktualisierung herunterladen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 existiert bereits.<byte value="xd"/>Möchten Sie die Datei ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::report::Report</name>
@@ -1068,6 +1100,10 @@
     <message>
         <source>Cancel download</source>
         <translation>Herunterladen abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 von %2 Byte empfangen.</translation>
     </message>
 </context>
 <context>

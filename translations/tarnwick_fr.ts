@@ -71,6 +71,10 @@
         <translation>Un composant de Tarnwick, %1, n&apos;a pas pu être chargé. Il a été cherché dans :
 %2</translation>
     </message>
+    <message>
+        <source>%1 is not Tarnwick&apos;s module.</source>
+        <translation>%1 n&apos;est pas le module de Tarnwick.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::HelpClient</name>
@@ -922,6 +926,22 @@
         <translation>L&apos;échéancier n&apos;a pas pu être enregistré dans %1 :
 %2</translation>
     </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::Signature</name>
@@ -1020,6 +1040,18 @@
         <source>Can not start program.</source>
         <translation>Impossible de lancer le programme.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>Would you like to view the ReadMe file?</source>
+        <translation><byte value="xd"/>Voulez-vous afficher le fichier Lisez-moi ?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Download the update?</source>
+        <translation><byte value="xd"/>Télécharger la mise à jour ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 existe déjà.<byte value="xd"/>Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::report::Report</name>
@@ -1068,6 +1100,10 @@
     <message>
         <source>Cancel download</source>
         <translation>Annuler le téléchargement</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 octets reçus sur %2.</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,9 @@ Extras& LoadExtras() {
             return *extras;
         }
         reasons << (loader->errorString().isEmpty()
-                        ? QStringLiteral("%1 is not Tarnwick's module.").arg(path)
+                        ? QCoreApplication::translate("tarnwick::Extras",
+                                                      "%1 is not Tarnwick's module.")
+                              .arg(path)
                         : loader->errorString());
     }
     QString message =

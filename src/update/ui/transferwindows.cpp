@@ -92,7 +92,7 @@ DownloadProgressWindow::DownloadProgressWindow(const QString& text, QWidget* par
 }
 
 void DownloadProgressWindow::setProgress(qint64 received, qint64 total) {
-    bytesLabel_->setText(QStringLiteral("%1 of %2 bytes received.")
+    bytesLabel_->setText(tr("%1 of %2 bytes received.")
                              .arg(groupedBytes(received), groupedBytes(total < 0 ? 0 : total)));
     if (total > 0) {
         const int percent = int(received * 100 / total);

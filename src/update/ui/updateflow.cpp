@@ -94,7 +94,8 @@ bool retrieveUpdate(QWidget* parent, UpdateService& service, const SaveDialog& s
     if (!service.info().readMe.isEmpty() &&
         askYesNo(parent, QCoreApplication::translate("tarnwick::UpdateFlow", "Update Available"),
                  availableText(service) +
-                     QStringLiteral("\rWould you like to view the ReadMe file?"))) {
+                     QCoreApplication::translate("tarnwick::UpdateFlow",
+                                                 "\rWould you like to view the ReadMe file?"))) {
         Outcome got;
         QString text;
         WaitWindow wait(QCoreApplication::translate("tarnwick::UpdateFlow", "Retrieving ReadMe..."),
@@ -114,7 +115,8 @@ bool retrieveUpdate(QWidget* parent, UpdateService& service, const SaveDialog& s
 
     // 2. and 3. Whether to download, and where to.
     if (!askYesNo(parent, QCoreApplication::translate("tarnwick::UpdateFlow", "Update Available"),
-                  availableText(service) + QStringLiteral("\rDownload the update?")))
+                  availableText(service) + QCoreApplication::translate("tarnwick::UpdateFlow",
+                                                                       "\rDownload the update?")))
         return false;
     const QString fileName = service.downloadFileName();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
@@ -127,7 +129,8 @@ bool retrieveUpdate(QWidget* parent, UpdateService& service, const SaveDialog& s
     // The dialog asked about the name as typed; the completed one may exist too.
     if (path != choice->path && QFileInfo::exists(path) &&
         !askYesNo(parent, QCoreApplication::translate("tarnwick::UpdateFlow", "Replace File"),
-                  QStringLiteral("%1 already exists.\rDo you want to replace it?")
+                  QCoreApplication::translate("tarnwick::UpdateFlow",
+                                              "%1 already exists.\rDo you want to replace it?")
                       .arg(QDir::toNativeSeparators(path))))
         return false;
 
