@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Term (months)</source>
-        <translation>Laufzeit (Monate)</translation>
+        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>Term in Months</source>

@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
-        <translation>REMARQUE :  Bien que tout ait été fait pour assurer l&apos;exactitude de ces calculs,</translation>
+        <translation>REMARQUE :  Malgré le soin apporté à l&apos;exactitude de ces calculs,</translation>
     </message>
     <message>
         <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
-        <translation>il n&apos;existe  AUCUNE GARANTIE,  expresse ou implicite, quant à l&apos;exactitude ou à l&apos;applicabilité de ces informations à votre question financière particulière.</translation>
+        <translation>il n&apos;existe  AUCUNE GARANTIE,  expresse ou implicite, de l&apos;exactitude ou de l&apos;applicabilité de ces informations à votre question financière.</translation>
     </message>
     <message>
         <source>Please consult your own financial advisor before making any financial decision.</source>

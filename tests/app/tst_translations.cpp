@@ -11,6 +11,7 @@
 #include "calc/spread.h"
 #include "platform/flatbutton.h"
 #include "platform/spreadgrid.h"
+#include "windows/disclaimerwindow.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -160,6 +162,29 @@ private slots:
                  QStringLiteral("Mit den eingegebenen Werten lassen sich\nkeine gültigen "
                                 "Ergebnisse berechnen.\n\nBitte versuchen Sie es mit sinnvollen "
                                 "Werten erneut."));
+    }
+
+    // The longer German and French texts still fit the fixed places of the main window and
+    // the disclaimer: no radio button or caption is cut, no wrapped text runs out of its box.
+    void textsFitTheirPlaces_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("en") << QLocale(QLocale::English);
+        QTest::newRow("de") << QLocale(QLocale::German);
+        QTest::newRow("fr") << QLocale(QLocale::French);
+    }
+    void textsFitTheirPlaces() {
+        QFETCH(QLocale, locale);
+        InstallTranslations(*qApp, locale, {QmFolder});
+        open();
+        auto* panel = find<QWidget>("inputPanel");
+        for (QRadioButton* b : panel->findChildren<QRadioButton*>())
+            QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
+        for (QLabel* l : panel->findChildren<QLabel*>())
+            QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
+        DisclaimerWindow disclaimer;
+        for (QLabel* l : disclaimer.findChildren<QLabel*>())
+            if (l->wordWrap())
+                QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(l->text()));
     }
 
     // Qt's own texts follow the program's language: a standard button of a message box.
