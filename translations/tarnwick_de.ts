@@ -605,6 +605,14 @@
         <source>Printed at </source>
         <translation>Gedruckt am </translation>
     </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
+        <translation>HINWEIS:  Obwohl wir uns um genaue Berechnungen bemüht haben, gibt es KEINE GEWÄHR, weder ausdrücklich noch stillschweigend, für die Richtigkeit oder die</translation>
+    </message>
+    <message>
+        <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
+        <translation>Anwendbarkeit dieser Angaben auf Ihre finanzielle Lage.  Bitte fragen Sie Ihren Berater, bevor Sie finanzielle Entscheidungen treffen.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::PreviewControl</name>

@@ -605,6 +605,14 @@
         <source>Printed at </source>
         <translation>Imprimé le </translation>
     </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
+        <translation>REMARQUE :  Malgré le soin apporté à l&apos;exactitude de ces calculs, il n&apos;existe AUCUNE GARANTIE, expresse ou implicite, de l&apos;exactitude ou de</translation>
+    </message>
+    <message>
+        <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
+        <translation>l&apos;applicabilité de ces informations à votre situation financière.  Veuillez consulter votre conseiller avant toute décision financière.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::PreviewControl</name>

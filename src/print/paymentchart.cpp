@@ -154,12 +154,14 @@ void PaymentChart::buildPageFooter() {
     web.setText(QString::fromLatin1(DefaultWebAddress));
     webAddressLabel_ = band.addLabel(web);
     Label note1 = Label::sizedToText(QPointF(41, 33), Qt::AlignLeft, arial(8));
-    note1.setText(QStringLiteral(
+    note1.setText(QCoreApplication::translate(
+        "tarnwick::PaymentChart",
         "NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO "
         "WARRANTY, expressed or implied, for the accuracy or the"));
     band.addLabel(note1);
     Label note2 = Label::sizedToText(QPointF(41, 47), Qt::AlignLeft, arial(8));
-    note2.setText(QStringLiteral(
+    note2.setText(QCoreApplication::translate(
+        "tarnwick::PaymentChart",
         "applicability of this information to your particular financial situation.  Please "
         "consult your own qualified advisor before making any financial decisions."));
     band.addLabel(note2);
