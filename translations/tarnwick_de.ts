@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
-        <translation>HINWEIS:  Obwohl wir uns um genaue Berechnungen bemüht haben, gibt es KEINE GEWÄHR, weder ausdrücklich noch stillschweigend, für die Richtigkeit oder die</translation>
+        <translation>HINWEIS:  Trotz sorgfältiger Berechnung gibt es KEINE GEWÄHR, weder ausdrücklich noch stillschweigend, für die Richtigkeit oder die</translation>
     </message>
     <message>
         <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>

@@ -187,6 +187,25 @@ private slots:
                 QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(l->text()));
     }
 
+    // The printed chart's note is two lines of 8 point Arial, 41 to 765 in 1/96 inch.
+    void chartNoteFitsThePage_data() { textsFitTheirPlaces_data(); }
+    void chartNoteFitsThePage() {
+        QFETCH(QLocale, locale);
+        InstallTranslations(*qApp, locale, {QmFolder});
+        QFont arial(QStringLiteral("Arial"));
+        arial.setStyleHint(QFont::SansSerif);
+        arial.setPixelSize(qRound(8 * 96.0 / 72)); // 8 pt at 96 dots an inch
+        const QFontMetricsF metrics(arial);
+        for (const char* english :
+             {"NOTE:  While effort was made to ensure the accuracy of these calculations, there "
+              "is NO WARRANTY, expressed or implied, for the accuracy or the",
+              "applicability of this information to your particular financial situation.  Please "
+              "consult your own qualified advisor before making any financial decisions."}) {
+            const QString line = QCoreApplication::translate("tarnwick::PaymentChart", english);
+            QVERIFY2(metrics.horizontalAdvance(line) <= 765 - 41, qPrintable(line));
+        }
+    }
+
     // Qt's own texts follow the program's language: a standard button of a message box.
     void qtDialogsSpeakTheSameLanguage_data() {
         QTest::addColumn<QLocale>("locale");
