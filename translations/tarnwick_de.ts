@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Visit Pellandor&apos; website at:</source>
-        <translation>Besuchen Sie Pellandors Website:</translation>
+        <translation>Pellandor im Web:</translation>
     </message>
     <message>
         <source> Click to visit Pellandor Software&apos;s website ...</source>

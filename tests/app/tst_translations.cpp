@@ -11,6 +11,7 @@
 #include "calc/spread.h"
 #include "platform/flatbutton.h"
 #include "platform/spreadgrid.h"
+#include "windows/aboutwindow.h"
 #include "windows/disclaimerwindow.h"
 
 #include <QAccessible>
@@ -164,8 +165,9 @@ private slots:
                                 "Werten erneut."));
     }
 
-    // The longer German and French texts still fit the fixed places of the main window and
-    // the disclaimer: no radio button or caption is cut, no wrapped text runs out of its box.
+    // The longer German and French texts still fit the fixed places of the main window, the
+    // disclaimer and the about window: no radio button or caption is cut, no wrapped text runs out
+    // of its box.
     void textsFitTheirPlaces_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::newRow("en") << QLocale(QLocale::English);
@@ -182,9 +184,12 @@ private slots:
         for (QLabel* l : panel->findChildren<QLabel*>())
             QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
         DisclaimerWindow disclaimer;
-        for (QLabel* l : disclaimer.findChildren<QLabel*>())
-            if (l->wordWrap())
-                QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(l->text()));
+        AboutWindow about{WebLinks()};
+        for (QWidget* window : {static_cast<QWidget*>(&disclaimer), static_cast<QWidget*>(&about)})
+            for (QLabel* l : window->findChildren<QLabel*>())
+                QVERIFY2(l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                       : l->sizeHint().width() <= l->width(),
+                         qPrintable(l->text()));
     }
 
     // The printed chart's note is two lines of 8 point Arial, 41 to 765 in 1/96 inch.
