@@ -3,6 +3,7 @@
 #include "app/messagebox.h"
 #include "calc/messagetexts.h"
 #include "calc/version.h"
+#include "platform/calctexts.h"
 
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -78,7 +79,7 @@ void TarnwickApplication::reportException(QObject* sender, std::exception_ptr er
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {
-        message = toQString(UnidentifiedErrorMessage);
+        message = translatedMessage(UnidentifiedErrorMessage);
     }
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
                     PlatformErrorText(message), QMessageBox::Ok, QApplication::activeWindow());

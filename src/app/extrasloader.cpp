@@ -45,12 +45,16 @@ Extras& LoadExtras() {
             return *extras;
         }
         reasons << (loader->errorString().isEmpty()
-                        ? QStringLiteral("%1 is not Tarnwick's module.").arg(path)
+                        ? QCoreApplication::translate("tarnwick::Extras",
+                                                      "%1 is not Tarnwick's module.")
+                              .arg(path)
                         : loader->errorString());
     }
-    QString message = QStringLiteral("A part of Tarnwick, %1, could not be loaded. It was looked "
-                                     "for in:\n%2")
-                          .arg(ExtrasFileName(), folders.join(QLatin1Char('\n')));
+    QString message =
+        QCoreApplication::translate("tarnwick::Extras",
+                                    "A part of Tarnwick, %1, could not be loaded. It was looked "
+                                    "for in:\n%2")
+            .arg(ExtrasFileName(), folders.join(QLatin1Char('\n')));
     if (!reasons.isEmpty())
         message += QStringLiteral("\n\n") + reasons.join(QLatin1Char('\n'));
     throw ExtrasUnavailable(message.toStdString());

@@ -4,6 +4,7 @@
 
 #include "app/messagebox.h"
 #include "calc/spread.h"
+#include "platform/calctexts.h"
 #include "platform/currencyedit.h"
 #include "platform/decimaledit.h"
 #include "platform/radiogroup.h"
@@ -19,7 +20,7 @@ namespace {
 QStringList captions(const auto& steps) {
     QStringList list;
     for (const StepChoice& s : steps)
-        list << QString::fromUtf8(s.caption);
+        list << translatedModeText(s.caption);
     return list;
 }
 
@@ -32,7 +33,7 @@ QLabel* label(const char* name, const QString& text, QWidget* parent, int x, int
 }
 
 QString stepCaption(Step s, bool colon) {
-    return toQString(StepCaption(s)) + (colon ? QStringLiteral(":") : QString());
+    return translatedModeText(StepCaption(s)) + (colon ? QStringLiteral(":") : QString());
 }
 
 } // namespace
@@ -49,8 +50,8 @@ InputPanel::InputPanel(const RegionalSettings& rs, QWidget* parent) : QFrame(par
     setObjectName(QStringLiteral("inputPanel"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    label("variablesLabel", QStringLiteral("Loan Variables:"), this, 50, 2);
-    label("calculateLabel", QStringLiteral("Calculate:"), this, 165, 2);
+    label("variablesLabel", tr("Loan Variables:"), this, 50, 2);
+    label("calculateLabel", tr("Calculate:"), this, 165, 2);
     // The start-up captions carry a colon; the mode switch writes them without.
     leftStepLabel_ = label("leftStepLabel", stepCaption(Step::Loan, true), this, 284, 2);
     rightStepLabel_ = label("rightStepLabel", stepCaption(Step::Rate, true), this, 451, 2);
@@ -81,14 +82,14 @@ InputPanel::InputPanel(const RegionalSettings& rs, QWidget* parent) : QFrame(par
         const char* hint;
     };
     const Field fields[] = {
-        {loanField_, "loanField", " Enter the amount of the loan"},
-        {termField_, "termField", "Enter the term of the loan in months"},
-        {rateField_, "rateField", " Enter the interest rate"},
-        {paymentField_, "paymentField", " Enter the monthly payment amount"},
+        {loanField_, "loanField", QT_TR_NOOP(" Enter the amount of the loan")},
+        {termField_, "termField", QT_TR_NOOP("Enter the term of the loan in months")},
+        {rateField_, "rateField", QT_TR_NOOP(" Enter the interest rate")},
+        {paymentField_, "paymentField", QT_TR_NOOP(" Enter the monthly payment amount")},
     };
     for (const Field& f : fields) {
         f.edit->setObjectName(QLatin1String(f.name));
-        f.edit->setStatusTip(QString::fromUtf8(f.hint));
+        f.edit->setStatusTip(tr(f.hint));
         f.edit->setFont(pixelFont(11));
         QPalette p = f.edit->palette();
         p.setColor(QPalette::Base, Qt::white);
@@ -101,7 +102,7 @@ InputPanel::InputPanel(const RegionalSettings& rs, QWidget* parent) : QFrame(par
 
     QStringList modeCaptions;
     for (CalcMode m : AllModes)
-        modeCaptions << toQString(ModeInfoFor(m)->caption);
+        modeCaptions << translatedModeText(ModeInfoFor(m)->caption);
     modeGroup_ = new RadioGroup(modeCaptions, 1, this);
     loanStepGroup_ = new RadioGroup(captions(LoanSteps), 3, this);
     paymentStepGroup_ = new RadioGroup(captions(PaymentSteps), 3, this);
@@ -115,22 +116,24 @@ InputPanel::InputPanel(const RegionalSettings& rs, QWidget* parent) : QFrame(par
     };
     const Group groups[] = {
         {modeGroup_, "modeGroup", 165, 102,
-         " Click the radio button of the variable to be calculated and displayed in the grid.",
-         QStringLiteral("Calculate")},
+         QT_TR_NOOP(
+             " Click the radio button of the variable to be calculated and displayed in the grid."),
+         tr("Calculate")},
         {loanStepGroup_, "loanStepGroup", 284, 150,
-         " Click the radio button of the loan amount increment to use for calculations",
+         QT_TR_NOOP(" Click the radio button of the loan amount increment to use for calculations"),
          stepCaption(Step::Loan, false)},
         {paymentStepGroup_, "paymentStepGroup", 284, 150,
-         " Click the radio button of the payment increment to use for calculations",
+         QT_TR_NOOP(" Click the radio button of the payment increment to use for calculations"),
          stepCaption(Step::Payment, false)},
         {rateStepGroup_, "rateStepGroup", 451, 150,
-         " Click the radio button of the interest rate increment to use for calculations",
+         QT_TR_NOOP(
+             " Click the radio button of the interest rate increment to use for calculations"),
          stepCaption(Step::Rate, false)},
     };
     for (const Group& g : groups) {
         g.group->setObjectName(QLatin1String(g.name));
         g.group->setGeometry(g.x, 15, g.width, 78);
-        g.group->setStatusTip(QString::fromUtf8(g.hint));
+        g.group->setStatusTip(tr(g.hint));
         g.group->setAccessibleName(g.accessible);
     }
     modeGroup_->setItemIndex(static_cast<int>(CalcMode::Payment));
@@ -142,7 +145,7 @@ InputPanel::InputPanel(const RegionalSettings& rs, QWidget* parent) : QFrame(par
     const ModeInfo& start = *ModeInfoFor(CalcMode::Payment);
     for (int i = 0; i < 4; ++i) {
         rowFields_[i] = field(start.fieldRows[i]);
-        rowFields_[i]->setAccessibleName(toQString(VariableCaption(start.fieldRows[i])));
+        rowFields_[i]->setAccessibleName(translatedModeText(VariableCaption(start.fieldRows[i])));
         if (i < 3) {
             rowFields_[i]->move(50, 21 + 25 * i);
             rowLabels_[i]->setText(rowFields_[i]->accessibleName());
@@ -172,7 +175,7 @@ void InputPanel::arrange(const ModeInfo& mode) {
         }
         f->move(50, 21 + 25 * i);
         f->show();
-        rowLabels_[i]->setText(toQString(VariableCaption(mode.fieldRows[i])));
+        rowLabels_[i]->setText(translatedModeText(VariableCaption(mode.fieldRows[i])));
         f->setAccessibleName(rowLabels_[i]->text());
     }
     applyTabOrder();

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/lastvalues.h"
 #include "app/mainwindow.h"
+#include "app/translations.h"
 #include "windows/splashwindow.h"
 
 #include <QTimer>
@@ -32,6 +33,8 @@ public:
 
 int main(int argc, char** argv) {
     TarnwickApplication app(argc, argv);
+    InstallTranslations(app, QLocale::system(),
+                        TranslationFolders(QCoreApplication::applicationDirPath()));
 
     SplashWindow splash;
     splash.hideTimer().start();

@@ -9,6 +9,7 @@
 #include "calc/errors.h"
 #include "calc/messagetexts.h"
 #include "calc/version.h"
+#include "platform/calctexts.h"
 #include "platform/spreadgrid.h"
 #include "platform/weblinks.h"
 #include "services/services.h"
@@ -90,14 +91,14 @@ void MainWindow::buildGridAndStatusBar() {
     spreadGrid_ = new SpreadGrid(centralWidget());
     spreadGrid_->setObjectName(QStringLiteral("spreadGrid"));
     spreadGrid_->setGeometry(0, 129, 612, 256);
-    spreadGrid_->setAccessibleName(QStringLiteral("Spread"));
+    spreadGrid_->setAccessibleName(tr("Spread"));
     spreadGrid_->setSelectedCellColor(Qt::yellow);
     spreadGrid_->setSelectedFontColor(Qt::red);
 
     QStatusBar* bar = statusBar();
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(19);
-    statusLabel_ = new QLabel(QStringLiteral(" Welcome to Pellandor Software's Tarnwick!"), bar);
+    statusLabel_ = new QLabel(tr(" Welcome to Pellandor Software's Tarnwick!"), bar);
     statusLabel_->setObjectName(QStringLiteral("statusLabel"));
     statusLabel_->setFont(pixelFont(11));
     QPalette p = statusLabel_->palette();
@@ -148,7 +149,7 @@ double MainWindow::fieldValue(Variable v) const {
 
 void MainWindow::zeroTermReplaced(double term) {
     inputPanel_->setValue(Variable::Term, term);
-    ShowInformation(this, toQString(ZeroTermMessage));
+    ShowInformation(this, translatedMessage(ZeroTermMessage));
 }
 
 double MainWindow::stepValue(Step s) const {
@@ -156,7 +157,11 @@ double MainWindow::stepValue(Step s) const {
 }
 
 void MainWindow::cellMade(const SpreadCell& cell) {
-    spreadGrid_->setCell(cell.column, cell.row, QString::fromStdString(cell.text));
+    // The corner names the axes in the user's language; the table keeps the English text for
+    // the clipboard and the export, as tarnwick-spread prints it.
+    spreadGrid_->setCell(cell.column, cell.row,
+                         cell.column == 0 && cell.row == 0 ? translatedModeText(cell.text)
+                                                           : QString::fromStdString(cell.text));
 }
 
 void MainWindow::showSampleGrid() {
@@ -195,7 +200,7 @@ void MainWindow::updateGridHint() {
     const ModeInfo* m = ModeInfoFor(session_.mode());
     if (!m)
         return;
-    const QString hint = QStringLiteral(" Grid is displaying ") + QLatin1String(m->solvedName);
+    const QString hint = tr(" Grid is displaying %1").arg(translatedModeText(m->solvedName));
     // The grid shows a changed hint at once, since the mouse is already over it.
     if (spreadGrid_->hint() != hint)
         spreadGrid_->setHint(hint);
@@ -208,7 +213,7 @@ void MainWindow::reportFailure(std::string_view message, const QString& detail) 
     reportingFailure_ = true;
     // Over the window where it happened (the preview, say), not behind it.
     QWidget* modal = QApplication::activeModalWidget();
-    ShowInformation(modal ? modal : this, toQString(message), detail);
+    ShowInformation(modal ? modal : this, translatedMessage(message), detail);
     reportingFailure_ = was;
 }
 
@@ -231,7 +236,11 @@ void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
         return;
     } catch (const ServiceError& e) {
         // What went wrong (with the printer, say) and what to do, under the usual text.
-        reportFailure(UnidentifiedErrorMessage, QString::fromUtf8(e.what()));
+        const auto tr = [](const std::string& text) {
+            return QCoreApplication::translate("tarnwick::ServiceError", text.c_str());
+        };
+        reportFailure(UnidentifiedErrorMessage,
+                      e.advice().empty() ? tr(e.reason()) : tr(e.reason()) + ' ' + tr(e.advice()));
     } catch (...) {
         reportFailure(UnidentifiedErrorMessage);
     }

@@ -60,25 +60,34 @@ void MainWindow::buildCommands() {
         const char* hint;
     };
     const CommandInfo commands[CommandCount] = {
-        {"print", "&Print", &MainWindow::print, "printButton", 10, " Print ..."},
-        {"printerSetup", "Prin&t Setup...", &MainWindow::printerSetup, "printerSetupButton", 42,
-         " Printer Setup ..."},
-        {"disclaimer", "&Disclaimer...", &MainWindow::showDisclaimer, "disclaimerButton", 74,
-         " Disclaimer ..."},
-        {"update", "Check for &Update ...", &MainWindow::showUpdate, "updateButton", 106,
-         " Check for Updates ..."},
-        {"helpContents", "&Contents", &MainWindow::helpContents, "helpButton", 138, " Help ..."},
-        {"helpSearch", "&Search for Help On...", &MainWindow::helpSearch, nullptr, 0, nullptr},
-        {"helpOnHelp", "&How to Use Help", &MainWindow::helpOnHelp, nullptr, 0, nullptr},
-        {"about", "&About...", &MainWindow::showAbout, nullptr, 0, nullptr},
-        {"homePage", "&Home Page", &MainWindow::openHomePage, nullptr, 0, nullptr},
-        {"programPage", "&Tarnwick Page", &MainWindow::openProgramPage, nullptr, 0, nullptr},
-        {"freewarePage", "Pellandor' Freeware Page", &MainWindow::openFreewarePage, nullptr, 0,
+        {"print", QT_TR_NOOP("&Print"), &MainWindow::print, "printButton", 10,
+         QT_TR_NOOP(" Print ...")},
+        {"printerSetup", QT_TR_NOOP("Prin&t Setup..."), &MainWindow::printerSetup,
+         "printerSetupButton", 42, QT_TR_NOOP(" Printer Setup ...")},
+        {"disclaimer", QT_TR_NOOP("&Disclaimer..."), &MainWindow::showDisclaimer,
+         "disclaimerButton", 74, QT_TR_NOOP(" Disclaimer ...")},
+        {"update", QT_TR_NOOP("Check for &Update ..."), &MainWindow::showUpdate, "updateButton",
+         106, QT_TR_NOOP(" Check for Updates ...")},
+        {"helpContents", QT_TR_NOOP("&Contents"), &MainWindow::helpContents, "helpButton", 138,
+         QT_TR_NOOP(" Help ...")},
+        {"helpSearch", QT_TR_NOOP("&Search for Help On..."), &MainWindow::helpSearch, nullptr, 0,
          nullptr},
-        {"suggestionBox", "&Suggestion Box", &MainWindow::openSuggestionBox, nullptr, 0, nullptr},
-        {"mailSuggestions", "&Send Suggestions", &MainWindow::mailSuggestions, nullptr, 0, nullptr},
-        {"mailSupport", "Contact &Tech Support", &MainWindow::mailSupport, nullptr, 0, nullptr},
-        {"exit", "E&xit", &MainWindow::exitProgram, "exitButton", 579, " Exit"},
+        {"helpOnHelp", QT_TR_NOOP("&How to Use Help"), &MainWindow::helpOnHelp, nullptr, 0,
+         nullptr},
+        {"about", QT_TR_NOOP("&About..."), &MainWindow::showAbout, nullptr, 0, nullptr},
+        {"homePage", QT_TR_NOOP("&Home Page"), &MainWindow::openHomePage, nullptr, 0, nullptr},
+        {"programPage", QT_TR_NOOP("&Tarnwick Page"), &MainWindow::openProgramPage, nullptr, 0,
+         nullptr},
+        {"freewarePage", QT_TR_NOOP("Pellandor' Freeware Page"), &MainWindow::openFreewarePage,
+         nullptr, 0, nullptr},
+        {"suggestionBox", QT_TR_NOOP("&Suggestion Box"), &MainWindow::openSuggestionBox, nullptr, 0,
+         nullptr},
+        {"mailSuggestions", QT_TR_NOOP("&Send Suggestions"), &MainWindow::mailSuggestions, nullptr,
+         0, nullptr},
+        {"mailSupport", QT_TR_NOOP("Contact &Tech Support"), &MainWindow::mailSupport, nullptr, 0,
+         nullptr},
+        {"exit", QT_TR_NOOP("E&xit"), &MainWindow::exitProgram, "exitButton", 579,
+         QT_TR_NOOP(" Exit")},
     };
     static const char* const icons[] = {"print", "printer-setup", "disclaimer", "update", "help"};
 
@@ -89,7 +98,7 @@ void MainWindow::buildCommands() {
     QAction* act[CommandCount];
     for (int i = 0; i < CommandCount; ++i) {
         const CommandInfo& c = commands[i];
-        QAction* a = act[i] = new QAction(QString::fromUtf8(c.text), this);
+        QAction* a = act[i] = new QAction(tr(c.text), this);
         a->setObjectName(QLatin1String(c.name) + QStringLiteral("Action"));
         connect(a, &QAction::triggered, this,
                 [this, a, handler = c.handler] { guarded(a, [&] { (this->*handler)(); }); });
@@ -100,7 +109,7 @@ void MainWindow::buildCommands() {
         a->setIconVisibleInMenu(false); // the menus show no pictures
         auto* b = new FlatButton(toolbarPanel_);
         b->setObjectName(QLatin1String(c.button));
-        b->setCommand(a, QString::fromUtf8(c.hint));
+        b->setCommand(a, tr(c.hint));
         b->move(c.x, 4);
     }
     printAction_ = act[Print];
@@ -110,25 +119,25 @@ void MainWindow::buildCommands() {
     buildSpreadCommands();
 
     QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(tr("&File"));
     file->addActions({act[PrinterSetup], act[Print], exportSpreadAction_});
     file->addSeparator();
     file->addAction(act[Exit]);
 
-    QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
-    QMenu* web = internet->addMenu(QStringLiteral("&Pellandor on the Web"));
+    QMenu* internet = bar->addMenu(tr("&Internet"));
+    QMenu* web = internet->addMenu(tr("&Pellandor on the Web"));
     web->addActions({act[HomePage], act[ProgramPage], act[FreewarePage]});
     web->addSeparator();
     web->addAction(act[SuggestionBox]);
-    QMenu* mail = internet->addMenu(QStringLiteral("Contact Pellandor by &Email"));
+    QMenu* mail = internet->addMenu(tr("Contact Pellandor by &Email"));
     mail->addActions({act[MailSuggestions], act[MailSupport]});
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->addAction(act[HelpContents]);
     help->addSeparator();
     help->addActions({act[HelpSearch], act[HelpOnHelp]});
     help->addSeparator();
-    QMenu* support = help->addMenu(QStringLiteral("Contact Tech Support by &Email"));
+    QMenu* support = help->addMenu(tr("Contact Tech Support by &Email"));
     // The item's caption is the support mailbox, a setting of the settings file.
     QAction* supportAddress = alias(act[MailSupport], webLinks().supportMailbox(), this);
     supportAddress->setObjectName(QStringLiteral("supportAddressAction"));
@@ -140,7 +149,7 @@ void MainWindow::buildCommands() {
 
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("contextMenu"));
-    contextMenu_->addAction(alias(act[Print], QStringLiteral("&Print Preview"), this));
+    contextMenu_->addAction(alias(act[Print], tr("&Print Preview"), this));
     contextMenu_->addAction(act[About]);
     contextMenu_->addSeparator();
     contextMenu_->addActions({scheduleAction_, copySpreadAction_});

@@ -1,5 +1,6 @@
 #include "app/messagebox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace tarnwick {
@@ -7,8 +8,9 @@ namespace tarnwick {
 void ShowInformation(QWidget* parent, const QString& text, const QString& detail) {
     QString shown = text;
     shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), shown, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::Information,
+                    QCoreApplication::translate("tarnwick::Messages", "Information"), shown,
+                    QMessageBox::Ok, parent);
     box.setInformativeText(detail);
     box.exec();
 }

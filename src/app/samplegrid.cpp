@@ -2,6 +2,7 @@
 
 #include "app/messagebox.h"
 #include "calc/spread.h"
+#include "platform/calctexts.h"
 #include "platform/spreadgrid.h"
 
 #include <QColor>
@@ -25,7 +26,7 @@ void ShowSampleGrid(SpreadGrid& grid, CalcMode mode) {
         return;
     for (int c = 0; c < SpreadColumns; ++c)
         grid.setColWidth(c, 75);
-    grid.setCell(0, 0, toQString(m->corner));
+    grid.setCell(0, 0, translatedModeText(m->corner));
     for (int r = 1; r < SpreadRows; ++r)
         grid.setCell(0, r, toQString((*m->sampleRows)[r - 1]));
     for (int c = 1; c < SpreadColumns; ++c)

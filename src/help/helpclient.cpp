@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -19,7 +20,7 @@ namespace tarnwick {
 namespace {
 
 QString collectionIn(const QString& folder) {
-    return QDir(folder).filePath(QString::fromLatin1(help::CollectionFileName));
+    return HelpClient::collectionFor(folder, QLocale::system().uiLanguages());
 }
 
 // The same size and modification time: the copy is still the file it was copied from.
@@ -59,6 +60,21 @@ QStringList HelpClient::defaultSearchFolders() {
         folders << QDir(data).filePath(QStringLiteral("tarnwick"));
     folders.removeDuplicates();
     return folders;
+}
+
+QString HelpClient::collectionFor(const QString& folder, const QStringList& uiLanguages) {
+    const QDir dir(folder);
+    const QString english = QString::fromLatin1(help::CollectionFileName);
+    for (const QString& language : uiLanguages) {
+        const QString code = QLocale(language).name().section(QLatin1Char('_'), 0, 0);
+        if (code == QLatin1String("en") || code == QLatin1String("C"))
+            break; // English is the language of the collection itself
+        const QString localized = dir.filePath(QFileInfo(english).completeBaseName() +
+                                               QLatin1Char('_') + code + QStringLiteral(".qhc"));
+        if (QFileInfo(localized).isFile())
+            return localized;
+    }
+    return dir.filePath(english);
 }
 
 QString HelpClient::findCollection() const {
@@ -158,7 +174,7 @@ bool HelpClient::openEngine() {
         QStringList places;
         for (const QString& folder : searchFolders_)
             places << QStringLiteral("  ") + QDir::toNativeSeparators(folder);
-        report(QStringLiteral("Tarnwick's help file %1 was not found. It was looked for in:\n%2")
+        report(tr("Tarnwick's help file %1 was not found. It was looked for in:\n%2")
                    .arg(QString::fromLatin1(help::CollectionFileName),
                         places.join(QLatin1Char('\n'))));
         return false;
@@ -168,17 +184,16 @@ bool HelpClient::openEngine() {
     engine->setReadOnly(true);
     if (!engine->setupData() ||
         !engine->registeredDocumentations().contains(QString::fromLatin1(help::Namespace))) {
-        const QString reason = engine->error().isEmpty()
-                                   ? QStringLiteral("It holds no Tarnwick topics.")
-                                   : engine->error();
-        report(QStringLiteral("Tarnwick's help file %1 could not be opened. %2")
+        const QString reason =
+            engine->error().isEmpty() ? tr("It holds no Tarnwick topics.") : engine->error();
+        report(tr("Tarnwick's help file %1 could not be opened. %2")
                    .arg(QDir::toNativeSeparators(file), reason));
         return false;
     }
     // The collection names its documentation file by a path relative to itself.
     const QString topics = engine->documentationFileName(QString::fromLatin1(help::Namespace));
     if (!QFileInfo(topics).isFile()) {
-        report(QStringLiteral("Tarnwick's help topics %1 were not found beside the help file %2.")
+        report(tr("Tarnwick's help topics %1 were not found beside the help file %2.")
                    .arg(QDir::toNativeSeparators(topics), QDir::toNativeSeparators(file)));
         return false;
     }
@@ -191,8 +206,8 @@ bool HelpClient::openEngine() {
 
 void HelpClient::report(const QString& message) {
     emit failed(message);
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), message,
-                    QMessageBox::Ok, qobject_cast<QWidget*>(parent()));
+    QMessageBox box(QMessageBox::Information, tr("Information"), message, QMessageBox::Ok,
+                    qobject_cast<QWidget*>(parent()));
     box.exec();
 }
 

@@ -74,21 +74,21 @@ QAction* addToolAction(QToolBar* bar, const char* name, const QString& text,
 
 HelpWindow::HelpWindow(QHelpEngine* engine, QWidget* parent)
     : QMainWindow(parent, Qt::Window), engine_(engine) {
-    setWindowTitle(QStringLiteral("Tarnwick Help"));
+    setWindowTitle(tr("Tarnwick Help"));
     setAccessibleName(windowTitle());
     setObjectName(QStringLiteral("helpWindow"));
     resize(820, 580);
 
     browser_ = new HelpBrowser(engine_, this);
     browser_->setObjectName(QStringLiteral("topicView"));
-    browser_->setAccessibleName(QStringLiteral("Topic"));
+    browser_->setAccessibleName(tr("Topic"));
 
     navigation_ = new QTabWidget(this);
     navigation_->setObjectName(QStringLiteral("navigation"));
-    navigation_->setAccessibleName(QStringLiteral("Find a topic"));
-    navigation_->addTab(buildContentsPage(), QStringLiteral("&Contents"));
-    navigation_->addTab(buildIndexPage(), QStringLiteral("&Index"));
-    navigation_->addTab(buildSearchPage(), QStringLiteral("&Search"));
+    navigation_->setAccessibleName(tr("Find a topic"));
+    navigation_->addTab(buildContentsPage(), tr("&Contents"));
+    navigation_->addTab(buildIndexPage(), tr("&Index"));
+    navigation_->addTab(buildSearchPage(), tr("&Search"));
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(navigation_);
@@ -109,7 +109,7 @@ HelpWindow::HelpWindow(QHelpEngine* engine, QWidget* parent)
 QWidget* HelpWindow::buildContentsPage() {
     QHelpContentWidget* tree = engine_->contentWidget();
     tree->setObjectName(QStringLiteral("contentsTree"));
-    tree->setAccessibleName(QStringLiteral("Contents"));
+    tree->setAccessibleName(tr("Contents"));
     tree->setHeaderHidden(true);
     connect(tree, &QHelpContentWidget::linkActivated, this, &HelpWindow::showTopic);
     // The tree opens a topic on activation (a double click, or Enter); a single click is what a
@@ -162,16 +162,16 @@ void HelpWindow::widenForContents() {
 QWidget* HelpWindow::buildIndexPage() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(QStringLiteral("&Look for:"), page);
+    auto* label = new QLabel(tr("&Look for:"), page);
     indexField_ = new QLineEdit(page);
     indexField_->setObjectName(QStringLiteral("indexField"));
-    indexField_->setAccessibleName(QStringLiteral("Look for keyword"));
+    indexField_->setAccessibleName(tr("Look for keyword"));
     indexField_->setClearButtonEnabled(true);
     label->setBuddy(indexField_);
 
     QHelpIndexWidget* list = engine_->indexWidget();
     list->setObjectName(QStringLiteral("indexList"));
-    list->setAccessibleName(QStringLiteral("Keywords"));
+    list->setAccessibleName(tr("Keywords"));
     layout->addWidget(label);
     layout->addWidget(indexField_);
     layout->addWidget(list);
@@ -207,10 +207,10 @@ QWidget* HelpWindow::buildSearchPage() {
     auto* layout = new QVBoxLayout(page);
     QHelpSearchQueryWidget* query = search->queryWidget();
     query->setObjectName(QStringLiteral("searchQuery"));
-    query->setAccessibleName(QStringLiteral("Search for words"));
+    query->setAccessibleName(tr("Search for words"));
     QHelpSearchResultWidget* results = search->resultWidget();
     results->setObjectName(QStringLiteral("searchResults"));
-    results->setAccessibleName(QStringLiteral("Search results"));
+    results->setAccessibleName(tr("Search results"));
     layout->addWidget(query);
     layout->addWidget(results, 1);
 
@@ -226,27 +226,27 @@ QWidget* HelpWindow::buildSearchPage() {
 }
 
 void HelpWindow::buildToolBar() {
-    auto* bar = addToolBar(QStringLiteral("Navigation"));
+    auto* bar = addToolBar(tr("Navigation"));
     bar->setObjectName(QStringLiteral("helpToolBar"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
-    QAction* back = addToolAction(bar, "backAction", QStringLiteral("&Back"),
-                                  QKeySequence::keyBindings(QKeySequence::Back),
-                                  QStringLiteral("Go back to the topic you read before"));
-    QAction* forward = addToolAction(bar, "forwardAction", QStringLiteral("&Forward"),
-                                     QKeySequence::keyBindings(QKeySequence::Forward),
-                                     QStringLiteral("Go forward again"));
+    QAction* back =
+        addToolAction(bar, "backAction", tr("&Back"), QKeySequence::keyBindings(QKeySequence::Back),
+                      tr("Go back to the topic you read before"));
+    QAction* forward =
+        addToolAction(bar, "forwardAction", tr("&Forward"),
+                      QKeySequence::keyBindings(QKeySequence::Forward), tr("Go forward again"));
     bar->addSeparator();
-    QAction* zoomIn = addToolAction(bar, "zoomInAction", QStringLiteral("Zoom &In"),
-                                    QKeySequence::keyBindings(QKeySequence::ZoomIn),
-                                    QStringLiteral("Make the text larger"));
-    QAction* zoomOut = addToolAction(bar, "zoomOutAction", QStringLiteral("Zoom &Out"),
+    QAction* zoomIn =
+        addToolAction(bar, "zoomInAction", tr("Zoom &In"),
+                      QKeySequence::keyBindings(QKeySequence::ZoomIn), tr("Make the text larger"));
+    QAction* zoomOut = addToolAction(bar, "zoomOutAction", tr("Zoom &Out"),
                                      QKeySequence::keyBindings(QKeySequence::ZoomOut),
-                                     QStringLiteral("Make the text smaller"));
-    QAction* normal = addToolAction(bar, "normalSizeAction", QStringLiteral("&Normal Size"),
-                                    {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                                    QStringLiteral("Show the text at its normal size"));
+                                     tr("Make the text smaller"));
+    QAction* normal =
+        addToolAction(bar, "normalSizeAction", tr("&Normal Size"),
+                      {QKeySequence(Qt::CTRL | Qt::Key_0)}, tr("Show the text at its normal size"));
 
     back->setEnabled(false);
     forward->setEnabled(false);

@@ -1,5 +1,7 @@
 #include "print/paymentchartreport.h"
 
+#include "platform/calctexts.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -29,7 +31,7 @@ QString general(double value, const RegionalSettings& rs) {
 } // namespace
 
 PaymentChartReport::PaymentChartReport() {
-    report_.title = QStringLiteral("of Results");
+    report_.title = QCoreApplication::translate("tarnwick::PaymentChart", "of Results");
     report_.orientation = QPageLayout::Portrait;
     report_.beforePrint = [this](bool&) {
         applicationTitleLabel_->setText(applicationTitle_);
@@ -56,13 +58,14 @@ PaymentChartReport::PaymentChartReport() {
 
 QString PaymentChartReport::titleFor(CalcMode mode) {
     const ModeInfo* m = ModeInfoFor(mode);
-    return m ? QString::fromUtf8(m->chartTitle.data(), qsizetype(m->chartTitle.size())) : QString();
+    return m ? translatedModeText(m->chartTitle) : QString();
 }
 
 QString PaymentChartReport::termText(double term, const RegionalSettings& rs) {
     const QString number = general(term, rs);
-    return number +
-           (number == QLatin1String("1") ? QStringLiteral(" month") : QStringLiteral(" months"));
+    return number + (number == QLatin1String("1")
+                         ? QCoreApplication::translate("tarnwick::PaymentChart", " month")
+                         : QCoreApplication::translate("tarnwick::PaymentChart", " months"));
 }
 
 std::array<PaymentChartReport::HeaderPair, 3>
@@ -74,10 +77,14 @@ PaymentChartReport::headerFor(CalcMode mode, const SpreadInputs& fields,
     // By Variable: loan, rate, term, payment. The "$" is a fixed character here, not the
     // regional currency symbol.
     const std::array<HeaderPair, 4> pairs{
-        HeaderPair{QStringLiteral("Loan Amount:"), "$" + general(fields.loan, rs)},
-        HeaderPair{QStringLiteral("Interest Rate:"), general(fields.rate, rs) + "%"},
-        HeaderPair{QStringLiteral("Term:"), termText(fields.term, rs)},
-        HeaderPair{QStringLiteral("Payment:"), "$" + general(fields.payment, rs)}};
+        HeaderPair{QCoreApplication::translate("tarnwick::PaymentChart", "Loan Amount:"),
+                   "$" + general(fields.loan, rs)},
+        HeaderPair{QCoreApplication::translate("tarnwick::PaymentChart", "Interest Rate:"),
+                   general(fields.rate, rs) + "%"},
+        HeaderPair{QCoreApplication::translate("tarnwick::PaymentChart", "Term:"),
+                   termText(fields.term, rs)},
+        HeaderPair{QCoreApplication::translate("tarnwick::PaymentChart", "Payment:"),
+                   "$" + general(fields.payment, rs)}};
     const auto pair = [&](int i) { return pairs[std::size_t(m->chartHeader[std::size_t(i)])]; };
     return {pair(0), pair(1), pair(2)};
 }
@@ -88,7 +95,7 @@ void PaymentChartReport::buildTitle() {
         Label::fixed(QRectF(32, 68, 520, 32), Qt::AlignLeft | Qt::AlignTop, arial(20, true)));
     Label printedAt = Label::sizedToText(QPointF(35, 97), Qt::AlignLeft, arial(8));
     printedAt.setColor(windowText());
-    printedAt.showDateTime(QStringLiteral("Printed at "));
+    printedAt.showDateTime(QCoreApplication::translate("tarnwick::PaymentChart", "Printed at "));
     band.addLabel(printedAt);
     band.beforePrint = [this](bool&) {
         titleLabel_->setText(data_ ? titleFor(data_->mode) : QString());
@@ -146,12 +153,14 @@ void PaymentChartReport::buildPageFooter() {
     web.setColor(windowText());
     webAddressLabel_ = band.addLabel(web);
     Label note1 = Label::sizedToText(QPointF(41, 33), Qt::AlignLeft, arial(8));
-    note1.setText(QStringLiteral(
+    note1.setText(QCoreApplication::translate(
+        "tarnwick::PaymentChart",
         "NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO "
         "WARRANTY, expressed or implied, for the accuracy or the"));
     band.addLabel(note1);
     Label note2 = Label::sizedToText(QPointF(41, 47), Qt::AlignLeft, arial(8));
-    note2.setText(QStringLiteral(
+    note2.setText(QCoreApplication::translate(
+        "tarnwick::PaymentChart",
         "applicability of this information to your particular financial situation.  Please "
         "consult your own qualified advisor before making any financial decisions."));
     band.addLabel(note2);

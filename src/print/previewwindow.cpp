@@ -196,7 +196,8 @@ void PreviewWindow::saveAsPdf() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    QFileDialog dialog(this, tr("Save as PDF"), folder + QStringLiteral("/Payment Chart.pdf"),
+    QFileDialog dialog(this, tr("Save as PDF"),
+                       folder + QLatin1Char('/') + tr("Payment Chart") + QStringLiteral(".pdf"),
                        tr("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("pdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -230,7 +231,7 @@ void PreviewWindow::reportPrintError(const ErrorReporter& reporter, QWidget* win
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        text = QString::fromLocal8Bit(e.what());
+        text = QCoreApplication::translate("tarnwick::report::ReportPrinter", e.what());
     } catch (...) {
     }
     QMessageBox box(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, window);

@@ -47,8 +47,10 @@ PrintOutcome ReportPrinter::printPages(const PreparedReport& report) {
                                ? target.printerName().isEmpty()
                                : target.outputFileName().isEmpty();
     if (noPrinter)
-        throw PrintError("No printer is installed.", "Set one up in the system's printer settings, "
-                                                     "or keep the chart with Save as PDF.");
+        throw PrintError(QT_TRANSLATE_NOOP("tarnwick::ServiceError", "No printer is installed."),
+                         QT_TRANSLATE_NOOP("tarnwick::ServiceError",
+                                           "Set one up in the system's printer settings, "
+                                           "or keep the chart with Save as PDF."));
     return printPages(report, target, true);
 }
 
@@ -59,11 +61,17 @@ PrintOutcome ReportPrinter::printPages(const PreparedReport& report, QPrinter& t
     target.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&target))
-        throw PrintError("The printer could not start the print job.",
-                         "Check that it is switched on and connected, then print again.");
+        throw PrintError(QT_TRANSLATE_NOOP("tarnwick::ServiceError",
+                                           "The printer could not start the print job."),
+                         QT_TRANSLATE_NOOP("tarnwick::ServiceError",
+                                           "Check that it is switched on and connected, "
+                                           "then print again."));
     if (monitor)
-        monitor->start(progressCaption_, QStringLiteral("Printing report %1").arg(report.title),
-                       report.pageCount());
+        monitor->start(
+            progressCaption_,
+            QCoreApplication::translate("tarnwick::report::ReportPrinter", "Printing report %1")
+                .arg(report.title),
+            report.pageCount());
     PrintOutcome outcome = PrintOutcome::Printed;
     bool failed = false;
     for (int i = 0; i < report.pageCount(); ++i) {
@@ -85,8 +93,11 @@ PrintOutcome ReportPrinter::printPages(const PreparedReport& report, QPrinter& t
     if (painter.isActive() && !painter.end())
         failed = outcome == PrintOutcome::Printed;
     if (failed || (outcome == PrintOutcome::Printed && target.printerState() == QPrinter::Error))
-        throw PrintError("The printer failed while printing.",
-                         "Check the printer and its queue, then print again.");
+        throw PrintError(
+            QT_TRANSLATE_NOOP("tarnwick::ServiceError", "The printer failed while printing."),
+            QT_TRANSLATE_NOOP("tarnwick::ServiceError",
+                              "Check the printer and its queue, then print "
+                              "again."));
     return outcome;
 }
 
@@ -117,8 +128,11 @@ void ReportPrinter::savePdf(const PreparedReport& report, const QString& path) {
     QSaveFile file(path);
     if (!made || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         file.write(bytes) != bytes.size() || !file.commit())
-        throw PrintError(
-            QStringLiteral("The PDF file could not be written: %1").arg(path).toStdString(), "");
+        throw PrintError(QCoreApplication::translate("tarnwick::report::ReportPrinter",
+                                                     "The PDF file could not be written: %1")
+                             .arg(path)
+                             .toStdString(),
+                         "");
 }
 
 } // namespace tarnwick::report

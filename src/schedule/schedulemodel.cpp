@@ -8,7 +8,12 @@ namespace tarnwick {
 
 namespace {
 
-const char* const Titles[] = {"Month", "Date", "Payment", "Interest", "Principal", "Balance"};
+const char* const Titles[] = {QT_TRANSLATE_NOOP("tarnwick::ScheduleModel", "Month"),
+                              QT_TRANSLATE_NOOP("tarnwick::ScheduleModel", "Date"),
+                              QT_TRANSLATE_NOOP("tarnwick::ScheduleModel", "Payment"),
+                              QT_TRANSLATE_NOOP("tarnwick::ScheduleModel", "Interest"),
+                              QT_TRANSLATE_NOOP("tarnwick::ScheduleModel", "Principal"),
+                              QT_TRANSLATE_NOOP("tarnwick::ScheduleModel", "Balance")};
 
 } // namespace
 
@@ -57,7 +62,7 @@ QList<QStringList> ScheduleModel::texts(QList<int> rows) const {
     QList<QStringList> out;
     QStringList header;
     for (const char* title : Titles)
-        header << QString::fromLatin1(title);
+        header << tr(title);
     out << header;
     for (int r : rows) {
         QStringList line;
@@ -90,7 +95,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount &&
         role == Qt::DisplayRole)
-        return QString::fromLatin1(Titles[section]);
+        return tr(Titles[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

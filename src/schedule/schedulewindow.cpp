@@ -42,13 +42,17 @@ QString count(std::int64_t n, const char* one, const char* many) {
 
 // 361 -> "361 months (30 years 1 month)"
 QString monthsText(std::int64_t months) {
-    const QString text = count(months, "1 month", "%1 months");
+    const QString text = count(months, QT_TRANSLATE_NOOP("tarnwick::ScheduleWindow", "1 month"),
+                               QT_TRANSLATE_NOOP("tarnwick::ScheduleWindow", "%1 months"));
     const std::int64_t years = months / 12, rest = months % 12;
     if (years == 0)
         return text;
-    QString span = count(years, "1 year", "%1 years");
+    QString span = count(years, QT_TRANSLATE_NOOP("tarnwick::ScheduleWindow", "1 year"),
+                         QT_TRANSLATE_NOOP("tarnwick::ScheduleWindow", "%1 years"));
     if (rest)
-        span += QLatin1Char(' ') + count(rest, "1 month", "%1 months");
+        span +=
+            QLatin1Char(' ') + count(rest, QT_TRANSLATE_NOOP("tarnwick::ScheduleWindow", "1 month"),
+                                     QT_TRANSLATE_NOOP("tarnwick::ScheduleWindow", "%1 months"));
     return text + QStringLiteral(" (") + span + QLatin1Char(')');
 }
 

@@ -1,5 +1,6 @@
 #include "update/signature.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 
@@ -80,17 +81,22 @@ QString describe(SignatureCheck check) {
     case SignatureCheck::Valid:
         return {};
     case SignatureCheck::Missing:
-        return QStringLiteral("The update has no signature.");
+        return QCoreApplication::translate("tarnwick::Signature", "The update has no signature.");
     case SignatureCheck::Malformed:
-        return QStringLiteral("The update's signature is not a minisign signature.");
+        return QCoreApplication::translate("tarnwick::Signature",
+                                           "The update's signature is not a minisign signature.");
     case SignatureCheck::OtherKey:
-        return QStringLiteral("The update is signed with a key that is not the maker's.");
+        return QCoreApplication::translate(
+            "tarnwick::Signature", "The update is signed with a key that is not the maker's.");
     case SignatureCheck::Forged:
-        return QStringLiteral("The update does not match its signature.");
+        return QCoreApplication::translate("tarnwick::Signature",
+                                           "The update does not match its signature.");
     case SignatureCheck::Unreadable:
-        return QStringLiteral("The downloaded file cannot be read.");
+        return QCoreApplication::translate("tarnwick::Signature",
+                                           "The downloaded file cannot be read.");
     case SignatureCheck::NoTrustedKey:
-        return QStringLiteral("No key to check the update's signature with.");
+        return QCoreApplication::translate("tarnwick::Signature",
+                                           "No key to check the update's signature with.");
     }
     return {};
 }

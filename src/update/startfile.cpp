@@ -33,12 +33,12 @@ Outcome UpdateService::startFile(const QString& path) {
         const QStringList arguments = QProcess::splitCommand(info_.runParams);
         if (!QProcess::startDetached(absolute, arguments))
             return fail(Failure::StartFailed,
-                        QStringLiteral("The update could not be started: %1").arg(absolute));
+                        tr("The update could not be started: %1").arg(absolute));
         return {};
     }
     if (!opener_ || !opener_(QUrl::fromLocalFile(absolute)))
         return fail(Failure::StartFailed,
-                    QStringLiteral("No program opens %1.").arg(QFileInfo(absolute).fileName()));
+                    tr("No program opens %1.").arg(QFileInfo(absolute).fileName()));
     return {};
 }
 

@@ -16,7 +16,7 @@ constexpr qint64 kSignatureLimit = 64 * 1024;
 constexpr qint64 kReadBuffer = 2 << 20;
 
 QString abortedText() {
-    return QStringLiteral("Connection aborted on request");
+    return UpdateService::tr("Connection aborted on request");
 }
 
 } // namespace
@@ -60,12 +60,12 @@ Outcome UpdateService::fail(Failure failure, const QString& text, int status) {
 
 void UpdateService::get(const QUrl& url, qint64 limit, QFile* sink, Done done) {
     if (reply_) {
-        done(Outcome{Failure::Busy, 0, QStringLiteral("Another transfer is running.")}, {});
+        done(Outcome{Failure::Busy, 0, tr("Another transfer is running.")}, {});
         return;
     }
     if (!isWebAddress(url)) {
         done(fail(Failure::NotWebAddress,
-                  QStringLiteral("Not an http or https address: %1").arg(url.toString())),
+                  tr("Not an http or https address: %1").arg(url.toString())),
              {});
         return;
     }
@@ -147,8 +147,7 @@ void UpdateService::onFinished() {
     Outcome outcome;
     switch (abortReason_) {
     case Failure::TooLarge:
-        outcome = fail(Failure::TooLarge,
-                       QStringLiteral("The page is larger than %1 KiB.").arg(limit_ / 1024));
+        outcome = fail(Failure::TooLarge, tr("The page is larger than %1 KiB.").arg(limit_ / 1024));
         break;
     case Failure::FileError:
         outcome = fail(Failure::FileError, sink_->errorString());
@@ -158,18 +157,15 @@ void UpdateService::onFinished() {
         break;
     default:
         if (reply->error() == QNetworkReply::TooManyRedirectsError) {
-            outcome = fail(
-                Failure::TooManyRedirects,
-                QStringLiteral("The server redirected more than %1 times.").arg(kMaxRedirects));
+            outcome = fail(Failure::TooManyRedirects,
+                           tr("The server redirected more than %1 times.").arg(kMaxRedirects));
         } else if (status > 200) {
             outcome = fail(Failure::HttpStatus,
-                           reason.isEmpty() ? QStringLiteral("HTTP status %1").arg(status) : reason,
-                           status);
+                           reason.isEmpty() ? tr("HTTP status %1").arg(status) : reason, status);
         } else if (reply->error() == QNetworkReply::OperationCanceledError ||
                    reply->error() == QNetworkReply::TimeoutError) {
-            outcome = fail(
-                Failure::Timeout,
-                QStringLiteral("The server sent nothing for %1 seconds.").arg(timeoutMs_ / 1000.0));
+            outcome = fail(Failure::Timeout,
+                           tr("The server sent nothing for %1 seconds.").arg(timeoutMs_ / 1000.0));
         } else if (reply->error() != QNetworkReply::NoError) {
             outcome = fail(Failure::Network, reply->errorString(), status);
         } else {
@@ -225,10 +221,10 @@ void UpdateService::readPage(const QUrl& url, int hops, QList<QUrl> visited) {
                 const std::optional<QDate> date = parseReleaseDate(info_.dateText);
                 if (!date) {
                     active_ = false;
-                    emit versionChecked(fail(Failure::BadDate,
-                                             QStringLiteral("The release date \"%1\" is not a date "
-                                                            "such as \"April 2, 1999\".")
-                                                 .arg(info_.dateText.left(80))));
+                    emit versionChecked(
+                        fail(Failure::BadDate, tr("The release date \"%1\" is not a date "
+                                                  "such as \"April 2, 1999\".")
+                                                   .arg(info_.dateText.left(80))));
                     return;
                 }
                 productDate_ = *date;
@@ -241,18 +237,18 @@ void UpdateService::readPage(const QUrl& url, int hops, QList<QUrl> visited) {
             const QUrl next = url.resolved(QUrl(info_.redirect));
             if (visited.contains(next)) {
                 active_ = false;
-                emit versionChecked(fail(Failure::RedirectLoop,
-                                         QStringLiteral("The version page redirects in a loop "
-                                                        "through %1.")
-                                             .arg(next.toString())));
+                emit versionChecked(
+                    fail(Failure::RedirectLoop, tr("The version page redirects in a loop "
+                                                   "through %1.")
+                                                    .arg(next.toString())));
                 return;
             }
             if (hops >= kMaxRedirects) {
                 active_ = false;
-                emit versionChecked(fail(Failure::TooManyRedirects,
-                                         QStringLiteral("The version page redirects more than %1 "
-                                                        "times.")
-                                             .arg(kMaxRedirects)));
+                emit versionChecked(
+                    fail(Failure::TooManyRedirects, tr("The version page redirects more than %1 "
+                                                       "times.")
+                                                        .arg(kMaxRedirects)));
                 return;
             }
             readPage(next, hops + 1, visited);
@@ -273,8 +269,7 @@ void UpdateService::download(const QString& path) {
     signedPath_.clear();
     // Resolved against the page, an empty address would name the version page itself.
     if (info_.downloadUrl.trimmed().isEmpty()) {
-        emit downloaded(
-            fail(Failure::NotWebAddress, QStringLiteral("The version page names no update file.")));
+        emit downloaded(fail(Failure::NotWebAddress, tr("The version page names no update file.")));
         return;
     }
     target_ = std::make_unique<QFile>(path);

@@ -35,8 +35,8 @@ private:
 } // namespace
 
 AboutWindow::AboutWindow(WebLinks links, QWidget* parent)
-    : InformationWindow(QStringLiteral("About Tarnwick, ") + QLatin1String(ProgramVersion),
-                        ClientWidth, ClientHeight, parent),
+    : InformationWindow(tr("About Tarnwick, ") + QLatin1String(ProgramVersion), ClientWidth,
+                        ClientHeight, parent),
       links_(std::move(links)) {
     auto* panel = new BevelPanel(this);
     panel->setObjectName(QStringLiteral("panel"));
@@ -44,21 +44,21 @@ AboutWindow::AboutWindow(WebLinks links, QWidget* parent)
 
     auto* picture = new ProductPicture(panel);
     picture->setObjectName(QStringLiteral("productPicture"));
-    picture->setAccessibleName(QStringLiteral("Tarnwick, loan spread calculator"));
+    picture->setAccessibleName(tr("Tarnwick, loan spread calculator"));
     picture->setGeometry(11, 11, 300, 162);
 
-    auto* maker = new QLabel(
-        QStringLiteral("Pellandor Software creates award-winning financial calculators for "
-                       "consumers, professionals and corporations in the banking, real estate, "
-                       "mortgage and financial services industries."),
-        panel);
+    auto* maker =
+        new QLabel(tr("Pellandor Software creates award-winning financial calculators for "
+                      "consumers, professionals and corporations in the banking, real estate, "
+                      "mortgage and financial services industries."),
+                   panel);
     maker->setObjectName(QStringLiteral("makerLabel"));
     maker->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     maker->setWordWrap(true);
     maker->setGeometry(28, 179, 259, 52);
     shrinkTextToFit(maker);
 
-    auto* visit = new QLabel(QStringLiteral("Visit Pellandor' website at:"), panel);
+    auto* visit = new QLabel(tr("Visit Pellandor' website at:"), panel);
     visit->setObjectName(QStringLiteral("visitLabel"));
     visit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     visit->setGeometry(32, 245, 138, 13);
@@ -67,8 +67,8 @@ AboutWindow::AboutWindow(WebLinks links, QWidget* parent)
     link->setObjectName(QStringLiteral("homePageLink"));
     link->setText(links_.homePageCaption());
     link->setUrl(links_.address(WebLinks::Link::HomePage));
-    link->setToolTip(QStringLiteral(" Click to visit Pellandor Software's website ..."));
-    link->setAccessibleName(QStringLiteral("Visit Pellandor Software's website"));
+    link->setToolTip(tr(" Click to visit Pellandor Software's website ..."));
+    link->setAccessibleName(tr("Visit Pellandor Software's website"));
     link->setAccessibleDescription(links_.homePageCaption());
     // The label sizes itself to its address, which is a setting and may be longer than the
     // 107 pixels laid out for it.
@@ -77,10 +77,10 @@ AboutWindow::AboutWindow(WebLinks links, QWidget* parent)
     connect(link, &LinkLabel::activated, this, [this] { links_.open(WebLinks::Link::HomePage); });
 
     FlatButton* ok = addOkButton(QPoint(109, 278));
-    ok->setHint(QStringLiteral(" Close About ..."));
+    ok->setHint(tr(" Close About ..."));
     // The hint describes it; it is named by the caption it shows.
-    ok->setAccessibleName(QStringLiteral("OK"));
-    ok->setAccessibleDescription(QStringLiteral("Close About"));
+    ok->setAccessibleName(tr("OK"));
+    ok->setAccessibleDescription(tr("Close About"));
 }
 
 } // namespace tarnwick

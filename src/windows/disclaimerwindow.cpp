@@ -21,21 +21,21 @@ QLabel* centredText(const QString& text, const QRect& place, QWidget* parent) {
 } // namespace
 
 DisclaimerWindow::DisclaimerWindow(QWidget* parent)
-    : InformationWindow(QStringLiteral("Disclaimer"), ClientWidth, ClientHeight, parent) {
+    : InformationWindow(tr("Disclaimer"), ClientWidth, ClientHeight, parent) {
     auto* panel = new BevelPanel(this);
     panel->setObjectName(QStringLiteral("panel"));
     panel->setGeometry(0, 0, 224, 146);
 
     // The double blanks belong to the texts.
-    centredText(QStringLiteral("NOTE:  While effort was made to ensure the accuracy of these "
-                               "calculations,"),
+    centredText(tr("NOTE:  While effort was made to ensure the accuracy of these "
+                   "calculations,"),
                 QRect(16, 8, 191, 26), panel)
         ->setObjectName(QStringLiteral("noteLabel"));
 
     QLabel* warranty =
-        centredText(QStringLiteral("there is  NO WARRANTY,  expressed or implied, for the accuracy "
-                                   "or applicability of this information to your particular "
-                                   "financial question."),
+        centredText(tr("there is  NO WARRANTY,  expressed or implied, for the accuracy "
+                       "or applicability of this information to your particular "
+                       "financial question."),
                     QRect(16, 35, 182, 65), panel);
     warranty->setObjectName(QStringLiteral("warrantyLabel"));
     QFont bold = warranty->font();
@@ -46,12 +46,12 @@ DisclaimerWindow::DisclaimerWindow(QWidget* parent)
     warranty->setPalette(red);
     shrinkTextToFit(warranty);
 
-    centredText(QStringLiteral("Please consult your own financial advisor before making any "
-                               "financial decision."),
+    centredText(tr("Please consult your own financial advisor before making any "
+                   "financial decision."),
                 QRect(14, 105, 197, 26), panel)
         ->setObjectName(QStringLiteral("adviceLabel"));
 
-    addOkButton(QPoint(55, 149))->setAccessibleName(QStringLiteral("OK"));
+    addOkButton(QPoint(55, 149))->setAccessibleName(tr("OK"));
 }
 
 } // namespace tarnwick

@@ -22,14 +22,14 @@ InformationWindow::InformationWindow(const QString& title, int width, int height
 FlatButton* InformationWindow::addOkButton(const QPoint& topLeft) {
     auto* ok = new FlatButton(this);
     ok->setObjectName(QStringLiteral("okButton"));
-    ok->setText(QStringLiteral(" &OK"));
+    ok->setText(tr(" &OK"));
     ok->setIcon(QIcon(QStringLiteral(":/icons/ok.svg")));
     ok->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ok->setIconSize(QSize(16, 16));
     ok->setFixedSize(115, 25);
     ok->move(topLeft);
     // Named by the caption it shows, so that "OK" said to a voice control finds it.
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(tr("OK"));
     // Unlike a toolbar button, this one takes the focus: it is where a keyboard user starts.
     ok->setFocusPolicy(Qt::StrongFocus);
     ok->setFocus();

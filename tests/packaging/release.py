@@ -57,7 +57,23 @@ def expected_files(build_dir, app_id, gui):
         }
         if help_collection_built(build_dir):
             files |= {"usr/share/tarnwick/tarnwk.qch", "usr/share/tarnwick/tarnwk.qhc"}
+            for language in HELP_LANGUAGES:
+                files |= {"usr/share/tarnwick/tarnwk_%s.%s" % (language, kind)
+                          for kind in ("qch", "qhc")}
+        files |= {"usr/share/tarnwick/translations/tarnwick_%s.qm" % language
+                  for language in translated_languages()}
     return files
+
+
+# The languages the help is written in besides English: one folder of help/ each.
+HELP_LANGUAGES = ("de",)
+
+
+def translated_languages():
+    """The languages of the program's translations: one translations/tarnwick_<lang>.ts each."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+    return sorted(name[len("tarnwick_"):-len(".ts")] for name in os.listdir(folder)
+                  if name.startswith("tarnwick_") and name.endswith(".ts"))
 
 
 def compare_files(found, expected, where):

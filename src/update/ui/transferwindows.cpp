@@ -45,7 +45,7 @@ QString groupedBytes(qint64 value) {
 WaitWindow::WaitWindow(const QString& text, QWidget* parent)
     : QDialog(parent, kNoBorderIcons), textLabel_(centredLabel(text, this)) {
     setObjectName(QStringLiteral("waitWindow"));
-    setWindowTitle(QStringLiteral("Please Wait"));
+    setWindowTitle(tr("Please Wait"));
     setModal(true);
     setCursor(Qt::BusyCursor);
     textLabel_->setObjectName(QStringLiteral("waitText"));
@@ -62,18 +62,18 @@ QString WaitWindow::text() const {
 DownloadProgressWindow::DownloadProgressWindow(const QString& text, QWidget* parent)
     : QDialog(parent, kNoBorderIcons), textLabel_(centredLabel(text, this)),
       bar_(new QProgressBar(this)), bytesLabel_(centredLabel(QString(), this)),
-      cancelButton_(new QPushButton(QStringLiteral("&Cancel"), this)) {
+      cancelButton_(new QPushButton(tr("&Cancel"), this)) {
     setObjectName(QStringLiteral("downloadProgressWindow"));
-    setWindowTitle(QStringLiteral("Download Progress"));
+    setWindowTitle(tr("Download Progress"));
     setModal(true);
     textLabel_->setObjectName(QStringLiteral("progressText"));
     bar_->setObjectName(QStringLiteral("progressBar"));
     bar_->setRange(0, 100);
     bar_->setValue(0);
-    bar_->setAccessibleName(QStringLiteral("Download progress"));
+    bar_->setAccessibleName(tr("Download progress"));
     bytesLabel_->setObjectName(QStringLiteral("bytesReceived"));
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton_->setAccessibleName(QStringLiteral("Cancel download"));
+    cancelButton_->setAccessibleName(tr("Cancel download"));
     connect(cancelButton_, &QPushButton::clicked, this, &DownloadProgressWindow::cancelRequested);
 
     auto* layout = new QVBoxLayout(this);
@@ -92,7 +92,7 @@ DownloadProgressWindow::DownloadProgressWindow(const QString& text, QWidget* par
 }
 
 void DownloadProgressWindow::setProgress(qint64 received, qint64 total) {
-    bytesLabel_->setText(QStringLiteral("%1 of %2 bytes received.")
+    bytesLabel_->setText(tr("%1 of %2 bytes received.")
                              .arg(groupedBytes(received), groupedBytes(total < 0 ? 0 : total)));
     if (total > 0) {
         const int percent = int(received * 100 / total);
@@ -114,16 +114,16 @@ void DownloadProgressWindow::reject() {
 ReadMeWindow::ReadMeWindow(const QString& text, QWidget* parent)
     : QDialog(parent, kNoBorderIcons), textBox_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("readMeWindow"));
-    setWindowTitle(QStringLiteral("Read Me"));
+    setWindowTitle(tr("Read Me"));
     setModal(true);
     textBox_->setObjectName(QStringLiteral("readMeText"));
-    textBox_->setAccessibleName(QStringLiteral("Read Me"));
+    textBox_->setAccessibleName(tr("Read Me"));
     textBox_->setReadOnly(true);
     textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textBox_->setPlainText(text);
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+    auto* ok = new QPushButton(tr("&Ok"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

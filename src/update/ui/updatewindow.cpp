@@ -44,7 +44,7 @@ UpdateWindow::UpdateWindow(UpdateService& service, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       service_(service) {
     setObjectName(QStringLiteral("updateWindow"));
-    setWindowTitle(QStringLiteral("Pellandor Software Update Center"));
+    setWindowTitle(tr("Pellandor Software Update Center"));
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("updatePanel"));
@@ -55,7 +55,7 @@ UpdateWindow::UpdateWindow(UpdateService& service, QWidget* parent)
     panel->setPalette(white);
 
     auto* grid = new QGridLayout;
-    auto* heading = new QLabel(QStringLiteral("Current Application"), panel);
+    auto* heading = new QLabel(tr("Current Application"), panel);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -71,25 +71,22 @@ UpdateWindow::UpdateWindow(UpdateService& service, QWidget* parent)
         ++row;
     };
     const QColor green(0, 128, 0);
-    addRow(QStringLiteral("Application Name:"),
-           valueLabel(QStringLiteral("applicationNameLabel"), QStringLiteral(" Tarnwick"), green,
-                      panel));
-    addRow(QStringLiteral("Developer:"),
-           valueLabel(QStringLiteral("developerLabel"), QStringLiteral(" Pellandor Software"),
-                      green, panel));
-    addRow(
-        QStringLiteral("Your Current Version:"),
-        valueLabel(QStringLiteral("currentVersionLabel"), service_.currentVersion(), green, panel));
-    addRow(QStringLiteral("Current Compile Date:"),
+    addRow(tr("Application Name:"), valueLabel(QStringLiteral("applicationNameLabel"),
+                                               QStringLiteral(" Tarnwick"), green, panel));
+    addRow(tr("Developer:"), valueLabel(QStringLiteral("developerLabel"),
+                                        QStringLiteral(" Pellandor Software"), green, panel));
+    addRow(tr("Your Current Version:"), valueLabel(QStringLiteral("currentVersionLabel"),
+                                                   service_.currentVersion(), green, panel));
+    addRow(tr("Current Compile Date:"),
            valueLabel(QStringLiteral("compileDateLabel"), service_.compileDate(), green, panel));
-    statusLabel_ = valueLabel(QStringLiteral("updateStatusLabel"),
-                              QStringLiteral("Update Status:  Unknown"), Qt::black, panel);
+    statusLabel_ = valueLabel(QStringLiteral("updateStatusLabel"), tr("Update Status:  Unknown"),
+                              Qt::black, panel);
     statusLabel_->setFont(bold);
-    statusLabel_->setAccessibleName(QStringLiteral("Update status"));
+    statusLabel_->setAccessibleName(tr("Update status"));
     grid->addWidget(statusLabel_, row++, 0, 1, 2);
-    versionLabel_ = valueLabel(QStringLiteral("serverVersionLabel"),
-                               QStringLiteral("Status Unknown"), QColor(192, 192, 192), panel);
-    addRow(QStringLiteral("Newest Version on Server:"), versionLabel_);
+    versionLabel_ = valueLabel(QStringLiteral("serverVersionLabel"), tr("Status Unknown"),
+                               QColor(192, 192, 192), panel);
+    addRow(tr("Newest Version on Server:"), versionLabel_);
     grid->setRowStretch(row, 1);
 
     auto* picture = new QLabel(panel);
@@ -100,20 +97,20 @@ UpdateWindow::UpdateWindow(UpdateService& service, QWidget* parent)
     panelLayout->addLayout(grid, 1);
     panelLayout->addWidget(picture, 1);
 
-    retrieveButton_ = new QPushButton(QIcon(QStringLiteral(":/icons/update.svg")),
-                                      QStringLiteral(" &Retrieve Update"), this);
+    retrieveButton_ =
+        new QPushButton(QIcon(QStringLiteral(":/icons/update.svg")), tr(" &Retrieve Update"), this);
     retrieveButton_->setObjectName(QStringLiteral("retrieveUpdateButton"));
-    retrieveButton_->setToolTip(QStringLiteral(" Retrieve Update ..."));
-    retrieveButton_->setAccessibleName(QStringLiteral("Retrieve Update"));
+    retrieveButton_->setToolTip(tr(" Retrieve Update ..."));
+    retrieveButton_->setAccessibleName(tr("Retrieve Update"));
     retrieveButton_->setFlat(true);
     QSizePolicy keepPlace = retrieveButton_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true); // the window does not jump when it appears
     retrieveButton_->setSizePolicy(keepPlace);
     retrieveButton_->hide();
     closeButton_ = new QPushButton(QIcon(QStringLiteral(":/icons/exit.svg")),
-                                   QStringLiteral(" &Close Update Center"), this);
+                                   tr(" &Close Update Center"), this);
     closeButton_->setObjectName(QStringLiteral("closeUpdateCenterButton"));
-    closeButton_->setAccessibleName(QStringLiteral("Close Update Center"));
+    closeButton_->setAccessibleName(tr("Close Update Center"));
     closeButton_->setFlat(true);
     closeButton_->setDefault(true);
     connect(retrieveButton_, &QPushButton::clicked, this, &UpdateWindow::retrieveUpdate);
@@ -146,7 +143,7 @@ void UpdateWindow::checkUpdate() {
         reportFailure(outcome);
         return;
     }
-    statusLabel_->setText(QStringLiteral("Update Information"));
+    statusLabel_->setText(tr("Update Information"));
     setColour(statusLabel_, Qt::red);
     versionLabel_->setText(service_.info().version);
     setColour(versionLabel_, Qt::blue);
@@ -154,15 +151,15 @@ void UpdateWindow::checkUpdate() {
         retrieveButton_->show();
         retrieveButton_->setFocus();
     } else {
-        statusLabel_->setText(QStringLiteral("No Update Available"));
+        statusLabel_->setText(tr("No Update Available"));
     }
 }
 
 void UpdateWindow::reportFailure(const Outcome& outcome) {
     if (outcome.failure == Failure::NoVersionPageUrl)
-        showBox(this, QMessageBox::Warning, QStringLiteral("Missing Home URL"),
-                QStringLiteral("Can not retrieve version information\rbecause no home url was "
-                               "provided."),
+        showBox(this, QMessageBox::Warning, tr("Missing Home URL"),
+                tr("Can not retrieve version information\rbecause no home url was "
+                   "provided."),
                 QMessageBox::Ok);
     if (outcome.failure == Failure::HttpStatus)
         showBox(this, QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle),
@@ -170,15 +167,15 @@ void UpdateWindow::reportFailure(const Outcome& outcome) {
     // The reason as the service gives it, then what the user can do about it.
     const bool connection =
         outcome.failure == Failure::Network || outcome.failure == Failure::Timeout;
-    const QString advice =
-        connection ? QStringLiteral("Check the connection to the Internet, then open the update "
+    const QString advice = connection
+                               ? tr("Check the connection to the Internet, then open the update "
                                     "center again to try once more.")
-                   : QStringLiteral("Open the update center again later to try once more. If it "
+                               : tr("Open the update center again later to try once more. If it "
                                     "keeps failing, check the VersionPage address in the "
                                     "[Internet] section of Tarnwk.ini.");
     showBox(this, QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle),
-            QStringLiteral("Get Info failed due to:\r\n") + service_.lastError() +
-                QStringLiteral("\r\n\r\n") + advice,
+            tr("Get Info failed due to:\r\n") + service_.lastError() + QStringLiteral("\r\n\r\n") +
+                advice,
             QMessageBox::Ok);
 }
 

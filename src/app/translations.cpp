@@ -1,0 +1,40 @@
+#include "app/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace tarnwick {
+
+QStringList TranslationFolders(const QString& programFolder) {
+    return {QDir(programFolder).filePath(QStringLiteral("translations")),
+            QDir::cleanPath(programFolder +
+                            QStringLiteral("/" TARNWICK_BIN_TO_DATA "/tarnwick/translations"))};
+}
+
+QString InstallTranslations(QCoreApplication& app, const QLocale& locale,
+                            const QStringList& folders) {
+    auto* program = new QTranslator(&app);
+    bool found = false;
+    for (const QString& folder : folders)
+        if ((found =
+                 program->load(locale, QStringLiteral("tarnwick"), QStringLiteral("_"), folder)))
+            break;
+    if (!found) {
+        delete program;
+        return {};
+    }
+    app.installTranslator(program);
+    // Qt's own texts in the language that was found, not in a later one of the user's list.
+    const QString language = program->language();
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(qt);
+    else
+        delete qt;
+    return language;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""The checker of the .ts files finds each kind of fault, and passes a complete file."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_ts  # noqa: E402
+
+HEAD = '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="de_DE">'
+
+
+def ts(*messages):
+    body = "".join(
+        f"<message><source>{s}</source>{t}</message>" for s, t in messages)
+    return f"{HEAD}<context><name>tarnwick::MainWindow</name>{body}</context></TS>"
+
+
+class CheckTs(unittest.TestCase):
+    def faults(self, content):
+        with tempfile.NamedTemporaryFile("w", suffix=".ts", delete=False, encoding="utf-8") as f:
+            f.write(content)
+        try:
+            return check_ts.check(f.name)
+        finally:
+            os.unlink(f.name)
+
+    def test_cases(self):
+        cases = [
+            ("complete", ts(("&amp;File", "<translation>&amp;Datei</translation>"),
+                            ("Page %1 of %2", "<translation>Seite %1 von %2</translation>"),
+                            ("PMT (P &amp;&amp; I)", "<translation>Rate</translation>"),
+                            ("a<byte value=\"xd\"/>b", "<translation>a<byte value=\"xd\"/>b</translation>")), 0),
+            ("unfinished", ts(("Exit", '<translation type="unfinished">Beenden</translation>')), 1),
+            ("obsolete", ts(("Exit", '<translation type="obsolete">Beenden</translation>')), 1),
+            ("vanished", ts(("Exit", '<translation type="vanished">Beenden</translation>')), 1),
+            ("empty", ts(("Exit", "<translation></translation>")), 1),
+            ("placeholder lost", ts(("Page %1 of %2", "<translation>Seite %1</translation>")), 1),
+            ("access key lost", ts(("E&amp;xit", "<translation>Beenden</translation>")), 1),
+            ("access key added", ts(("Exit", "<translation>&amp;Beenden</translation>")), 1),
+        ]
+        for name, content, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(len(self.faults(content)), expected, self.faults(content))
+
+
+if __name__ == "__main__":
+    unittest.main()

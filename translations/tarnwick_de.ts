@@ -1,0 +1,1298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>tarnwick::AboutWindow</name>
+    <message>
+        <source>About Tarnwick, </source>
+        <translation>Über Tarnwick, </translation>
+    </message>
+    <message>
+        <source>Tarnwick, loan spread calculator</source>
+        <translation>Tarnwick, Darlehensrechner</translation>
+    </message>
+    <message>
+        <source>Pellandor Software creates award-winning financial calculators for consumers, professionals and corporations in the banking, real estate, mortgage and financial services industries.</source>
+        <translation>Pellandor Software entwickelt preisgekrönte Finanzrechner für Privatleute, Fachleute und Unternehmen aus Bankwesen, Immobilien, Hypotheken und Finanzdienstleistungen.</translation>
+    </message>
+    <message>
+        <source>Visit Pellandor&apos; website at:</source>
+        <translation>Pellandor im Web:</translation>
+    </message>
+    <message>
+        <source> Click to visit Pellandor Software&apos;s website ...</source>
+        <translation> Klicken, um die Website von Pellandor Software zu besuchen ...</translation>
+    </message>
+    <message>
+        <source>Visit Pellandor Software&apos;s website</source>
+        <translation>Website von Pellandor Software besuchen</translation>
+    </message>
+    <message>
+        <source> Close About ...</source>
+        <translation> Info schließen ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close About</source>
+        <translation>Info schließen</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::DisclaimerWindow</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
+        <translation>HINWEIS:  Obwohl wir uns um genaue Berechnungen bemüht haben,</translation>
+    </message>
+    <message>
+        <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
+        <translation>gibt es  KEINE GEWÄHR,  weder ausdrücklich noch stillschweigend, für die Richtigkeit oder die Anwendbarkeit dieser Angaben auf Ihre persönliche finanzielle Frage.</translation>
+    </message>
+    <message>
+        <source>Please consult your own financial advisor before making any financial decision.</source>
+        <translation>Bitte fragen Sie Ihren Finanzberater, bevor Sie eine finanzielle Entscheidung treffen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::Extras</name>
+    <message>
+        <source>A part of Tarnwick, %1, could not be loaded. It was looked for in:
+%2</source>
+        <translation>Ein Teil von Tarnwick, %1, konnte nicht geladen werden. Gesucht wurde in:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not Tarnwick&apos;s module.</source>
+        <translation>%1 ist nicht das Modul von Tarnwick.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HelpClient</name>
+    <message>
+        <source>Tarnwick&apos;s help file %1 was not found. It was looked for in:
+%2</source>
+        <translation>Die Hilfedatei %1 von Tarnwick wurde nicht gefunden. Gesucht wurde in:
+%2</translation>
+    </message>
+    <message>
+        <source>It holds no Tarnwick topics.</source>
+        <translation>Sie enthält keine Themen von Tarnwick.</translation>
+    </message>
+    <message>
+        <source>Tarnwick&apos;s help file %1 could not be opened. %2</source>
+        <translation>Die Hilfedatei %1 von Tarnwick konnte nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Tarnwick&apos;s help topics %1 were not found beside the help file %2.</source>
+        <translation>Die Hilfethemen %1 von Tarnwick wurden neben der Hilfedatei %2 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HelpWindow</name>
+    <message>
+        <source>Tarnwick Help</source>
+        <translation>Tarnwick-Hilfe</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Find a topic</source>
+        <translation>Thema suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suche</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>Stich&amp;wort:</translation>
+    </message>
+    <message>
+        <source>Look for keyword</source>
+        <translation>Nach Stichwort suchen</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <source>Search for words</source>
+        <translation>Nach Wörtern suchen</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Go back to the topic you read before</source>
+        <translation>Zurück zum zuvor gelesenen Thema</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Vo&amp;rwärts</translation>
+    </message>
+    <message>
+        <source>Go forward again</source>
+        <translation>Wieder vorwärts gehen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Make the text larger</source>
+        <translation>Den Text vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Make the text smaller</source>
+        <translation>Den Text verkleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Normalgröße</translation>
+    </message>
+    <message>
+        <source>Show the text at its normal size</source>
+        <translation>Den Text in normaler Größe zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::InformationWindow</name>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::InputPanel</name>
+    <message>
+        <source>Loan Variables:</source>
+        <translation>Darlehenswerte:</translation>
+    </message>
+    <message>
+        <source>Calculate:</source>
+        <translation>Berechnen:</translation>
+    </message>
+    <message>
+        <source> Enter the amount of the loan</source>
+        <translation> Geben Sie den Darlehensbetrag ein</translation>
+    </message>
+    <message>
+        <source>Enter the term of the loan in months</source>
+        <translation>Geben Sie die Laufzeit des Darlehens in Monaten ein</translation>
+    </message>
+    <message>
+        <source> Enter the interest rate</source>
+        <translation> Geben Sie den Zinssatz ein</translation>
+    </message>
+    <message>
+        <source> Enter the monthly payment amount</source>
+        <translation> Geben Sie die monatliche Rate ein</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the variable to be calculated and displayed in the grid.</source>
+        <translation> Wählen Sie die Größe, die berechnet und in der Tabelle gezeigt werden soll.</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the loan amount increment to use for calculations</source>
+        <translation> Wählen Sie die Schrittweite der Darlehensbeträge für die Berechnung</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the payment increment to use for calculations</source>
+        <translation> Wählen Sie die Schrittweite der Raten für die Berechnung</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the interest rate increment to use for calculations</source>
+        <translation> Wählen Sie die Schrittweite der Zinssätze für die Berechnung</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::MainWindow</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source> Print ...</source>
+        <translation> Drucken ...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Setup...</source>
+        <translation>Drucker ein&amp;richten...</translation>
+    </message>
+    <message>
+        <source> Printer Setup ...</source>
+        <translation> Drucker einrichten ...</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer...</source>
+        <translation>&amp;Haftungsausschluss...</translation>
+    </message>
+    <message>
+        <source> Disclaimer ...</source>
+        <translation> Haftungsausschluss ...</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update ...</source>
+        <translation>Nach &amp;Aktualisierungen suchen ...</translation>
+    </message>
+    <message>
+        <source> Check for Updates ...</source>
+        <translation> Nach Aktualisierungen suchen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source> Help ...</source>
+        <translation> Hilfe ...</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help On...</source>
+        <translation>Hilfe &amp;durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>Hilfe &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über Tarnwick...</translation>
+    </message>
+    <message>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>&amp;Tarnwick Page</source>
+        <translation>&amp;Tarnwick-Seite</translation>
+    </message>
+    <message>
+        <source>Pellandor&apos; Freeware Page</source>
+        <translation>Pellandors Freeware-Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box</source>
+        <translation>&amp;Vorschlagsbox</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestions</source>
+        <translation>&amp;Vorschläge senden</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Tech Support</source>
+        <translation>&amp;Technischen Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source> Exit</source>
+        <translation> Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Pellandor on the Web</source>
+        <translation>&amp;Pellandor im Web</translation>
+    </message>
+    <message>
+        <source>Contact Pellandor by &amp;Email</source>
+        <translation>Pellandor per &amp;E-Mail kontaktieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Contact Tech Support by &amp;Email</source>
+        <translation>Technischen Support per &amp;E-Mail kontaktieren</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>Payment &amp;Schedule...</source>
+        <translation>&amp;Zahlungsplan...</translation>
+    </message>
+    <message>
+        <source> Payment schedule of the cell</source>
+        <translation> Zahlungsplan der Zelle</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Spread</source>
+        <translation>Tabelle &amp;kopieren</translation>
+    </message>
+    <message>
+        <source> Copy the spread for a spreadsheet</source>
+        <translation> Die Tabelle für eine Tabellenkalkulation kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export Spread...</source>
+        <translation>Tabelle &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source> Save the spread as CSV</source>
+        <translation> Die Tabelle als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click shows the payment schedule of a cell; Ctrl+C copies the spread</source>
+        <translation>Eingabetaste oder Doppelklick zeigen den Zahlungsplan einer Zelle; Strg+C kopiert die Tabelle</translation>
+    </message>
+    <message>
+        <source>Export Spread</source>
+        <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The spread could not be saved to %1:
+%2</source>
+        <translation>Die Tabelle konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source> Welcome to Pellandor Software&apos;s Tarnwick!</source>
+        <translation> Willkommen bei Tarnwick von Pellandor Software!</translation>
+    </message>
+    <message>
+        <source> Grid is displaying %1</source>
+        <translation> Die Tabelle zeigt %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::Messages</name>
+    <message>
+        <source>The number of months must be greater than 0.</source>
+        <translation>Die Anzahl der Monate muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Valid results cannot be calculated using
+<byte value="xd"/>the variables you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with reasonable values.</source>
+        <translation>Mit den eingegebenen Werten lassen sich
+<byte value="xd"/>keine gültigen Ergebnisse berechnen.
+<byte value="xd"/>
+<byte value="xd"/>Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
+    </message>
+    <message>
+        <source>An unidentified error has occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::Modes</name>
+    <message>
+        <source>PMT (P &amp;&amp; I)</source>
+        <translation>Monatsrate</translation>
+    </message>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Betrag / Zins</translation>
+    </message>
+    <message>
+        <source>Payment Amounts</source>
+        <translation>Monatsraten</translation>
+    </message>
+    <message>
+        <source>Chart of Monthly Payments</source>
+        <translation>Tabelle der Monatsraten</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Beträge</translation>
+    </message>
+    <message>
+        <source> Pmt / Rate</source>
+        <translation> Rate / Zins</translation>
+    </message>
+    <message>
+        <source>Loan Amounts</source>
+        <translation>Darlehensbeträge</translation>
+    </message>
+    <message>
+        <source>Chart of Loan Amounts</source>
+        <translation>Tabelle der Darlehensbeträge</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Zinssätze</translation>
+    </message>
+    <message>
+        <source> Loan / Pmt</source>
+        <translation> Betrag / Rate</translation>
+    </message>
+    <message>
+        <source>Interest Rates</source>
+        <translation>Zinssätze</translation>
+    </message>
+    <message>
+        <source>Chart of Interest Rates</source>
+        <translation>Tabelle der Zinssätze</translation>
+    </message>
+    <message>
+        <source>Term (months)</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Term in Months</source>
+        <translation>Laufzeiten in Monaten</translation>
+    </message>
+    <message>
+        <source>Chart of Terms in Months</source>
+        <translation>Tabelle der Laufzeiten in Monaten</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zins</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Increment Loan Amounts By</source>
+        <translation>Schrittweite der Beträge</translation>
+    </message>
+    <message>
+        <source>Increment Interest Rates By</source>
+        <translation>Schrittweite der Zinssätze</translation>
+    </message>
+    <message>
+        <source>Increment Payments By</source>
+        <translation>Schrittweite der Raten</translation>
+    </message>
+    <message>
+        <source>1/8&apos;s</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4&apos;s</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>3/8&apos;s</source>
+        <translation>3/8</translation>
+    </message>
+    <message>
+        <source>1/2&apos;s</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>5/8&apos;s</source>
+        <translation>5/8</translation>
+    </message>
+    <message>
+        <source>3/4&apos;s</source>
+        <translation>3/4</translation>
+    </message>
+    <message>
+        <source>7/8&apos;s</source>
+        <translation>7/8</translation>
+    </message>
+    <message>
+        <source>1 %</source>
+        <translation>1 %</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::PaymentChart</name>
+    <message>
+        <source>of Results</source>
+        <translation>der Ergebnisse</translation>
+    </message>
+    <message>
+        <source> month</source>
+        <translation> Monat</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> Monate</translation>
+    </message>
+    <message>
+        <source>Loan Amount:</source>
+        <translation>Darlehensbetrag:</translation>
+    </message>
+    <message>
+        <source>Interest Rate:</source>
+        <translation>Zinssatz:</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Laufzeit:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>Printed at </source>
+        <translation>Gedruckt am </translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
+        <translation>HINWEIS:  Trotz sorgfältiger Berechnung gibt es KEINE GEWÄHR, weder ausdrücklich noch stillschweigend, für die Richtigkeit oder die</translation>
+    </message>
+    <message>
+        <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
+        <translation>Anwendbarkeit dieser Angaben auf Ihre finanzielle Lage.  Bitte fragen Sie Ihren Berater, bevor Sie finanzielle Entscheidungen treffen.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::PreviewControl</name>
+    <message>
+        <source>Page preview</source>
+        <translation>Seitenvorschau</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::PreviewWindow</name>
+    <message>
+        <source>Page 1 of 1</source>
+        <translation>Seite 1 von 1</translation>
+    </message>
+    <message>
+        <source>Print Preview - Tarnwick</source>
+        <translation>Druckvorschau - Tarnwick</translation>
+    </message>
+    <message>
+        <source>Display previous page</source>
+        <translation>Vorige Seite zeigen</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Display next page</source>
+        <translation>Nächste Seite zeigen</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;Out</source>
+        <translation> &amp;Verkleinern</translation>
+    </message>
+    <message>
+        <source>Displays full page in window</source>
+        <translation>Zeigt die ganze Seite im Fenster</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source> &amp;100%</source>
+        <translation> &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Displays page at actual size</source>
+        <translation>Zeigt die Seite in Originalgröße</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;In</source>
+        <translation> Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Fits width of page into window</source>
+        <translation>Passt die Seitenbreite in das Fenster ein</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source> &amp;Save as PDF...</source>
+        <translation> Als PDF &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save the document as a PDF file</source>
+        <translation>Das Dokument als PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source> &amp;Print</source>
+        <translation> &amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Print the document</source>
+        <translation>Das Dokument drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source> &amp;Close</source>
+        <translation> S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close Print Preview</source>
+        <translation>Druckvorschau schließen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Payment Chart</source>
+        <translation>Zahlungstabelle</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:
+%1</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Die Tabelle konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::PrintController</name>
+    <message>
+        <source>Preview of Page</source>
+        <translation>Seitenvorschau</translation>
+    </message>
+    <message>
+        <source>Preparing Page</source>
+        <translation>Seite wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ProgressWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ScheduleChart</name>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Interest paid</source>
+        <translation>Gezahlte Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal paid</source>
+        <translation>Gezahlte Tilgung</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ScheduleModel</name>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ScheduleWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: %1</source>
+        <translation>Diese Zelle hat keinen Zahlungsplan: %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule - %1 at %2</source>
+        <translation>Zahlungsplan - %1 zu %2</translation>
+    </message>
+    <message>
+        <source>Loan amount:</source>
+        <translation>Darlehensbetrag:</translation>
+    </message>
+    <message>
+        <source>Annual rate:</source>
+        <translation>Jahreszins:</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Laufzeit:</translation>
+    </message>
+    <message>
+        <source>Monthly payment:</source>
+        <translation>Monatsrate:</translation>
+    </message>
+    <message>
+        <source>Paid on top of every monthly payment; the loan ends sooner.</source>
+        <translation>Wird zu jeder Monatsrate gezahlt; das Darlehen endet früher.</translation>
+    </message>
+    <message>
+        <source>The month of the first payment.</source>
+        <translation>Der Monat der ersten Zahlung.</translation>
+    </message>
+    <message>
+        <source>&amp;Extra payment per month:</source>
+        <translation>&amp;Sonderzahlung pro Monat:</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>&amp;Erste Zahlung:</translation>
+    </message>
+    <message>
+        <source>Payments:</source>
+        <translation>Zahlungen:</translation>
+    </message>
+    <message>
+        <source>Paid off:</source>
+        <translation>Abbezahlt:</translation>
+    </message>
+    <message>
+        <source>Total paid:</source>
+        <translation>Insgesamt gezahlt:</translation>
+    </message>
+    <message>
+        <source>Total interest:</source>
+        <translation>Zinsen insgesamt:</translation>
+    </message>
+    <message>
+        <source>Extra payment saves:</source>
+        <translation>Sonderzahlung spart:</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Zahlungsplan</translation>
+    </message>
+    <message>
+        <source>Chart of the balance and the interest and principal paid</source>
+        <translation>Diagramm der Restschuld und der gezahlten Zinsen und Tilgung</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected months, or all, for a spreadsheet</source>
+        <translation>Die gewählten Monate oder alle für eine Tabellenkalkulation kopieren</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Als &amp;CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Save the schedule as a CSV file</source>
+        <translation>Den Zahlungsplan als CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>%1 sooner, %2 less interest</source>
+        <translation>%1 früher, %2 weniger Zinsen</translation>
+    </message>
+    <message>
+        <source>no extra payment</source>
+        <translation>keine Sonderzahlung</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved to %1:
+%2</source>
+        <translation>Der Zahlungsplan konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ServiceError</name>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Es ist kein Drucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Set one up in the system&apos;s printer settings, or keep the chart with Save as PDF.</source>
+        <translation>Richten Sie in den Druckereinstellungen des Systems einen ein, oder bewahren Sie das Diagramm mit „Als PDF speichern“ auf.</translation>
+    </message>
+    <message>
+        <source>The printer could not start the print job.</source>
+        <translation>Der Drucker konnte den Druckauftrag nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>Check that it is switched on and connected, then print again.</source>
+        <translation>Prüfen Sie, ob er eingeschaltet und angeschlossen ist, und drucken Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The printer failed while printing.</source>
+        <translation>Beim Drucken ist ein Fehler am Drucker aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Check the printer and its queue, then print again.</source>
+        <translation>Prüfen Sie den Drucker und seine Warteschlange, und drucken Sie dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::Signature</name>
+    <message>
+        <source>The update has no signature.</source>
+        <translation>Die Aktualisierung hat keine Signatur.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not a minisign signature.</source>
+        <translation>Die Signatur der Aktualisierung ist keine minisign-Signatur.</translation>
+    </message>
+    <message>
+        <source>The update is signed with a key that is not the maker&apos;s.</source>
+        <translation>Die Aktualisierung ist mit einem fremden Schlüssel signiert, nicht mit dem des Herstellers.</translation>
+    </message>
+    <message>
+        <source>The update does not match its signature.</source>
+        <translation>Die Aktualisierung passt nicht zu ihrer Signatur.</translation>
+    </message>
+    <message>
+        <source>The downloaded file cannot be read.</source>
+        <translation>Die heruntergeladene Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No key to check the update&apos;s signature with.</source>
+        <translation>Kein Schlüssel zum Prüfen der Signatur der Aktualisierung.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::UpdateFlow</name>
+    <message>
+        <source>Current version is %1.<byte value="xd"/>Version %2 is available.</source>
+        <translation>Die aktuelle Version ist %1.<byte value="xd"/>Version %2 ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>Application (*.EXE)</source>
+        <translation>Programm (*.EXE)</translation>
+    </message>
+    <message>
+        <source>Zipped File (*.ZIP)</source>
+        <translation>ZIP-Archiv (*.ZIP)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save Update As</source>
+        <translation>Aktualisierung speichern unter</translation>
+    </message>
+    <message>
+        <source>Checking For Update...</source>
+        <translation>Suche nach Aktualisierungen...</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>Retrieving ReadMe...</source>
+        <translation>Liesmich wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>Aktualisierung wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Download Error</source>
+        <translation>Fehler beim Herunterladen</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error unknown.</source>
+        <translation>Beim Herunterladen der Aktualisierung ist ein Fehler aufgetreten.<byte value="xd"/>Fehler unbekannt.</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation>Beim Herunterladen der Aktualisierung ist ein Fehler aufgetreten.<byte value="xd"/>Fehler: „%1.“</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Aktualisierung installieren</translation>
+    </message>
+    <message>
+        <source>Do you want to install the update now?<byte value="xd"/>This will close %1.</source>
+        <translation>Möchten Sie die Aktualisierung jetzt installieren?<byte value="xd"/>Dabei wird %1 beendet.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Can not start program.</source>
+        <translation>Das Programm kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Would you like to view the ReadMe file?</source>
+        <translation><byte value="xd"/>Möchten Sie die Liesmich-Datei ansehen?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Download the update?</source>
+        <translation><byte value="xd"/>Die Aktualisierung herunterladen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 existiert bereits.<byte value="xd"/>Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::report::Report</name>
+    <message>
+        <source>Preparing report %1</source>
+        <translation>Bericht %1 wird vorbereitet</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::report::ReportPrinter</name>
+    <message>
+        <source>Printing report %1</source>
+        <translation>Bericht %1 wird gedruckt</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written: %1</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::update::DownloadProgressWindow</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation>Fortschritt des Herunterladens</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Fortschritt des Herunterladens</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Herunterladen abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 von %2 Byte empfangen.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::update::ReadMeWindow</name>
+    <message>
+        <source>Read Me</source>
+        <translation>Liesmich</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::update::UpdateService</name>
+    <message>
+        <source>Connection aborted on request</source>
+        <translation>Verbindung auf Wunsch abgebrochen</translation>
+    </message>
+    <message>
+        <source>Another transfer is running.</source>
+        <translation>Eine andere Übertragung läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Not an http or https address: %1</source>
+        <translation>Keine http- oder https-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>The page is larger than %1 KiB.</source>
+        <translation>Die Seite ist größer als %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The server redirected more than %1 times.</source>
+        <translation>Der Server hat mehr als %1-mal umgeleitet.</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>The server sent nothing for %1 seconds.</source>
+        <translation>Der Server hat %1 Sekunden lang nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The release date &quot;%1&quot; is not a date such as &quot;April 2, 1999&quot;.</source>
+        <translation>Das Veröffentlichungsdatum „%1“ ist kein Datum wie „April 2, 1999“.</translation>
+    </message>
+    <message>
+        <source>The version page redirects in a loop through %1.</source>
+        <translation>Die Versionsseite leitet im Kreis über %1 um.</translation>
+    </message>
+    <message>
+        <source>The version page redirects more than %1 times.</source>
+        <translation>Die Versionsseite leitet mehr als %1-mal um.</translation>
+    </message>
+    <message>
+        <source>The version page names no update file.</source>
+        <translation>Die Versionsseite nennt keine Aktualisierungsdatei.</translation>
+    </message>
+    <message>
+        <source>The update could not be started: %1</source>
+        <translation>Die Aktualisierung konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>No program opens %1.</source>
+        <translation>Kein Programm öffnet %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::update::UpdateWindow</name>
+    <message>
+        <source>Pellandor Software Update Center</source>
+        <translation>Pellandor Software Update-Center</translation>
+    </message>
+    <message>
+        <source>Current Application</source>
+        <translation>Aktuelles Programm</translation>
+    </message>
+    <message>
+        <source>Application Name:</source>
+        <translation>Programmname:</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Entwickler:</translation>
+    </message>
+    <message>
+        <source>Your Current Version:</source>
+        <translation>Ihre aktuelle Version:</translation>
+    </message>
+    <message>
+        <source>Current Compile Date:</source>
+        <translation>Aktuelles Erstellungsdatum:</translation>
+    </message>
+    <message>
+        <source>Update Status:  Unknown</source>
+        <translation>Aktualisierungsstatus:  Unbekannt</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Aktualisierungsstatus</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>Status unbekannt</translation>
+    </message>
+    <message>
+        <source>Newest Version on Server:</source>
+        <translation>Neueste Version auf dem Server:</translation>
+    </message>
+    <message>
+        <source> &amp;Retrieve Update</source>
+        <translation> Aktualisierung &amp;herunterladen</translation>
+    </message>
+    <message>
+        <source> Retrieve Update ...</source>
+        <translation> Aktualisierung herunterladen ...</translation>
+    </message>
+    <message>
+        <source>Retrieve Update</source>
+        <translation>Aktualisierung herunterladen</translation>
+    </message>
+    <message>
+        <source> &amp;Close Update Center</source>
+        <translation> Update-Center &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Close Update Center</source>
+        <translation>Update-Center schließen</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Aktualisierungsinformationen</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Keine Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>Missing Home URL</source>
+        <translation>Startadresse fehlt</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no home url was provided.</source>
+        <translation>Die Versionsinformationen können nicht abgerufen werden,<byte value="xd"/>weil keine Startadresse angegeben ist.</translation>
+    </message>
+    <message>
+        <source>Check the connection to the Internet, then open the update center again to try once more.</source>
+        <translation>Prüfen Sie die Verbindung zum Internet und öffnen Sie dann das Update-Center erneut, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Open the update center again later to try once more. If it keeps failing, check the VersionPage address in the [Internet] section of Tarnwk.ini.</source>
+        <translation>Öffnen Sie das Update-Center später erneut, um es noch einmal zu versuchen. Scheitert es weiterhin, prüfen Sie die Adresse VersionPage im Abschnitt [Internet] der Datei Tarnwk.ini.</translation>
+    </message>
+    <message>
+        <source>Get Info failed due to:<byte value="xd"/>
+</source>
+        <translation>Abrufen der Informationen fehlgeschlagen wegen:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::update::WaitWindow</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+</context>
+</TS>

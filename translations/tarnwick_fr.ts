@@ -1,0 +1,1298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>tarnwick::AboutWindow</name>
+    <message>
+        <source>About Tarnwick, </source>
+        <translation>À propos de Tarnwick, </translation>
+    </message>
+    <message>
+        <source>Tarnwick, loan spread calculator</source>
+        <translation>Tarnwick, calculateur de prêts</translation>
+    </message>
+    <message>
+        <source>Pellandor Software creates award-winning financial calculators for consumers, professionals and corporations in the banking, real estate, mortgage and financial services industries.</source>
+        <translation>Pellandor Software crée des calculateurs financiers primés pour les particuliers, les professionnels et les entreprises de la banque, de l&apos;immobilier, du crédit hypothécaire et des services financiers.</translation>
+    </message>
+    <message>
+        <source>Visit Pellandor&apos; website at:</source>
+        <translation>Visitez le site de Pellandor :</translation>
+    </message>
+    <message>
+        <source> Click to visit Pellandor Software&apos;s website ...</source>
+        <translation> Cliquez pour visiter le site de Pellandor Software ...</translation>
+    </message>
+    <message>
+        <source>Visit Pellandor Software&apos;s website</source>
+        <translation>Visiter le site de Pellandor Software</translation>
+    </message>
+    <message>
+        <source> Close About ...</source>
+        <translation> Fermer À propos ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close About</source>
+        <translation>Fermer À propos</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::DisclaimerWindow</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations,</source>
+        <translation>REMARQUE :  Malgré le soin apporté à l&apos;exactitude de ces calculs,</translation>
+    </message>
+    <message>
+        <source>there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to your particular financial question.</source>
+        <translation>il n&apos;existe  AUCUNE GARANTIE,  expresse ou implicite, de l&apos;exactitude ou de l&apos;applicabilité de ces informations à votre question financière.</translation>
+    </message>
+    <message>
+        <source>Please consult your own financial advisor before making any financial decision.</source>
+        <translation>Veuillez consulter votre conseiller financier avant toute décision financière.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::Extras</name>
+    <message>
+        <source>A part of Tarnwick, %1, could not be loaded. It was looked for in:
+%2</source>
+        <translation>Un composant de Tarnwick, %1, n&apos;a pas pu être chargé. Il a été cherché dans :
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not Tarnwick&apos;s module.</source>
+        <translation>%1 n&apos;est pas le module de Tarnwick.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HelpClient</name>
+    <message>
+        <source>Tarnwick&apos;s help file %1 was not found. It was looked for in:
+%2</source>
+        <translation>Le fichier d&apos;aide %1 de Tarnwick est introuvable. Il a été cherché dans :
+%2</translation>
+    </message>
+    <message>
+        <source>It holds no Tarnwick topics.</source>
+        <translation>Il ne contient aucune rubrique de Tarnwick.</translation>
+    </message>
+    <message>
+        <source>Tarnwick&apos;s help file %1 could not be opened. %2</source>
+        <translation>Le fichier d&apos;aide %1 de Tarnwick n&apos;a pas pu être ouvert. %2</translation>
+    </message>
+    <message>
+        <source>Tarnwick&apos;s help topics %1 were not found beside the help file %2.</source>
+        <translation>Les rubriques d&apos;aide %1 de Tarnwick sont introuvables à côté du fichier d&apos;aide %2.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HelpWindow</name>
+    <message>
+        <source>Tarnwick Help</source>
+        <translation>Aide de Tarnwick</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Rubrique</translation>
+    </message>
+    <message>
+        <source>Find a topic</source>
+        <translation>Trouver une rubrique</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Recherche</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>Rechercher le &amp;mot-clé :</translation>
+    </message>
+    <message>
+        <source>Look for keyword</source>
+        <translation>Rechercher un mot-clé</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Search for words</source>
+        <translation>Rechercher des mots</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>Go back to the topic you read before</source>
+        <translation>Revenir à la rubrique lue auparavant</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>Go forward again</source>
+        <translation>Avancer de nouveau</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Make the text larger</source>
+        <translation>Agrandir le texte</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Make the text smaller</source>
+        <translation>Réduire le texte</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>Taille &amp;normale</translation>
+    </message>
+    <message>
+        <source>Show the text at its normal size</source>
+        <translation>Afficher le texte à sa taille normale</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::InformationWindow</name>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::InputPanel</name>
+    <message>
+        <source>Loan Variables:</source>
+        <translation>Données du prêt :</translation>
+    </message>
+    <message>
+        <source>Calculate:</source>
+        <translation>Calculer :</translation>
+    </message>
+    <message>
+        <source> Enter the amount of the loan</source>
+        <translation> Saisissez le montant du prêt</translation>
+    </message>
+    <message>
+        <source>Enter the term of the loan in months</source>
+        <translation>Saisissez la durée du prêt en mois</translation>
+    </message>
+    <message>
+        <source> Enter the interest rate</source>
+        <translation> Saisissez le taux d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source> Enter the monthly payment amount</source>
+        <translation> Saisissez le montant de la mensualité</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the variable to be calculated and displayed in the grid.</source>
+        <translation> Choisissez la valeur à calculer et à afficher dans la grille.</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the loan amount increment to use for calculations</source>
+        <translation> Choisissez le pas des montants de prêt pour les calculs</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the payment increment to use for calculations</source>
+        <translation> Choisissez le pas des mensualités pour les calculs</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the interest rate increment to use for calculations</source>
+        <translation> Choisissez le pas des taux d&apos;intérêt pour les calculs</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::MainWindow</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source> Print ...</source>
+        <translation> Imprimer ...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Setup...</source>
+        <translation>Configuration de l&apos;i&amp;mprimante...</translation>
+    </message>
+    <message>
+        <source> Printer Setup ...</source>
+        <translation> Configuration de l&apos;imprimante ...</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer...</source>
+        <translation>&amp;Avertissement...</translation>
+    </message>
+    <message>
+        <source> Disclaimer ...</source>
+        <translation> Avertissement ...</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update ...</source>
+        <translation>Rechercher des &amp;mises à jour ...</translation>
+    </message>
+    <message>
+        <source> Check for Updates ...</source>
+        <translation> Rechercher des mises à jour ...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source> Help ...</source>
+        <translation> Aide ...</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help On...</source>
+        <translation>&amp;Rechercher dans l&apos;aide...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>&amp;Utiliser l&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos de Tarnwick...</translation>
+    </message>
+    <message>
+        <source>&amp;Home Page</source>
+        <translation>Page d&apos;&amp;accueil</translation>
+    </message>
+    <message>
+        <source>&amp;Tarnwick Page</source>
+        <translation>Page &amp;Tarnwick</translation>
+    </message>
+    <message>
+        <source>Pellandor&apos; Freeware Page</source>
+        <translation>Page des logiciels gratuits de Pellandor</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box</source>
+        <translation>&amp;Boîte à idées</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestions</source>
+        <translation>&amp;Envoyer des suggestions</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Tech Support</source>
+        <translation>Contacter le support &amp;technique</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source> Exit</source>
+        <translation> Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Pellandor on the Web</source>
+        <translation>&amp;Pellandor sur le Web</translation>
+    </message>
+    <message>
+        <source>Contact Pellandor by &amp;Email</source>
+        <translation>Contacter Pellandor par &amp;e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Contact Tech Support by &amp;Email</source>
+        <translation>Contacter le support technique par &amp;e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation>&amp;Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Payment &amp;Schedule...</source>
+        <translation>É&amp;chéancier...</translation>
+    </message>
+    <message>
+        <source> Payment schedule of the cell</source>
+        <translation> Échéancier de la cellule</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Spread</source>
+        <translation>Copier le &amp;tableau</translation>
+    </message>
+    <message>
+        <source> Copy the spread for a spreadsheet</source>
+        <translation> Copier le tableau pour un tableur</translation>
+    </message>
+    <message>
+        <source>&amp;Export Spread...</source>
+        <translation>E&amp;xporter le tableau...</translation>
+    </message>
+    <message>
+        <source> Save the spread as CSV</source>
+        <translation> Enregistrer le tableau en CSV</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click shows the payment schedule of a cell; Ctrl+C copies the spread</source>
+        <translation>Entrée ou un double-clic affiche l&apos;échéancier d&apos;une cellule ; Ctrl+C copie le tableau</translation>
+    </message>
+    <message>
+        <source>Export Spread</source>
+        <translation>Exporter le tableau</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The spread could not be saved to %1:
+%2</source>
+        <translation>Le tableau n&apos;a pas pu être enregistré dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source> Welcome to Pellandor Software&apos;s Tarnwick!</source>
+        <translation> Bienvenue dans Tarnwick de Pellandor Software !</translation>
+    </message>
+    <message>
+        <source> Grid is displaying %1</source>
+        <translation> La grille affiche les %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::Messages</name>
+    <message>
+        <source>The number of months must be greater than 0.</source>
+        <translation>Le nombre de mois doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>Valid results cannot be calculated using
+<byte value="xd"/>the variables you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with reasonable values.</source>
+        <translation>Aucun résultat valable ne peut être calculé
+<byte value="xd"/>avec les valeurs saisies.
+<byte value="xd"/>
+<byte value="xd"/>Veuillez réessayer avec des valeurs raisonnables.</translation>
+    </message>
+    <message>
+        <source>An unidentified error has occurred.</source>
+        <translation>Une erreur non identifiée s&apos;est produite.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::Modes</name>
+    <message>
+        <source>PMT (P &amp;&amp; I)</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Prêt / Taux</translation>
+    </message>
+    <message>
+        <source>Payment Amounts</source>
+        <translation>mensualités</translation>
+    </message>
+    <message>
+        <source>Chart of Monthly Payments</source>
+        <translation>Tableau des mensualités</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Prêts</translation>
+    </message>
+    <message>
+        <source> Pmt / Rate</source>
+        <translation> Mens. / Taux</translation>
+    </message>
+    <message>
+        <source>Loan Amounts</source>
+        <translation>montants de prêt</translation>
+    </message>
+    <message>
+        <source>Chart of Loan Amounts</source>
+        <translation>Tableau des montants de prêt</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source> Loan / Pmt</source>
+        <translation> Prêt / Mens.</translation>
+    </message>
+    <message>
+        <source>Interest Rates</source>
+        <translation>taux d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>Chart of Interest Rates</source>
+        <translation>Tableau des taux d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>Term (months)</source>
+        <translation>Durée (mois)</translation>
+    </message>
+    <message>
+        <source>Term in Months</source>
+        <translation>durées en mois</translation>
+    </message>
+    <message>
+        <source>Chart of Terms in Months</source>
+        <translation>Tableau des durées en mois</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>Mens.</translation>
+    </message>
+    <message>
+        <source>Increment Loan Amounts By</source>
+        <translation>Pas des montants</translation>
+    </message>
+    <message>
+        <source>Increment Interest Rates By</source>
+        <translation>Pas des taux</translation>
+    </message>
+    <message>
+        <source>Increment Payments By</source>
+        <translation>Pas des mensualités</translation>
+    </message>
+    <message>
+        <source>1/8&apos;s</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4&apos;s</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>3/8&apos;s</source>
+        <translation>3/8</translation>
+    </message>
+    <message>
+        <source>1/2&apos;s</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>5/8&apos;s</source>
+        <translation>5/8</translation>
+    </message>
+    <message>
+        <source>3/4&apos;s</source>
+        <translation>3/4</translation>
+    </message>
+    <message>
+        <source>7/8&apos;s</source>
+        <translation>7/8</translation>
+    </message>
+    <message>
+        <source>1 %</source>
+        <translation>1 %</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::PaymentChart</name>
+    <message>
+        <source>of Results</source>
+        <translation>des résultats</translation>
+    </message>
+    <message>
+        <source> month</source>
+        <translation> mois</translation>
+    </message>
+    <message>
+        <source> months</source>
+        <translation> mois</translation>
+    </message>
+    <message>
+        <source>Loan Amount:</source>
+        <translation>Montant du prêt :</translation>
+    </message>
+    <message>
+        <source>Interest Rate:</source>
+        <translation>Taux d&apos;intérêt :</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Mensualité :</translation>
+    </message>
+    <message>
+        <source>Printed at </source>
+        <translation>Imprimé le </translation>
+    </message>
+    <message>
+        <source>NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, expressed or implied, for the accuracy or the</source>
+        <translation>REMARQUE :  Malgré le soin apporté à l&apos;exactitude de ces calculs, il n&apos;existe AUCUNE GARANTIE, expresse ou implicite, de l&apos;exactitude ou de</translation>
+    </message>
+    <message>
+        <source>applicability of this information to your particular financial situation.  Please consult your own qualified advisor before making any financial decisions.</source>
+        <translation>l&apos;applicabilité de ces informations à votre situation financière.  Veuillez consulter votre conseiller avant toute décision financière.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::PreviewControl</name>
+    <message>
+        <source>Page preview</source>
+        <translation>Aperçu de la page</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::PreviewWindow</name>
+    <message>
+        <source>Page 1 of 1</source>
+        <translation>Page 1 sur 1</translation>
+    </message>
+    <message>
+        <source>Print Preview - Tarnwick</source>
+        <translation>Aperçu avant impression - Tarnwick</translation>
+    </message>
+    <message>
+        <source>Display previous page</source>
+        <translation>Afficher la page précédente</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Display next page</source>
+        <translation>Afficher la page suivante</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;Out</source>
+        <translation> Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Displays full page in window</source>
+        <translation>Affiche la page entière dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source> &amp;100%</source>
+        <translation> &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Displays page at actual size</source>
+        <translation>Affiche la page à sa taille réelle</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source> Zoom &amp;In</source>
+        <translation> Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Fits width of page into window</source>
+        <translation>Ajuste la largeur de la page à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source> &amp;Save as PDF...</source>
+        <translation> &amp;Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Save the document as a PDF file</source>
+        <translation>Enregistrer le document en fichier PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source> &amp;Print</source>
+        <translation> &amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Print the document</source>
+        <translation>Imprimer le document</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source> &amp;Close</source>
+        <translation> &amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close Print Preview</source>
+        <translation>Fermer l&apos;aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Payment Chart</source>
+        <translation>Tableau des paiements</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:
+%1</source>
+        <translation>Le fichier PDF n&apos;a pas pu être écrit :
+%1</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Le tableau n&apos;a pas pu être imprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::PrintController</name>
+    <message>
+        <source>Preview of Page</source>
+        <translation>Aperçu de la page</translation>
+    </message>
+    <message>
+        <source>Preparing Page</source>
+        <translation>Préparation de la page</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ProgressWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ScheduleChart</name>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>Interest paid</source>
+        <translation>Intérêts payés</translation>
+    </message>
+    <message>
+        <source>Principal paid</source>
+        <translation>Capital remboursé</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ScheduleModel</name>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ScheduleWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>This cell has no payment schedule: %1</source>
+        <translation>Cette cellule n&apos;a pas d&apos;échéancier : %1</translation>
+    </message>
+    <message>
+        <source>Payment Schedule - %1 at %2</source>
+        <translation>Échéancier - %1 à %2</translation>
+    </message>
+    <message>
+        <source>Loan amount:</source>
+        <translation>Montant du prêt :</translation>
+    </message>
+    <message>
+        <source>Annual rate:</source>
+        <translation>Taux annuel :</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>Monthly payment:</source>
+        <translation>Mensualité :</translation>
+    </message>
+    <message>
+        <source>Paid on top of every monthly payment; the loan ends sooner.</source>
+        <translation>Payé en plus de chaque mensualité ; le prêt se termine plus tôt.</translation>
+    </message>
+    <message>
+        <source>The month of the first payment.</source>
+        <translation>Le mois de la première échéance.</translation>
+    </message>
+    <message>
+        <source>&amp;Extra payment per month:</source>
+        <translation>Paiement &amp;supplémentaire par mois :</translation>
+    </message>
+    <message>
+        <source>&amp;First payment:</source>
+        <translation>&amp;Première échéance :</translation>
+    </message>
+    <message>
+        <source>Payments:</source>
+        <translation>Échéances :</translation>
+    </message>
+    <message>
+        <source>Paid off:</source>
+        <translation>Remboursé :</translation>
+    </message>
+    <message>
+        <source>Total paid:</source>
+        <translation>Total payé :</translation>
+    </message>
+    <message>
+        <source>Total interest:</source>
+        <translation>Total des intérêts :</translation>
+    </message>
+    <message>
+        <source>Extra payment saves:</source>
+        <translation>Le paiement supplémentaire économise :</translation>
+    </message>
+    <message>
+        <source>Payment schedule</source>
+        <translation>Échéancier</translation>
+    </message>
+    <message>
+        <source>Chart of the balance and the interest and principal paid</source>
+        <translation>Graphique du capital restant dû et des intérêts et du capital payés</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the selected months, or all, for a spreadsheet</source>
+        <translation>Copier les mois sélectionnés, ou tous, pour un tableur</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Enregistrer en CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Save the schedule as a CSV file</source>
+        <translation>Enregistrer l&apos;échéancier en fichier CSV</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1 sooner, %2 less interest</source>
+        <translation>%1 plus tôt, %2 d&apos;intérêts en moins</translation>
+    </message>
+    <message>
+        <source>no extra payment</source>
+        <translation>aucun paiement supplémentaire</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The schedule could not be saved to %1:
+%2</source>
+        <translation>L&apos;échéancier n&apos;a pas pu être enregistré dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ServiceError</name>
+    <message>
+        <source>No printer is installed.</source>
+        <translation>Aucune imprimante n&apos;est installée.</translation>
+    </message>
+    <message>
+        <source>Set one up in the system&apos;s printer settings, or keep the chart with Save as PDF.</source>
+        <translation>Installez-en une dans les paramètres d&apos;impression du système, ou conservez le tableau avec « Enregistrer en PDF ».</translation>
+    </message>
+    <message>
+        <source>The printer could not start the print job.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu commencer la tâche d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Check that it is switched on and connected, then print again.</source>
+        <translation>Vérifiez qu&apos;elle est allumée et connectée, puis imprimez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The printer failed while printing.</source>
+        <translation>L&apos;imprimante a échoué pendant l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Check the printer and its queue, then print again.</source>
+        <translation>Vérifiez l&apos;imprimante et sa file d&apos;attente, puis imprimez à nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::Signature</name>
+    <message>
+        <source>The update has no signature.</source>
+        <translation>La mise à jour n&apos;a pas de signature.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not a minisign signature.</source>
+        <translation>La signature de la mise à jour n&apos;est pas une signature minisign.</translation>
+    </message>
+    <message>
+        <source>The update is signed with a key that is not the maker&apos;s.</source>
+        <translation>La mise à jour est signée avec une clé qui n&apos;est pas celle de l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>The update does not match its signature.</source>
+        <translation>La mise à jour ne correspond pas à sa signature.</translation>
+    </message>
+    <message>
+        <source>The downloaded file cannot be read.</source>
+        <translation>Le fichier téléchargé ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>No key to check the update&apos;s signature with.</source>
+        <translation>Aucune clé pour vérifier la signature de la mise à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::UpdateFlow</name>
+    <message>
+        <source>Current version is %1.<byte value="xd"/>Version %2 is available.</source>
+        <translation>La version actuelle est %1.<byte value="xd"/>La version %2 est disponible.</translation>
+    </message>
+    <message>
+        <source>Application (*.EXE)</source>
+        <translation>Application (*.EXE)</translation>
+    </message>
+    <message>
+        <source>Zipped File (*.ZIP)</source>
+        <translation>Fichier compressé (*.ZIP)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save Update As</source>
+        <translation>Enregistrer la mise à jour sous</translation>
+    </message>
+    <message>
+        <source>Checking For Update...</source>
+        <translation>Recherche de mises à jour...</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Retrieving ReadMe...</source>
+        <translation>Récupération du Lisez-moi...</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Remplacer le fichier</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>Téléchargement de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Download Error</source>
+        <translation>Erreur de téléchargement</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error unknown.</source>
+        <translation>Une erreur s&apos;est produite pendant le téléchargement de la mise à jour.<byte value="xd"/>Erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.<byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation>Une erreur s&apos;est produite pendant le téléchargement de la mise à jour.<byte value="xd"/>Erreur : « %1. »</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Installer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Do you want to install the update now?<byte value="xd"/>This will close %1.</source>
+        <translation>Voulez-vous installer la mise à jour maintenant ?<byte value="xd"/>Cela fermera %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Can not start program.</source>
+        <translation>Impossible de lancer le programme.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Would you like to view the ReadMe file?</source>
+        <translation><byte value="xd"/>Voulez-vous afficher le fichier Lisez-moi ?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Download the update?</source>
+        <translation><byte value="xd"/>Télécharger la mise à jour ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 existe déjà.<byte value="xd"/>Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::report::Report</name>
+    <message>
+        <source>Preparing report %1</source>
+        <translation>Préparation du rapport %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::report::ReportPrinter</name>
+    <message>
+        <source>Printing report %1</source>
+        <translation>Impression du rapport %1</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written: %1</source>
+        <translation>Le fichier PDF n&apos;a pas pu être écrit : %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::update::DownloadProgressWindow</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Annuler le téléchargement</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 octets reçus sur %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::update::ReadMeWindow</name>
+    <message>
+        <source>Read Me</source>
+        <translation>Lisez-moi</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::update::UpdateService</name>
+    <message>
+        <source>Connection aborted on request</source>
+        <translation>Connexion interrompue à la demande</translation>
+    </message>
+    <message>
+        <source>Another transfer is running.</source>
+        <translation>Un autre transfert est en cours.</translation>
+    </message>
+    <message>
+        <source>Not an http or https address: %1</source>
+        <translation>Ce n&apos;est pas une adresse http ou https : %1</translation>
+    </message>
+    <message>
+        <source>The page is larger than %1 KiB.</source>
+        <translation>La page dépasse %1 Kio.</translation>
+    </message>
+    <message>
+        <source>The server redirected more than %1 times.</source>
+        <translation>Le serveur a redirigé plus de %1 fois.</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>The server sent nothing for %1 seconds.</source>
+        <translation>Le serveur n&apos;a rien envoyé pendant %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The release date &quot;%1&quot; is not a date such as &quot;April 2, 1999&quot;.</source>
+        <translation>La date de publication « %1 » n&apos;est pas une date comme « April 2, 1999 ».</translation>
+    </message>
+    <message>
+        <source>The version page redirects in a loop through %1.</source>
+        <translation>La page de version redirige en boucle par %1.</translation>
+    </message>
+    <message>
+        <source>The version page redirects more than %1 times.</source>
+        <translation>La page de version redirige plus de %1 fois.</translation>
+    </message>
+    <message>
+        <source>The version page names no update file.</source>
+        <translation>La page de version n&apos;indique aucun fichier de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update could not be started: %1</source>
+        <translation>La mise à jour n&apos;a pas pu être lancée : %1</translation>
+    </message>
+    <message>
+        <source>No program opens %1.</source>
+        <translation>Aucun programme n&apos;ouvre %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::update::UpdateWindow</name>
+    <message>
+        <source>Pellandor Software Update Center</source>
+        <translation>Centre de mise à jour de Pellandor Software</translation>
+    </message>
+    <message>
+        <source>Current Application</source>
+        <translation>Application actuelle</translation>
+    </message>
+    <message>
+        <source>Application Name:</source>
+        <translation>Nom de l&apos;application :</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Développeur :</translation>
+    </message>
+    <message>
+        <source>Your Current Version:</source>
+        <translation>Votre version actuelle :</translation>
+    </message>
+    <message>
+        <source>Current Compile Date:</source>
+        <translation>Date de compilation actuelle :</translation>
+    </message>
+    <message>
+        <source>Update Status:  Unknown</source>
+        <translation>État de la mise à jour :  inconnu</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>État de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>État inconnu</translation>
+    </message>
+    <message>
+        <source>Newest Version on Server:</source>
+        <translation>Dernière version sur le serveur :</translation>
+    </message>
+    <message>
+        <source> &amp;Retrieve Update</source>
+        <translation> &amp;Télécharger la mise à jour</translation>
+    </message>
+    <message>
+        <source> Retrieve Update ...</source>
+        <translation> Télécharger la mise à jour ...</translation>
+    </message>
+    <message>
+        <source>Retrieve Update</source>
+        <translation>Télécharger la mise à jour</translation>
+    </message>
+    <message>
+        <source> &amp;Close Update Center</source>
+        <translation> &amp;Fermer le centre de mise à jour</translation>
+    </message>
+    <message>
+        <source>Close Update Center</source>
+        <translation>Fermer le centre de mise à jour</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Aucune mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Missing Home URL</source>
+        <translation>Adresse d&apos;accueil manquante</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no home url was provided.</source>
+        <translation>Impossible de récupérer les informations de version<byte value="xd"/>car aucune adresse d&apos;accueil n&apos;a été fournie.</translation>
+    </message>
+    <message>
+        <source>Check the connection to the Internet, then open the update center again to try once more.</source>
+        <translation>Vérifiez la connexion à Internet, puis rouvrez le centre de mise à jour pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Open the update center again later to try once more. If it keeps failing, check the VersionPage address in the [Internet] section of Tarnwk.ini.</source>
+        <translation>Rouvrez plus tard le centre de mise à jour pour réessayer. Si l&apos;échec persiste, vérifiez l&apos;adresse VersionPage dans la section [Internet] de Tarnwk.ini.</translation>
+    </message>
+    <message>
+        <source>Get Info failed due to:<byte value="xd"/>
+</source>
+        <translation>Échec de la récupération des informations :<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::update::WaitWindow</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+</context>
+</TS>
