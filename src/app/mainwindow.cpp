@@ -10,12 +10,14 @@
 #include "calc/errors.h"
 #include "calc/messages.h"
 #include "calc/version.h"
+#include "platform/inifile.h"
 #include "platform/spreadgrid.h"
 #include "platform/weblinks.h"
 #include "report/printerror.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QScopedValueRollback>
@@ -263,6 +265,12 @@ void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
         reportFailure(e.what());
         --handlerDepth_;
         return;
+    } catch (const FileWriteError& e) {
+        // The settings file at exit: the user should know that the last values are lost.
+        reportFailure(UnidentifiedErrorMessage,
+                      PlatformErrorText(QStringLiteral("The last values were not saved: %1 could "
+                                                       "not be written. %2")
+                                            .arg(QDir::toNativeSeparators(e.path()), e.reason())));
     } catch (const report::PrintError& e) {
         // What went wrong with the printer and what to do, under the usual text.
         reportFailure(UnidentifiedErrorMessage, QString::fromUtf8(e.what()));

@@ -3,6 +3,7 @@
 // without Qt Print Support.
 
 #include <stdexcept>
+#include <string>
 
 namespace tarnwick::report {
 
@@ -10,6 +11,21 @@ namespace tarnwick::report {
 class PrintError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A PDF file that could not be written: the file and the reason the file system gave ("No
+// space left on device", "Permission denied").
+class PdfSaveError : public PrintError {
+public:
+    PdfSaveError(const std::string& path, const std::string& reason)
+        : PrintError("The PDF file could not be written: " + path + ": " + reason), path_(path),
+          reason_(reason) {}
+    const std::string& path() const { return path_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string path_;
+    std::string reason_;
 };
 
 } // namespace tarnwick::report
