@@ -273,7 +273,7 @@ void UpdateService::onFinished() {
         } else {
             outcome.status = status;
             if (sink_)
-                emit downloadProgress(received_, total_ < 0 ? received_ : total_);
+                emit downloadProgress(received_, total_); // -1 still: no length was given
         }
     }
     const QByteArray body = std::move(body_);

@@ -367,6 +367,7 @@ void UpdateServiceTest::downloadStops() {
         diskFull ? ((QStorageInfo(dir_.path()).bytesAvailable() >> 30) + 2) << 30 : 0;
     service_->setFreeSpaceMargin(margin);
     const QString path = dir_.filePath(QStringLiteral("capped.run"));
+    QSignalSpy progress(service_.get(), &UpdateService::downloadProgress);
     const Outcome outcome = download(path);
     QCOMPARE(int(outcome.failure), failure);
     if (diskFull)
@@ -375,6 +376,13 @@ void UpdateServiceTest::downloadStops() {
     QCOMPARE(QFile::exists(path), outcome.ok());
     if (outcome.ok())
         QCOMPARE(QFileInfo(path).size(), bytes);
+    // Without a length the progress has no total, to the end.
+    if (outcome.ok() && !announced) {
+        QVERIFY(!progress.isEmpty());
+        for (const QList<QVariant>& step : progress)
+            QCOMPARE(step.at(1).toLongLong(), qint64(-1));
+        QCOMPARE(progress.last().at(0).toLongLong(), bytes);
+    }
 }
 
 void UpdateServiceTest::nothingIsMadeBeforeTheFirstRequest() {
