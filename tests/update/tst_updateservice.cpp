@@ -343,9 +343,9 @@ void UpdateServiceTest::downloadStops_data() {
     QTest::newRow("announced length past the limit is taken")
         << qint64(1 << 20) << true << false << int(Failure::None) << "";
     QTest::newRow("announced length, disk too full")
-        << qint64(1 << 20) << true << true << int(Failure::DiskFull) << full;
+        << qint64(200 * 1024) << true << true << int(Failure::DiskFull) << full;
     QTest::newRow("no length, disk too full")
-        << qint64(1 << 20) << false << true << int(Failure::DiskFull) << full;
+        << qint64(200 * 1024) << false << true << int(Failure::DiskFull) << full;
 }
 
 void UpdateServiceTest::downloadStops() {
