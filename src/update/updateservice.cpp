@@ -50,7 +50,7 @@ UpdateService::UpdateService(QObject* parent)
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
         if (reply_ && abortReason_ == Failure::None) {
-            abortReason_ = Failure::Deadline;
+            abortReason_ = Failure::Timeout; // the idle timeout is the network's own
             reply_->abort();
         }
     });
@@ -125,8 +125,9 @@ void UpdateService::get(const QUrl& url, qint64 limit, QFile* sink, Done done) {
     abortReason_ = Failure::None;
     done_ = std::move(done);
     ++requestCount_;
-    // A page's decompressed size may pass its limit only by the last chunk read.
-    request.setDecompressedSafetyCheckThreshold(sink ? -1 : limit);
+    // A compressed page is refused once it unpacks past its limit.
+    if (!sink)
+        request.setDecompressedSafetyCheckThreshold(limit);
     reply_ = network_->get(request);
     if (sink_)
         reply_->setReadBufferSize(kReadBuffer);
@@ -226,7 +227,7 @@ void UpdateService::onFinished() {
                                       "free on the disk that holds %2.")
                            .arg(sizeText(freeSpaceMargin_), QFileInfo(*sink_).absolutePath()));
         break;
-    case Failure::Deadline:
+    case Failure::Timeout:
         outcome = fail(Failure::Timeout,
                        QStringLiteral("The server did not send the whole page within %1 seconds.")
                            .arg(pageDeadlineMs_ / 1000.0));

@@ -38,7 +38,6 @@ enum class Failure {
     Timeout,    // nothing arrived for the transfer timeout, or a page missed its deadline
     TooLarge,   // a page over its size limit, a download past its announced length or limit
     DiskFull,   // the download would leave less than the margin free on its disk
-    Deadline,   // (inside the service: a page's deadline passed; reported as Timeout)
     TooManyRedirects,
     RedirectLoop,
     NotWebAddress, // an address that is not http:// or https://
