@@ -79,26 +79,28 @@
 <context>
     <name>tarnwick::HelpClient</name>
     <message>
-        <source>Tarnwick&apos;s help file %1 was not found. It was looked for in:
-%2</source>
-        <translation>Die Hilfedatei %1 von Tarnwick wurde nicht gefunden. Gesucht wurde in:
-%2</translation>
-    </message>
-    <message>
         <source>It holds no Tarnwick topics.</source>
         <translation>Sie enthält keine Themen von Tarnwick.</translation>
     </message>
     <message>
-        <source>Tarnwick&apos;s help file %1 could not be opened. %2</source>
-        <translation>Die Hilfedatei %1 von Tarnwick konnte nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
-        <source>Tarnwick&apos;s help topics %1 were not found beside the help file %2.</source>
-        <translation>Die Hilfethemen %1 von Tarnwick wurden neben der Hilfedatei %2 nicht gefunden.</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Tarnwick&apos;s help file %1 was not found. It was looked for in:
+%2
+Install Tarnwick again to restore its help.</source>
+        <translation>Die Hilfedatei %1 von Tarnwick wurde nicht gefunden. Gesucht wurde in:
+%2
+Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>Tarnwick&apos;s help file %1 could not be opened. %2 Install Tarnwick again to restore its help.</source>
+        <translation>Die Hilfedatei %1 von Tarnwick konnte nicht geöffnet werden. %2 Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>Tarnwick&apos;s help topics %1 were not found beside the help file %2. Install Tarnwick again to restore its help.</source>
+        <translation>Die Hilfethemen %1 von Tarnwick wurden neben der Hilfedatei %2 nicht gefunden. Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     </message>
 </context>
 <context>
@@ -422,6 +424,10 @@
         <source> Grid is displaying %1</source>
         <translation> Die Tabelle zeigt %1</translation>
     </message>
+    <message>
+        <source>The last values were not saved: %1 could not be written. %2</source>
+        <translation>Die letzten Werte wurden nicht gespeichert: %1 konnte nicht geschrieben werden. %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::Messages</name>
@@ -736,14 +742,16 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>The PDF file could not be written:
-%1</source>
-        <translation>Die PDF-Datei konnte nicht geschrieben werden:
-%1</translation>
-    </message>
-    <message>
         <source>The chart could not be printed.</source>
         <translation>Die Tabelle konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:
+%1
+%2</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden:
+%1
+%2</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1109,6 @@
         <source>Printing report %1</source>
         <translation>Bericht %1 wird gedruckt</translation>
     </message>
-    <message>
-        <source>The PDF file could not be written: %1</source>
-        <translation>Die PDF-Datei konnte nicht geschrieben werden: %1</translation>
-    </message>
 </context>
 <context>
     <name>tarnwick::update::DownloadProgressWindow</name>
@@ -1127,6 +1131,10 @@
     <message>
         <source>%1 of %2 bytes received.</source>
         <translation>%1 von %2 Byte empfangen.</translation>
+    </message>
+    <message>
+        <source>%1 bytes received.</source>
+        <translation>%1 Bytes empfangen.</translation>
     </message>
 </context>
 <context>
@@ -1153,10 +1161,6 @@
     <message>
         <source>Not an http or https address: %1</source>
         <translation>Keine http- oder https-Adresse: %1</translation>
-    </message>
-    <message>
-        <source>The page is larger than %1 KiB.</source>
-        <translation>Die Seite ist größer als %1 KiB.</translation>
     </message>
     <message>
         <source>The server redirected more than %1 times.</source>
@@ -1193,6 +1197,34 @@
     <message>
         <source>No program opens %1.</source>
         <translation>Kein Programm öffnet %1.</translation>
+    </message>
+    <message>
+        <source>The page is larger than %1.</source>
+        <translation>Die Seite ist größer als %1.</translation>
+    </message>
+    <message>
+        <source>The server sent more than the %1 it announced; the download was stopped.</source>
+        <translation>Der Server hat mehr als die angekündigten %1 gesendet; der Download wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>The server sent more than %1 without saying how large the update is; the download was stopped.</source>
+        <translation>Der Server hat mehr als %1 gesendet, ohne die Größe der Aktualisierung anzugeben; der Download wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it would leave less than %1 free on the disk that holds %2.</source>
+        <translation>Der Download wurde angehalten: Auf dem Datenträger mit %2 blieben weniger als %1 frei.</translation>
+    </message>
+    <message>
+        <source>The server did not send the whole page within %1 seconds.</source>
+        <translation>Der Server hat die Seite nicht innerhalb von %1 Sekunden vollständig gesendet.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not http or https: %1</source>
+        <translation>Der Server hat auf eine Adresse umgeleitet, die nicht http oder https ist: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply did not finish within %1 seconds.</source>
+        <translation>Die Antwort des Servers war nicht innerhalb von %1 Sekunden vollständig.</translation>
     </message>
 </context>
 <context>

@@ -79,26 +79,28 @@
 <context>
     <name>tarnwick::HelpClient</name>
     <message>
-        <source>Tarnwick&apos;s help file %1 was not found. It was looked for in:
-%2</source>
-        <translation>Le fichier d&apos;aide %1 de Tarnwick est introuvable. Il a été cherché dans :
-%2</translation>
-    </message>
-    <message>
         <source>It holds no Tarnwick topics.</source>
         <translation>Il ne contient aucune rubrique de Tarnwick.</translation>
     </message>
     <message>
-        <source>Tarnwick&apos;s help file %1 could not be opened. %2</source>
-        <translation>Le fichier d&apos;aide %1 de Tarnwick n&apos;a pas pu être ouvert. %2</translation>
-    </message>
-    <message>
-        <source>Tarnwick&apos;s help topics %1 were not found beside the help file %2.</source>
-        <translation>Les rubriques d&apos;aide %1 de Tarnwick sont introuvables à côté du fichier d&apos;aide %2.</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Tarnwick&apos;s help file %1 was not found. It was looked for in:
+%2
+Install Tarnwick again to restore its help.</source>
+        <translation>Le fichier d&apos;aide %1 de Tarnwick est introuvable. Il a été cherché dans :
+%2
+Réinstallez Tarnwick pour rétablir son aide.</translation>
+    </message>
+    <message>
+        <source>Tarnwick&apos;s help file %1 could not be opened. %2 Install Tarnwick again to restore its help.</source>
+        <translation>Le fichier d&apos;aide %1 de Tarnwick n&apos;a pas pu être ouvert. %2 Réinstallez Tarnwick pour rétablir son aide.</translation>
+    </message>
+    <message>
+        <source>Tarnwick&apos;s help topics %1 were not found beside the help file %2. Install Tarnwick again to restore its help.</source>
+        <translation>Les rubriques d&apos;aide %1 de Tarnwick sont introuvables à côté du fichier d&apos;aide %2. Réinstallez Tarnwick pour rétablir son aide.</translation>
     </message>
 </context>
 <context>
@@ -422,6 +424,10 @@
         <source> Grid is displaying %1</source>
         <translation> La grille affiche les %1</translation>
     </message>
+    <message>
+        <source>The last values were not saved: %1 could not be written. %2</source>
+        <translation>Les dernières valeurs n&apos;ont pas été enregistrées : %1 n&apos;a pas pu être écrit. %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::Messages</name>
@@ -736,14 +742,16 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>The PDF file could not be written:
-%1</source>
-        <translation>Le fichier PDF n&apos;a pas pu être écrit :
-%1</translation>
-    </message>
-    <message>
         <source>The chart could not be printed.</source>
         <translation>Le tableau n&apos;a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:
+%1
+%2</source>
+        <translation>Le fichier PDF n&apos;a pas pu être écrit :
+%1
+%2</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1109,6 @@
         <source>Printing report %1</source>
         <translation>Impression du rapport %1</translation>
     </message>
-    <message>
-        <source>The PDF file could not be written: %1</source>
-        <translation>Le fichier PDF n&apos;a pas pu être écrit : %1</translation>
-    </message>
 </context>
 <context>
     <name>tarnwick::update::DownloadProgressWindow</name>
@@ -1127,6 +1131,10 @@
     <message>
         <source>%1 of %2 bytes received.</source>
         <translation>%1 octets reçus sur %2.</translation>
+    </message>
+    <message>
+        <source>%1 bytes received.</source>
+        <translation>%1 octets reçus.</translation>
     </message>
 </context>
 <context>
@@ -1153,10 +1161,6 @@
     <message>
         <source>Not an http or https address: %1</source>
         <translation>Ce n&apos;est pas une adresse http ou https : %1</translation>
-    </message>
-    <message>
-        <source>The page is larger than %1 KiB.</source>
-        <translation>La page dépasse %1 Kio.</translation>
     </message>
     <message>
         <source>The server redirected more than %1 times.</source>
@@ -1193,6 +1197,34 @@
     <message>
         <source>No program opens %1.</source>
         <translation>Aucun programme n&apos;ouvre %1.</translation>
+    </message>
+    <message>
+        <source>The page is larger than %1.</source>
+        <translation>La page dépasse %1.</translation>
+    </message>
+    <message>
+        <source>The server sent more than the %1 it announced; the download was stopped.</source>
+        <translation>Le serveur a envoyé plus que les %1 annoncés ; le téléchargement a été arrêté.</translation>
+    </message>
+    <message>
+        <source>The server sent more than %1 without saying how large the update is; the download was stopped.</source>
+        <translation>Le serveur a envoyé plus de %1 sans indiquer la taille de la mise à jour ; le téléchargement a été arrêté.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it would leave less than %1 free on the disk that holds %2.</source>
+        <translation>Le téléchargement a été arrêté : il laisserait moins de %1 d&apos;espace libre sur le disque qui contient %2.</translation>
+    </message>
+    <message>
+        <source>The server did not send the whole page within %1 seconds.</source>
+        <translation>Le serveur n&apos;a pas envoyé la page entière en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not http or https: %1</source>
+        <translation>Le serveur a redirigé vers une adresse qui n&apos;est ni http ni https : %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply did not finish within %1 seconds.</source>
+        <translation>La réponse du serveur ne s&apos;est pas terminée en %1 secondes.</translation>
     </message>
 </context>
 <context>

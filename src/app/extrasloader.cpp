@@ -40,15 +40,19 @@ Extras& LoadExtras() {
         if (!QFileInfo::exists(path))
             continue;
         auto loader = std::make_unique<QPluginLoader>(path);
-        if (Extras* extras = qobject_cast<Extras*>(loader->instance())) {
+        QObject* instance = loader->instance();
+        if (Extras* extras = qobject_cast<Extras*>(instance)) {
             loaded = loader.release();
             return *extras;
         }
-        reasons << (loader->errorString().isEmpty()
-                        ? QCoreApplication::translate("tarnwick::Extras",
-                                                      "%1 is not Tarnwick's module.")
-                              .arg(path)
-                        : loader->errorString());
+        // Another Qt plugin loads well and has no Extras interface; the loader's own error
+        // string then reads only "Unknown error".
+        if (instance)
+            reasons << QCoreApplication::translate("tarnwick::Extras",
+                                                   "%1 is not Tarnwick's module.")
+                           .arg(path);
+        else
+            reasons << loader->errorString();
     }
     QString message =
         QCoreApplication::translate("tarnwick::Extras",

@@ -13,9 +13,11 @@
 #include "platform/spreadgrid.h"
 #include "platform/weblinks.h"
 #include "services/services.h"
+#include "settings/inifile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QScopedValueRollback>
@@ -234,6 +236,12 @@ void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
         reportFailure(e.what());
         --handlerDepth_;
         return;
+    } catch (const FileWriteError& e) {
+        // The settings file at exit: the user should know that the last values are lost.
+        reportFailure(UnidentifiedErrorMessage,
+                      PlatformErrorText(tr("The last values were not saved: %1 could not be "
+                                           "written. %2")
+                                            .arg(QDir::toNativeSeparators(e.path()), e.reason())));
     } catch (const ServiceError& e) {
         // What went wrong (with the printer, say) and what to do, under the usual text.
         const auto tr = [](const std::string& text) {

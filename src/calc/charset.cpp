@@ -186,3 +186,31 @@ std::size_t DisplayWidth(std::string_view utf8) {
 }
 
 } // namespace tarnwick
+
+namespace tarnwick {
+
+std::string EscapeControls(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t start = i;
+        const char32_t c = decode(utf8, i);
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == Invalid;
+        if (!control) {
+            out.append(utf8.substr(start, i - start));
+        } else if (c == '\n' || c == '\t' || c == '\r') {
+            out += c == '\n' ? "\\n" : c == '\t' ? "\\t" : "\\r";
+        } else {
+            for (size_t k = start; k < i; ++k) {
+                static constexpr char hex[] = "0123456789abcdef";
+                const auto b = static_cast<unsigned char>(utf8[k]);
+                out += "\\x";
+                out += hex[b >> 4];
+                out += hex[b & 0xF];
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace tarnwick

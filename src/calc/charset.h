@@ -28,4 +28,10 @@ std::string FromUtf8(std::string_view utf8, std::string_view charset);
 // UTF-8 takes one. DisplayWidth("руб.") = 4, DisplayWidth("円") = 2.
 std::size_t DisplayWidth(std::string_view utf8);
 
+// A UTF-8 text with every control character (C0, DEL, C1) and every byte that is not UTF-8
+// shown as an escape, so that a message quoting a stored or typed text shows all of it on one
+// line: EscapeControls("8.5\0z") = "8.5\\x00z", "a\nb" -> "a\\nb", "\x1b[2J" -> "\\x1b[2J",
+// U+0085 (NEL) -> "\\xc2\\x85", a lone 0xFF byte -> "\\xff".
+std::string EscapeControls(std::string_view utf8);
+
 } // namespace tarnwick

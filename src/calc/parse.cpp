@@ -1,5 +1,6 @@
 // The text-to-number conversions of the entry fields, the settings file and the command line.
 
+#include "calc/charset.h"
 #include "calc/errors.h"
 #include "calc/format.h"
 
@@ -10,9 +11,11 @@
 namespace tarnwick {
 namespace {
 
+// The message quotes the text with its control characters escaped: a NUL would end it, a line
+// break or an escape sequence would garble it.
 [[noreturn]] void notAFloat(std::string_view text) {
     std::string t(text);
-    throw ConversionError("'" + t + "' is not a valid floating point value", t);
+    throw ConversionError("'" + EscapeControls(t) + "' is not a valid floating point value", t);
 }
 
 std::string_view trimBlanks(std::string_view s) {
@@ -116,7 +119,7 @@ int ParseInt32(std::string_view text) {
     std::string_view s = trimBlanks(text);
     auto fail = [&]() {
         std::string t(text);
-        throw ConversionError("'" + t + "' is not a valid integer value", t);
+        throw ConversionError("'" + EscapeControls(t) + "' is not a valid integer value", t);
     };
     if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);

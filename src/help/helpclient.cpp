@@ -4,6 +4,7 @@
 #include "help/helpwindow.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEngine>
@@ -28,22 +29,22 @@ bool sameFile(const QFileInfo& a, const QFileInfo& b) {
     return a.exists() && b.exists() && a.size() == b.size() && a.lastModified() == b.lastModified();
 }
 
-// The collection the engine opens: the one found, or its copy where the search index cannot be
-// written beside it.
-QString collectionToOpen(const QString& found) {
-    if (QFileInfo(QFileInfo(found).absolutePath()).isWritable())
-        return found;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QString copy = cache.isEmpty()
-                             ? QString()
-                             : HelpClient::copyForSearch(found, cache + QStringLiteral("/help"));
-    return copy.isEmpty() ? found : copy;
+// Where the copy of a collection found in folder goes: a folder of its own for each place the
+// collection is found in, so that an installed and a portable Tarnwick never take turns
+// replacing one copy.
+QString copyFolderFor(const QString& cacheFolder, const QString& found) {
+    const QByteArray source =
+        QFileInfo(QFileInfo(found).absolutePath()).canonicalFilePath().toUtf8();
+    return QDir(cacheFolder)
+        .filePath(QString::fromLatin1(
+            QCryptographicHash::hash(source, QCryptographicHash::Sha1).toHex().left(16)));
 }
 
 } // namespace
 
 HelpClient::HelpClient(QStringList searchFolders, QObject* parent)
-    : QObject(parent), searchFolders_(std::move(searchFolders)) {}
+    : QObject(parent), searchFolders_(std::move(searchFolders)),
+      cacheFolder_(defaultCacheFolder()) {}
 
 HelpClient::~HelpClient() {
     // The window holds the engine's widgets; it goes first.
@@ -75,6 +76,11 @@ QString HelpClient::collectionFor(const QString& folder, const QStringList& uiLa
             return localized;
     }
     return dir.filePath(english);
+}
+
+QString HelpClient::defaultCacheFolder() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/tarnwick/help");
 }
 
 QString HelpClient::findCollection() const {
@@ -174,33 +180,55 @@ bool HelpClient::openEngine() {
         QStringList places;
         for (const QString& folder : searchFolders_)
             places << QStringLiteral("  ") + QDir::toNativeSeparators(folder);
-        report(tr("Tarnwick's help file %1 was not found. It was looked for in:\n%2")
+        report(tr("Tarnwick's help file %1 was not found. It was looked for in:\n%2\n"
+                  "Install Tarnwick again to restore its help.")
                    .arg(QString::fromLatin1(help::CollectionFileName),
                         places.join(QLatin1Char('\n'))));
         return false;
     }
-    auto engine = std::make_unique<QHelpEngine>(collectionToOpen(file));
-    // The installed collection is shared and may not be writable; nothing needs writing.
+    // The engine writes the words index of the full-text search beside the collection it
+    // opens, so it opens a copy in the user's cache folder, never the collection beside the
+    // program. Without a copy it opens the collection itself, read-only and without the index.
+    const QString copy =
+        cacheFolder_.isEmpty() ? QString() : copyForSearch(file, copyFolderFor(cacheFolder_, file));
+    auto engine = std::make_unique<QHelpEngine>(copy.isEmpty() ? file : copy);
     engine->setReadOnly(true);
     if (!engine->setupData() ||
         !engine->registeredDocumentations().contains(QString::fromLatin1(help::Namespace))) {
         const QString reason =
             engine->error().isEmpty() ? tr("It holds no Tarnwick topics.") : engine->error();
-        report(tr("Tarnwick's help file %1 could not be opened. %2")
+        report(tr("Tarnwick's help file %1 could not be opened. %2 Install Tarnwick again to "
+                  "restore its help.")
                    .arg(QDir::toNativeSeparators(file), reason));
         return false;
     }
-    // The collection names its documentation file by a path relative to itself.
-    const QString topics = engine->documentationFileName(QString::fromLatin1(help::Namespace));
-    if (!QFileInfo(topics).isFile()) {
-        report(tr("Tarnwick's help topics %1 were not found beside the help file %2.")
+    // The collection names its documentation file by a path relative to itself; the user is
+    // told of the one beside the program, not of its copy.
+    const QString topicsName =
+        QFileInfo(engine->documentationFileName(QString::fromLatin1(help::Namespace))).fileName();
+    const QString topics = QFileInfo(file).absoluteDir().filePath(topicsName);
+    const QString topicsOpened =
+        engine->documentationFileName(QString::fromLatin1(help::Namespace));
+    if (!QFileInfo(topicsOpened).isFile()) {
+        report(tr("Tarnwick's help topics %1 were not found beside the help file %2. Install "
+                  "Tarnwick again to restore its help.")
                    .arg(QDir::toNativeSeparators(topics), QDir::toNativeSeparators(file)));
+        return false;
+    }
+    // A damaged topics file still registers; it would show an empty contents list and a blank
+    // page. Its own namespace and the contents topic must read back.
+    if (QHelpEngineCore::namespaceName(topicsOpened) != QLatin1String(help::Namespace) ||
+        engine->fileData(help::contentsTopic()).isEmpty()) {
+        report(QStringLiteral("Tarnwick's help topics %1 are damaged and cannot be read. Install "
+                              "Tarnwick again to restore its help.")
+                   .arg(QDir::toNativeSeparators(topics)));
         return false;
     }
     engine_ = std::move(engine);
     // The words index for the full-text search is built on a worker thread, after this request
-    // has been answered.
-    engine_->searchEngine()->scheduleIndexDocumentation();
+    // has been answered; only in the copy, whose folder is the user's.
+    if (!copy.isEmpty())
+        engine_->searchEngine()->scheduleIndexDocumentation();
     return true;
 }
 

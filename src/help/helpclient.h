@@ -14,7 +14,7 @@
 // first - a portable build or install - and then in the installed data folder
 // (share/tarnwick beside the program's bin folder, then the XDG data folders). When it is
 // not found or cannot be opened, a message box says what is missing and where it was looked
-// for; the next request looks again.
+// for; a damaged topics file is reported the same way. The next request looks again.
 
 #include <QObject>
 #include <QPointer>
@@ -48,10 +48,18 @@ public:
     // The collection file of the first search folder that has one; empty if none has.
     QString findCollection() const;
 
-    // The full-text search keeps its words index beside the collection. Where that folder is
-    // not the user's to write - an installed collection - the engine opens a copy of the
-    // collection and its topics in cacheFolder, copied again whenever the installed files
-    // change. Returns the copy's collection file, or an empty string when it cannot be made.
+    // Where the engine's copies of the collection go: tarnwick/help in the user's cache folder
+    // ($XDG_CACHE_HOME, ~/.cache by default). Empty: no copy, the collection is opened
+    // read-only where it is found and the full-text search has no words index.
+    static QString defaultCacheFolder();
+    void setCacheFolder(const QString& folder) { cacheFolder_ = folder; }
+    QString cacheFolder() const { return cacheFolder_; }
+
+    // The full-text search keeps its words index beside the collection, and nothing is ever
+    // written beside the program: the engine opens a copy of the collection and its topics
+    // (in a folder of cacheFolder() for each place a collection is found), copied again
+    // whenever the original files change. Returns the copy's collection file, or an empty
+    // string when it cannot be made.
     static QString copyForSearch(const QString& collection, const QString& cacheFolder);
 
     void showContents();
@@ -80,6 +88,7 @@ private:
     void report(const QString& message);
 
     QStringList searchFolders_;
+    QString cacheFolder_;
     std::unique_ptr<QHelpEngine> engine_;
     QPointer<HelpWindow> window_;
 };

@@ -212,11 +212,16 @@ void PreviewWindow::saveAsPdf() {
         if (report_)
             printer_.savePdf(*report_, path);
         QApplication::restoreOverrideCursor();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
+        // The reason under the path, as the CSV saves give it.
+        const auto* saveError = dynamic_cast<const report::PdfSaveError*>(&e);
+        const QString reason = saveError ? QString::fromStdString(saveError->reason())
+                                         : QString::fromStdString(e.what());
         QMessageBox box(QMessageBox::Information, tr("Information"),
-                        tr("The PDF file could not be written:\n%1").arg(path), QMessageBox::Ok,
-                        this);
+                        tr("The PDF file could not be written:\n%1\n%2")
+                            .arg(QDir::toNativeSeparators(path), reason),
+                        QMessageBox::Ok, this);
         box.exec();
     }
 }

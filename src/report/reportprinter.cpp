@@ -124,15 +124,27 @@ void ReportPrinter::savePdf(const PreparedReport& report, const QString& path) {
     }
     if (painter.isActive())
         made = painter.end() && made;
+    const auto failed = [&](const QString& reason) {
+        throw PdfSaveError(path.toStdString(), reason.toStdString());
+    };
+    if (!made)
+        failed(QStringLiteral("The pages could not be drawn into a PDF."));
     const QByteArray& bytes = buffer.data();
     QSaveFile file(path);
-    if (!made || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(bytes) != bytes.size() || !file.commit())
-        throw PrintError(QCoreApplication::translate("tarnwick::report::ReportPrinter",
-                                                     "The PDF file could not be written: %1")
-                             .arg(path)
-                             .toStdString(),
-                         "");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        failed(file.errorString());
+    // A short write sets no error; the write of the rest then fails with the reason.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            failed(reason);
+        }
+        done += n;
+    }
+    if (!file.commit())
+        failed(file.errorString());
 }
 
 } // namespace tarnwick::report

@@ -78,8 +78,8 @@ public:
     // The same on any printer, a PDF target included.
     PrintOutcome printPages(const PreparedReport& report, QPrinter& target, bool showProgress);
     // Writes the pages into a PDF file with the paper they were prepared on, whole or not at
-    // all: a failed write leaves an old file at path as it was. Throws PrintError naming the
-    // path when the file cannot be written.
+    // all: a failed write leaves an old file at path as it was. Throws PdfSaveError with the
+    // path and the reason when the file cannot be written.
     void savePdf(const PreparedReport& report, const QString& path);
 
     // For the report engine.

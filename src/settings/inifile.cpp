@@ -132,8 +132,9 @@ QByteArray lineEndingOf(const std::vector<RawLine>& lines) {
 
 } // namespace
 
-FileWriteError::FileWriteError(const QString& path)
-    : std::runtime_error(("Unable to write to " + path).toStdString()), path_(path) {}
+FileWriteError::FileWriteError(const QString& path, const QString& reason)
+    : std::runtime_error(("Unable to write to " + path).toStdString()), path_(path),
+      reason_(reason) {}
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
@@ -153,8 +154,13 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     if (QFileInfo::exists(path_)) {
         // A file that is there but cannot be read would lose its other lines: refuse.
         const std::optional<QByteArray> bytes = readBytes(path_);
-        if (!bytes)
-            throw FileWriteError(path_);
+        if (!bytes) {
+            QFile file(path_);
+            throw FileWriteError(path_, QFileInfo(path_).isDir() ? QStringLiteral("It is a folder.")
+                                        : file.open(QIODevice::ReadOnly)
+                                            ? QStringLiteral("It cannot be read.")
+                                            : file.errorString());
+        }
         lines = splitLines(*bytes);
     }
     const QByteArray eol = lineEndingOf(lines);
@@ -185,8 +191,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         lines.insert(lines.begin() + insertAt, added.begin(), added.end());
     }
 
-    if (!writeFileAtomically(path_, joinLines(lines)).isEmpty())
-        throw FileWriteError(path_);
+    if (const QString reason = writeFileAtomically(path_, joinLines(lines)); !reason.isEmpty())
+        throw FileWriteError(path_, reason);
 }
 
 } // namespace tarnwick

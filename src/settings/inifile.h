@@ -20,14 +20,17 @@
 
 namespace tarnwick {
 
-// A write the file system refused. what() is "Unable to write to <path>".
+// A write the file system refused. what() is "Unable to write to <path>"; reason() is what the
+// file system said ("Permission denied", "No space left on device").
 class FileWriteError : public std::runtime_error {
 public:
-    explicit FileWriteError(const QString& path);
+    FileWriteError(const QString& path, const QString& reason);
     const QString& path() const { return path_; }
+    const QString& reason() const { return reason_; }
 
 private:
     QString path_;
+    QString reason_;
 };
 
 class IniFile {

@@ -94,9 +94,28 @@ bool isMailbox(const QString& address) {
     if (at <= 0 || at != address.lastIndexOf(QLatin1Char('@')) || at == address.size() - 1 ||
         address.size() > 254)
         return false;
-    for (QChar c : address) {
-        if (c.unicode() <= 0x20 || c.unicode() == 0x7f ||
-            QStringLiteral(",;?&%<>\"'()[]\\:").contains(c))
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        char32_t c = address[i].unicode();
+        if (address[i].isHighSurrogate() && i + 1 < address.size() &&
+            address[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(address[i], address[i + 1]);
+            ++i;
+        }
+        // Every Unicode space (no-break, em, line and paragraph separators), control (C0, DEL,
+        // C1 with NEL) and format character (the bidirectional overrides, zero-width joiners),
+        // and a lone surrogate half.
+        switch (QChar::category(c)) {
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+            return false;
+        default:
+            break;
+        }
+        if (c < 0x80 && QStringLiteral(",;?&%<>\"'()[]\\:").contains(QChar(char16_t(c))))
             return false;
     }
     return true;

@@ -42,7 +42,8 @@ struct InternetSettings {
 
 // "http://" and "https://" addresses with a host; nothing else (no file:, no relative path).
 bool isWebAddress(const QUrl& url);
-// A plain mailbox local@domain: no blanks, controls, commas, '?' or '&' that could add
+// A plain mailbox local@domain: no spaces, controls or format characters of any kind (no-break
+// and em spaces, NEL, the right-to-left override), and no commas, '?' or '&' that could add
 // recipients or headers to a mailto: address.
 bool isMailbox(const QString& address);
 // Decodes a minisign public key (base64 of "Ed", an 8-byte key id and a 32-byte key), with or

@@ -2,16 +2,18 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QStorageInfo>
 
 namespace tarnwick::update {
 
 namespace {
 
-constexpr qint64 kSignatureLimit = 64 * 1024;
 // Enough to keep the socket busy, small enough to keep memory flat for any download size.
 constexpr qint64 kReadBuffer = 2 << 20;
 
@@ -19,10 +21,34 @@ QString abortedText() {
     return UpdateService::tr("Connection aborted on request");
 }
 
+// 1048576 -> "1 MiB", 2147483648 -> "2 GiB", 65536 -> "64 KiB", 1000 -> "1,000 bytes".
+QString sizeText(qint64 bytes) {
+    for (const auto& [shift, unit] : {std::pair{30, "GiB"}, {20, "MiB"}, {10, "KiB"}}) {
+        if (bytes > 0 && bytes % (qint64(1) << shift) == 0)
+            return QStringLiteral("%1 %2").arg(bytes >> shift).arg(QLatin1String(unit));
+    }
+    return QLocale::c().toString(bytes) + QStringLiteral(" bytes");
+}
+
+// A compressed body that Qt stopped unpacking: past the safety threshold (a "zip bomb"), or
+// not the format it claimed.
+bool decompressionFailed(const QNetworkReply& reply) {
+    return reply.error() != QNetworkReply::NoError && reply.hasRawHeader("Content-Encoding") &&
+           reply.errorString().startsWith(QLatin1String("Decompression failed"));
+}
+
 } // namespace
 
 UpdateService::UpdateService(QObject* parent)
-    : QObject(parent), quit_([] { QCoreApplication::exit(0); }) {}
+    : QObject(parent), quit_([] { QCoreApplication::exit(0); }) {
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        if (reply_ && abortReason_ == Failure::None) {
+            abortReason_ = Failure::Timeout; // the idle timeout is the network's own
+            reply_->abort();
+        }
+    });
+}
 
 UpdateService::~UpdateService() {
     if (reply_) {
@@ -84,25 +110,41 @@ void UpdateService::get(const QUrl& url, qint64 limit, QFile* sink, Done done) {
     body_.clear();
     received_ = 0;
     total_ = -1;
+    headersSeen_ = false;
+    cap_ = sink ? downloadLimit_ : limit;
+    spaceCheckedAt_ = -1;
     progressClock_.invalidate();
     sink_ = sink;
     limit_ = limit;
     abortReason_ = Failure::None;
     done_ = std::move(done);
     ++requestCount_;
+    // A compressed page is refused once it unpacks past its limit.
+    if (!sink)
+        request.setDecompressedSafetyCheckThreshold(limit);
     reply_ = network_->get(request);
     if (sink_)
         reply_->setReadBufferSize(kReadBuffer);
+    else if (pageDeadlineMs_ > 0)
+        deadline_.start(pageDeadlineMs_); // a page trickling in byte by byte ends too
     connect(reply_, &QNetworkReply::readyRead, this, &UpdateService::onReadyRead);
     connect(reply_, &QNetworkReply::finished, this, &UpdateService::onFinished);
     connect(reply_, &QNetworkReply::metaDataChanged, this, [this] {
         if (!reply_)
             return;
+        headersSeen_ = true;
         const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
         total_ = length.isValid() ? length.toLongLong() : -1;
         if (!sink_ && length.isValid() && length.toLongLong() > limit_) {
             abortReason_ = Failure::TooLarge;
             reply_->abort();
+            return;
+        }
+        // A download stops at its announced length, and does not start when that would
+        // leave the disk with less than the margin.
+        if (sink_ && total_ >= 0) {
+            cap_ = total_;
+            checkFreeSpace(total_ - received_);
         }
     });
 }
@@ -112,6 +154,17 @@ void UpdateService::onReadyRead() {
         return;
     if (sink_) {
         const QByteArray chunk = reply_->readAll();
+        if (received_ + chunk.size() > cap_) {
+            abortReason_ = Failure::TooLarge;
+            reply_->abort();
+            return;
+        }
+        // The free space is looked at again every MiB or so: other programs fill disks too.
+        if (spaceCheckedAt_ < 0 || received_ - spaceCheckedAt_ >= (1 << 20)) {
+            spaceCheckedAt_ = received_;
+            if (!checkFreeSpace(total_ >= 0 ? total_ - received_ : chunk.size()))
+                return;
+        }
         if (sink_->write(chunk) != chunk.size()) {
             abortReason_ = Failure::FileError;
             reply_->abort();
@@ -140,6 +193,7 @@ void UpdateService::onFinished() {
     if (abortReason_ == Failure::None && reply->error() == QNetworkReply::NoError)
         onReadyRead();
     reply_ = nullptr;
+    deadline_.stop();
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
@@ -147,7 +201,30 @@ void UpdateService::onFinished() {
     Outcome outcome;
     switch (abortReason_) {
     case Failure::TooLarge:
-        outcome = fail(Failure::TooLarge, tr("The page is larger than %1 KiB.").arg(limit_ / 1024));
+        if (!sink_)
+            outcome =
+                fail(Failure::TooLarge, tr("The page is larger than %1.").arg(sizeText(limit_)));
+        else if (total_ >= 0)
+            outcome = fail(Failure::TooLarge,
+                           tr("The server sent more than the %1 it announced; the download was "
+                              "stopped.")
+                               .arg(sizeText(total_)));
+        else
+            outcome = fail(Failure::TooLarge,
+                           tr("The server sent more than %1 without saying how large the update "
+                              "is; the download was stopped.")
+                               .arg(sizeText(cap_)));
+        break;
+    case Failure::DiskFull:
+        outcome = fail(Failure::DiskFull,
+                       tr("The download was stopped: it would leave less than %1 free on the "
+                          "disk that holds %2.")
+                           .arg(sizeText(freeSpaceMargin_), QFileInfo(*sink_).absolutePath()));
+        break;
+    case Failure::Timeout:
+        outcome =
+            fail(Failure::Timeout, tr("The server did not send the whole page within %1 seconds.")
+                                       .arg(pageDeadlineMs_ / 1000.0));
         break;
     case Failure::FileError:
         outcome = fail(Failure::FileError, sink_->errorString());
@@ -156,7 +233,19 @@ void UpdateService::onFinished() {
         outcome = fail(Failure::Aborted, abortedText(), status);
         break;
     default:
-        if (reply->error() == QNetworkReply::TooManyRedirectsError) {
+        // A refused redirect leaves only its Location header.
+        const QUrl target = QUrl::fromEncoded(reply->rawHeader("Location"));
+        if (reply->error() == QNetworkReply::InsecureRedirectError ||
+            (status >= 300 && status < 400 && !target.isEmpty() &&
+             !isWebAddress(reply->url().resolved(target)))) {
+            outcome = fail(Failure::NotWebAddress,
+                           tr("The server redirected to an address that is not http or https: %1")
+                               .arg(reply->url().resolved(target).toString().left(200)),
+                           status);
+        } else if (!sink_ && decompressionFailed(*reply)) {
+            outcome =
+                fail(Failure::TooLarge, tr("The page is larger than %1.").arg(sizeText(limit_)));
+        } else if (reply->error() == QNetworkReply::TooManyRedirectsError) {
             outcome = fail(Failure::TooManyRedirects,
                            tr("The server redirected more than %1 times.").arg(kMaxRedirects));
         } else if (status > 200) {
@@ -164,14 +253,19 @@ void UpdateService::onFinished() {
                            reason.isEmpty() ? tr("HTTP status %1").arg(status) : reason, status);
         } else if (reply->error() == QNetworkReply::OperationCanceledError ||
                    reply->error() == QNetworkReply::TimeoutError) {
-            outcome = fail(Failure::Timeout,
-                           tr("The server sent nothing for %1 seconds.").arg(timeoutMs_ / 1000.0));
+            // Before the headers are complete the server may have sent some of them, endlessly.
+            outcome =
+                fail(Failure::Timeout,
+                     headersSeen_
+                         ? tr("The server sent nothing for %1 seconds.").arg(timeoutMs_ / 1000.0)
+                         : tr("The server's reply did not finish within %1 seconds.")
+                               .arg(timeoutMs_ / 1000.0));
         } else if (reply->error() != QNetworkReply::NoError) {
             outcome = fail(Failure::Network, reply->errorString(), status);
         } else {
             outcome.status = status;
             if (sink_)
-                emit downloadProgress(received_, total_ < 0 ? received_ : total_);
+                emit downloadProgress(received_, total_); // -1 still: no length was given
         }
     }
     const QByteArray body = std::move(body_);
@@ -182,142 +276,22 @@ void UpdateService::onFinished() {
     done(outcome, body);
 }
 
+bool UpdateService::checkFreeSpace(qint64 coming) {
+    QStorageInfo disk(QFileInfo(*sink_).absolutePath());
+    if (!disk.isValid() || disk.bytesAvailable() < 0)
+        return true; // nothing known: the write itself fails when the disk is full
+    if (disk.bytesAvailable() - coming >= freeSpaceMargin_)
+        return true;
+    abortReason_ = Failure::DiskFull;
+    reply_->abort();
+    return false;
+}
+
 void UpdateService::abort() {
     if (reply_) {
         abortReason_ = Failure::Aborted;
         reply_->abort();
     }
-}
-
-// --- the version page -----------------------------------------------------------------------
-
-void UpdateService::checkVersion() {
-    if (active_) {
-        emit versionChecked(Outcome{});
-        return;
-    }
-    if (versionPageUrl_.isEmpty()) {
-        emit versionChecked(fail(Failure::NoVersionPageUrl, QString()));
-        return;
-    }
-    lastError_.clear();
-    readPage(versionPageUrl_, 0, {});
-}
-
-void UpdateService::readPage(const QUrl& url, int hops, QList<QUrl> visited) {
-    visited.append(url);
-    get(url, kPageLimit, nullptr,
-        [this, url, hops, visited](const Outcome& got, const QByteArray& body) {
-            info_ = VersionInfo{};
-            productDate_ = QDate();
-            if (!got.ok()) {
-                active_ = false;
-                emit versionChecked(got);
-                return;
-            }
-            pageUrl_ = url;
-            info_ = parseVersionPage(QString::fromUtf8(body));
-            if (!info_.dateText.isEmpty()) {
-                const std::optional<QDate> date = parseReleaseDate(info_.dateText);
-                if (!date) {
-                    active_ = false;
-                    emit versionChecked(
-                        fail(Failure::BadDate, tr("The release date \"%1\" is not a date "
-                                                  "such as \"April 2, 1999\".")
-                                                   .arg(info_.dateText.left(80))));
-                    return;
-                }
-                productDate_ = *date;
-            }
-            if (info_.redirect.isEmpty()) {
-                active_ = true;
-                emit versionChecked(Outcome{Failure::None, got.status, {}});
-                return;
-            }
-            const QUrl next = url.resolved(QUrl(info_.redirect));
-            if (visited.contains(next)) {
-                active_ = false;
-                emit versionChecked(
-                    fail(Failure::RedirectLoop, tr("The version page redirects in a loop "
-                                                   "through %1.")
-                                                    .arg(next.toString())));
-                return;
-            }
-            if (hops >= kMaxRedirects) {
-                active_ = false;
-                emit versionChecked(
-                    fail(Failure::TooManyRedirects, tr("The version page redirects more than %1 "
-                                                       "times.")
-                                                        .arg(kMaxRedirects)));
-                return;
-            }
-            readPage(next, hops + 1, visited);
-        });
-}
-
-void UpdateService::fetchReadMe() {
-    get(pageUrl_.resolved(QUrl(info_.readMe)), kPageLimit, nullptr,
-        [this](const Outcome& got, const QByteArray& body) {
-            emit readMeFetched(got, got.ok() ? QString::fromUtf8(body) : QString());
-        });
-}
-
-// --- download, signature, start -------------------------------------------------------------
-
-void UpdateService::download(const QString& path) {
-    signature_.clear();
-    signedPath_.clear();
-    // Resolved against the page, an empty address would name the version page itself.
-    if (info_.downloadUrl.trimmed().isEmpty()) {
-        emit downloaded(fail(Failure::NotWebAddress, tr("The version page names no update file.")));
-        return;
-    }
-    target_ = std::make_unique<QFile>(path);
-    if (!target_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        emit downloaded(fail(Failure::FileError, target_->errorString()));
-        return;
-    }
-    const QUrl url = pageUrl_.resolved(QUrl(info_.downloadUrl));
-    get(url, 0, target_.get(), [this, url, path](const Outcome& got, const QByteArray&) {
-        target_->close();
-        if (!got.ok()) {
-            emit downloaded(got);
-            return;
-        }
-        // The signature lives beside the update; without one the file is kept but not started.
-        QUrl sigUrl = url;
-        sigUrl.setPath(url.path() + QStringLiteral(".minisig"));
-        get(sigUrl, kSignatureLimit, nullptr,
-            [this, path, got](const Outcome& sig, const QByteArray& body) {
-                if (sig.failure == Failure::Aborted) {
-                    emit downloaded(sig);
-                    return;
-                }
-                if (sig.ok()) {
-                    signature_ = body;
-                    signedPath_ = path;
-                }
-                lastError_.clear();
-                emit downloaded(got);
-            });
-    });
-}
-
-Outcome UpdateService::verifyAndStart(const QString& path) {
-    const SignatureCheck check = verifyFileSignature(
-        path, path == signedPath_ ? signature_ : QByteArray(), keyId_, publicKey_);
-    if (check != SignatureCheck::Valid)
-        return fail(Failure::Verification, describe(check));
-    emit aboutToStartUpdate();
-    const Outcome started = startFile(path);
-    if (started.ok() && quit_)
-        quit_();
-    return started;
-}
-
-void applyInternetSettings(UpdateService& service, const InternetSettings& settings) {
-    service.setVersionPageUrl(settings.versionPage);
-    service.setTrustedKey(settings.updateKeyId, settings.updatePublicKey);
 }
 
 } // namespace tarnwick::update

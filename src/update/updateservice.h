@@ -20,6 +20,7 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -35,8 +36,9 @@ enum class Failure {
     NoVersionPageUrl, // no version page address configured
     Network,          // the connection failed; the text is the network's own
     HttpStatus,       // the server answered with a status above 200; see Outcome::status
-    Timeout,          // nothing arrived for the transfer timeout
-    TooLarge,         // a page over its size limit
+    Timeout,          // nothing arrived for the transfer timeout, or a page missed its deadline
+    TooLarge,         // a page over its size limit, a download past its announced length or limit
+    DiskFull,         // the download would leave less than the margin free on its disk
     TooManyRedirects,
     RedirectLoop,
     NotWebAddress, // an address that is not http:// or https://
@@ -66,7 +68,12 @@ class UpdateService : public QObject {
 public:
     static constexpr qint64 kPageLimit = 1 << 20; // a version page or ReadMe: 1 MiB at most
     static constexpr int kMaxRedirects = 8;
-    static constexpr int kDefaultTimeoutMs = 30000; // without any data
+    static constexpr int kDefaultTimeoutMs = 30000;      // without any data
+    static constexpr int kDefaultPageDeadlineMs = 60000; // a page or ReadMe, whole
+    // A download without an announced length stops here; with one, at that length.
+    static constexpr qint64 kDefaultDownloadLimit = qint64(2) << 30;
+    // What a download leaves free on its disk at least.
+    static constexpr qint64 kDefaultFreeSpaceMargin = qint64(64) << 20;
 
     explicit UpdateService(QObject* parent = nullptr);
     ~UpdateService() override;
@@ -82,6 +89,10 @@ public:
     void setCompileDate(const QString& date) { compileDate_ = date; }
     QString compileDate() const { return compileDate_; }
     void setTransferTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+    // The whole of a version page or ReadMe request, however slowly it trickles; 0: none.
+    void setPageDeadline(int milliseconds) { pageDeadlineMs_ = milliseconds; }
+    void setDownloadLimit(qint64 bytes) { downloadLimit_ = bytes; }
+    void setFreeSpaceMargin(qint64 bytes) { freeSpaceMargin_ = bytes; }
 
     // True once a version check has succeeded; then info() holds what the page said.
     bool isActive() const { return active_; }
@@ -99,8 +110,10 @@ public:
     void checkVersion();
     // Fetches the ReadMe as text -> readMeFetched.
     void fetchReadMe();
-    // Streams the update into path (created or replaced; it stays on disk whatever follows)
-    // with downloadProgress on the way, then fetches its signature -> downloaded.
+    // Streams the update into path (created or replaced) with downloadProgress on the way,
+    // then fetches its signature -> downloaded. The file stays on disk whatever follows, but
+    // for a download stopped at its size limit or for the disk's free space (TooLarge,
+    // DiskFull), whose partial file is removed.
     void download(const QString& path);
     // Ends the running transfer: "Connection aborted on request".
     void abort();
@@ -135,6 +148,8 @@ private:
     void onFinished();
     void readPage(const QUrl& url, int hops, QList<QUrl> visited);
     Outcome fail(Failure failure, const QString& text, int status = 0);
+    // False (the transfer aborted) when coming more bytes would leave less than the margin.
+    bool checkFreeSpace(qint64 coming);
     Outcome startFile(const QString& path);
 
     QNetworkAccessManager* network_ = nullptr;
@@ -144,6 +159,10 @@ private:
     qint64 limit_ = 0;
     qint64 received_ = 0;
     qint64 total_ = -1;
+    qint64 cap_ = 0;             // the most a download may bring
+    qint64 spaceCheckedAt_ = -1; // received_ when the free space was last looked at
+    bool headersSeen_ = false;
+    QTimer deadline_;
     QElapsedTimer progressClock_;
     Failure abortReason_ = Failure::None;
     Done done_;
@@ -154,6 +173,9 @@ private:
     QString currentVersion_ = QString::fromLatin1(ProgramVersion.data(), ProgramVersion.size());
     QString compileDate_ = QString::fromLatin1(CompileDate.data(), CompileDate.size());
     int timeoutMs_ = kDefaultTimeoutMs;
+    int pageDeadlineMs_ = kDefaultPageDeadlineMs;
+    qint64 downloadLimit_ = kDefaultDownloadLimit;
+    qint64 freeSpaceMargin_ = kDefaultFreeSpaceMargin;
     bool active_ = false;
     QString lastError_;
     VersionInfo info_;

@@ -25,7 +25,9 @@ const std::array<Tag, 9> kTags{{
 
 void readLine(QStringView line, VersionInfo& info) {
     static const QLatin1StringView keyword("META HTTP-EQUIV");
-    static const QLatin1StringView content("CONTENT=");
+    // The value starts after the opening quote; a line whose CONTENT= is not followed by one
+    // has no value.
+    static const QLatin1StringView content("CONTENT=\"");
     const qsizetype at = line.indexOf(keyword, 0, Qt::CaseInsensitive);
     if (at < 0)
         return;
@@ -41,7 +43,7 @@ void readLine(QStringView line, VersionInfo& info) {
         const qsizetype contentAt = line.indexOf(content);
         if (contentAt < 0)
             return;
-        const qsizetype valueStart = contentAt + content.size() + 1;
+        const qsizetype valueStart = contentAt + content.size();
         const qsizetype valueEnd = line.indexOf(QLatin1Char('"'), valueStart);
         if (valueStart > line.size() || valueEnd < 0)
             return;
@@ -50,13 +52,41 @@ void readLine(QStringView line, VersionInfo& info) {
     }
 }
 
-// The whole number at the front of a version part; 0 when the part is not one.
-int partValue(QStringView part) {
-    while (!part.isEmpty() && part.front().isSpace())
+// A version part as a whole number of any length: its sign and its digits without leading
+// zeros. A part that is not a whole number (surrounding blanks and a sign allowed) is 0.
+struct PartValue {
+    bool negative = false;
+    QStringView digits; // no leading zeros; empty for 0
+};
+
+PartValue partValue(QStringView part) {
+    part = part.trimmed();
+    bool negative = false;
+    if (!part.isEmpty() && (part.front() == u'+' || part.front() == u'-')) {
+        negative = part.front() == u'-';
         part = part.mid(1);
-    bool ok = false;
-    const int value = part.toInt(&ok);
-    return ok ? value : 0;
+    }
+    if (part.isEmpty())
+        return {};
+    for (QChar c : part) {
+        if (c < u'0' || c > u'9')
+            return {};
+    }
+    while (!part.isEmpty() && part.front() == u'0')
+        part = part.mid(1);
+    return {negative && !part.isEmpty(), part};
+}
+
+// -1, 0 or 1 as a is below, equal to or above b.
+int compare(const PartValue& a, const PartValue& b) {
+    if (a.negative != b.negative)
+        return a.negative ? -1 : 1;
+    int magnitude = 0;
+    if (a.digits.size() != b.digits.size())
+        magnitude = a.digits.size() < b.digits.size() ? -1 : 1;
+    else
+        magnitude = a.digits.compare(b.digits) < 0 ? -1 : a.digits == b.digits ? 0 : 1;
+    return a.negative ? -magnitude : magnitude;
 }
 
 } // namespace
@@ -82,12 +112,10 @@ bool isNewerVersion(QStringView ours, QStringView server) {
     for (;;) {
         const qsizetype dotOurs = ours.indexOf(QLatin1Char('.'));
         const qsizetype dotServer = server.indexOf(QLatin1Char('.'));
-        const int a = partValue(dotOurs < 0 ? ours : ours.left(dotOurs));
-        const int b = partValue(dotServer < 0 ? server : server.left(dotServer));
-        if (a < b)
-            return true;
-        if (a > b)
-            return false;
+        const int order = compare(partValue(dotOurs < 0 ? ours : ours.left(dotOurs)),
+                                  partValue(dotServer < 0 ? server : server.left(dotServer)));
+        if (order != 0)
+            return order < 0;
         // Our version decides how many parts are compared; a server version that has run out
         // of dots keeps offering its last part.
         if (dotOurs < 0)

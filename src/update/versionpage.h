@@ -38,9 +38,10 @@ struct VersionInfo {
 VersionInfo parseVersionPage(QStringView page);
 
 // True when the server's version is newer than ours. Both are compared one dotted part at a
-// time as whole numbers, as far as our own version has parts; a part that is not a number
-// counts as 0. With ours "1.6.08": "1.6.09", "1.7", "1.10" and "2.0.00" are newer; "1.6.8",
-// "1.6.08.5", "1.6" (its 6 meets our 08) and "V1.7" are not.
+// time as whole numbers of any length (leading zeros do not count, so "1.6.99999999999" is
+// newer), as far as our own version has parts; a part that is not a number counts as 0. With ours
+// "1.6.08": "1.6.09", "1.7", "1.10" and "2.0.00" are newer; "1.6.8", "1.6.08.5", "1.6" (its 6 meets
+// our 08) and "V1.7" are not.
 bool isNewerVersion(QStringView ours, QStringView server);
 
 // "April 2, 1999" -> 1999-04-02. The first three letters name the month in any case, the two

@@ -14,6 +14,7 @@ struct AnsweredBox {
     QString title;
     QString text;
     QMessageBox::Icon icon;
+    QString informativeText;
 };
 
 class BoxAnswerer : public QObject {
@@ -41,7 +42,7 @@ private:
             return;
         if (box != last_) {
             last_ = box;
-            boxes.append({box->windowTitle(), box->text(), box->icon()});
+            boxes.append({box->windowTitle(), box->text(), box->icon(), box->informativeText()});
         }
         if (whileOpen) {
             held_ = box;

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +76,29 @@ private slots:
         QCOMPARE(std::count_if(windows.begin(), windows.end(),
                                [](const QWidget* t) { return t->isVisible(); }),
                  1);
+    }
+
+    // Another Qt plugin under the module's name loads well but is not the module: the report
+    // says so, not the loader's "Unknown error".
+    void anotherPluginIsNotTheModule() {
+        const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           QStringLiteral("/imageformats"));
+        const QStringList found = plugins.entryList({QStringLiteral("*.so")}, QDir::Files);
+        QVERIFY2(!found.isEmpty(), qPrintable(plugins.path()));
+        QTemporaryDir impostor;
+        const QString path = impostor.filePath(ExtrasFileName());
+        QVERIFY(QFile::copy(plugins.filePath(found.first()), path));
+        qputenv("TARNWICK_PLUGIN_PATH", QFile::encodeName(impostor.path()));
+        open();
+        BoxAnswerer boxes;
+        action("helpContentsAction")->trigger();
+        QTRY_COMPARE(boxes.boxes.size(), 1);
+        const QString text = boxes.boxes.first().text;
+        QVERIFY2(text.contains(path + QStringLiteral(" is not Tarnwick's module.")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Unknown error")), qPrintable(text));
+        QVERIFY(w_->hasSpread());
+        qputenv("TARNWICK_PLUGIN_PATH", QFile::encodeName(empty_.path()));
     }
 
     // A module put in place later is loaded by the next command.

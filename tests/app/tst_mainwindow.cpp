@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -764,6 +765,11 @@ private slots:
             << QByteArray("[LastValues]\nLoan=\n") << "'' is not a valid floating point value.";
         QTest::newRow("comma") << QByteArray("[LastValues]\nTerm=1,5\n")
                                << "'1,5' is not a valid floating point value.";
+        // A NUL ended the message ("'8.5."); control characters show escaped.
+        QTest::newRow("NUL") << QByteArray("[LastValues]\nInterest=8.5\0z\n", 28)
+                             << "'8.5\\x00z' is not a valid floating point value.";
+        QTest::newRow("escape sequence") << QByteArray("[LastValues]\nLoan=\x1b[2J5\n")
+                                         << "'\\x1b[2J5' is not a valid floating point value.";
     }
 
     void unreadableSettingsAreReportedAndStartUpGoesOn() {
@@ -805,6 +811,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
         w_->close();
         QCOMPARE(boxes.texts(), QStringList{UnidentifiedText});
+        // Which file and why, so that the user knows the last values are lost.
+        QSaveFile probe(o.settingsPath);
+        QVERIFY(!probe.open(QIODevice::WriteOnly));
+        const QString detail = boxes.boxes.first().informativeText;
+        QVERIFY2(detail.startsWith(QStringLiteral("The last values were not saved: ") +
+                                   o.settingsPath + QStringLiteral(" could not be written. ") +
+                                   probe.errorString()),
+                 qPrintable(detail + QStringLiteral(" / ") + probe.errorString()));
         QVERIFY(!w_->isVisible());
     }
 

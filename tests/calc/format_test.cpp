@@ -218,6 +218,41 @@ TEST(ParseFloat, RejectsWithTheTextInTheMessage) {
     }
 }
 
+// A text with control characters is quoted with them escaped; text() keeps it as it was.
+TEST(ParseFloat, MessageEscapesControlCharacters) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        const char* quoted;
+    };
+    const Case cases[] = {
+        {"8.5\0z"s, "8.5\\x00z"},
+        {"\0"s, "\\x00"},
+        {"8.5\n1"s, "8.5\\n1"},
+        {"\x1b[2J8"s, "\\x1b[2J8"},
+        {"8\x7f"s, "8\\x7f"},
+        {"8\xc2\x85"s, "8\\xc2\\x85"},             // NEL
+        {"8\xff"s, "8\\xff"},                      // not UTF-8
+        {"8,5 \xe2\x82\xac"s, "8,5 \xe2\x82\xac"}, // a euro sign stays as it is
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseFloat(c.text, US);
+            ADD_FAILURE() << "accepted " << c.quoted;
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.text(), c.text);
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("'") + c.quoted + "' is not a valid floating point value");
+        }
+    }
+    try {
+        ParseInt32("3\t60");
+        ADD_FAILURE() << "accepted a tab inside";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(std::string(e.what()), "'3\\t60' is not a valid integer value");
+    }
+}
+
 // Thousands of digits before the exponent: overflow or underflow is decided on the value's true
 // decimal exponent, not on a capped one.
 TEST(ParseFloat, LongMantissaWithLargeExponent) {

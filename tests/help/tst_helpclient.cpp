@@ -9,7 +9,9 @@
 #include "help/helpwindow.h"
 
 #include <QAccessible>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpContentWidget>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,12 +82,38 @@ QString navigationPage(HelpClient& help) {
     return tabs ? tabs->tabText(tabs->currentIndex()).remove('&') : QString();
 }
 
+// Every file and folder under dir, hidden ones too, with its size, time and content hash: what
+// a look at the folder after a help request must find unchanged.
+QStringList snapshot(const QString& dir) {
+    QStringList entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QFile file(info.filePath());
+        const QByteArray hash =
+            info.isFile() && file.open(QIODevice::ReadOnly)
+                ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()
+                : QByteArray("folder");
+        entries << QStringLiteral("%1 %2 %3 %4")
+                       .arg(info.filePath())
+                       .arg(info.size())
+                       .arg(info.lastModified().toMSecsSinceEpoch())
+                       .arg(QString::fromLatin1(hash));
+    }
+    entries.sort();
+    return entries;
+}
+
 } // namespace
 
 class TestHelpClient : public QObject {
     Q_OBJECT
 
 private slots:
+    // The copies the client makes go to a cache folder of the test's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void nothingIsOpenedBeforeTheFirstRequest() {
         HelpCopy copy;
         HelpClient help({copy.dir.path()});
@@ -380,6 +409,95 @@ private slots:
         QCOMPARE(answerer.boxes.size(), 1);
         QVERIFY(answerer.boxes.front().text.contains("tarnwk.qch"));
         QVERIFY(!help.window());
+    }
+
+    // The first request, the full-text search's words index and quitting leave the folder of
+    // the collection exactly as it was, whether a copy in the cache can be made or not: a
+    // portable program's folder is written by nobody but its installer.
+    void nothingIsWrittenBesideTheCollection_data() {
+        QTest::addColumn<bool>("withCache");
+        QTest::newRow("copy in the cache folder") << true;
+        QTest::newRow("no cache folder: read-only") << false;
+    }
+    void nothingIsWrittenBesideTheCollection() {
+        QFETCH(bool, withCache);
+        HelpCopy program;
+        QTemporaryDir cache;
+        const QStringList before = snapshot(program.dir.path());
+        QCOMPARE(before.size(), 2);
+        {
+            HelpClient help({program.dir.path()});
+            help.setCacheFolder(withCache ? cache.filePath("tarnwick/help") : QString());
+            help.showContents();
+            QVERIFY(help.window());
+            QVERIFY(
+                child<HelpBrowser>(help, "topicView")->toPlainText().startsWith("Tarnwick Help"));
+            if (withCache) {
+                QSignalSpy done(help.engine()->searchEngine(),
+                                &QHelpSearchEngine::indexingFinished);
+                QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 20000);
+                // The engine works on the copy, words index and all.
+                QVERIFY2(help.engine()->collectionFile().startsWith(cache.path()),
+                         qPrintable(help.engine()->collectionFile()));
+                QVERIFY(!QDir(cache.path())
+                             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                             .isEmpty());
+            } else {
+                QCOMPARE(help.engine()->collectionFile(), program.dir.filePath("tarnwk.qhc"));
+            }
+            help.showContext(help::PreviewContext);
+            help.quit();
+        }
+        QCOMPARE(snapshot(program.dir.path()), before);
+    }
+
+    // A damaged topics file is reported as a missing one is, naming the file beside the
+    // program and what to do, instead of an empty contents list and a blank page.
+    void damagedTopicsAreReported_data() {
+        QTest::addColumn<QByteArray>("topics");
+        QFile built(kBuiltHelp + "/tarnwk.qch");
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        const QByteArray whole = built.readAll();
+        QTest::newRow("garbage") << QByteArray(whole.size(), 'x');
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("first half") << whole.left(whole.size() / 2);
+        QByteArray scrambled = whole;
+        for (qsizetype i = 4096; i < scrambled.size(); i += 7)
+            scrambled[i] = char(scrambled[i] ^ 0x5a);
+        QTest::newRow("scrambled after the first page") << scrambled;
+    }
+    void damagedTopicsAreReported() {
+        QFETCH(QByteArray, topics);
+        HelpCopy program;
+        QFile file(program.dir.filePath("tarnwk.qch"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(topics), topics.size());
+        file.close();
+        QTemporaryDir cache;
+        HelpClient help({program.dir.path()});
+        help.setCacheFolder(cache.path());
+        QSignalSpy failed(&help, &HelpClient::failed);
+        BoxAnswerer answerer;
+        help.showContents();
+        QCOMPARE(answerer.boxes.size(), 1);
+        const QString text = answerer.boxes.front().text;
+        QVERIFY2(text.contains(program.dir.filePath("tarnwk.qch")), qPrintable(text));
+        QVERIFY2(text.contains("Install Tarnwick again"), qPrintable(text));
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!help.window());
+
+        // Mended since: the next request shows the topics.
+        QFile::remove(program.dir.filePath("tarnwk.qch"));
+        QVERIFY(QFile::copy(kBuiltHelp + "/tarnwk.qch", program.dir.filePath("tarnwk.qch")));
+        QFile mended(program.dir.filePath("tarnwk.qch"));
+        QVERIFY(mended.open(QIODevice::ReadWrite));
+        QVERIFY(mended.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                   QFileDevice::FileModificationTime));
+        mended.close();
+        help.showContents();
+        QCOMPARE(answerer.boxes.size(), 1);
+        QVERIFY(help.window());
+        QVERIFY(child<HelpBrowser>(help, "topicView")->toPlainText().startsWith("Tarnwick Help"));
     }
 
     void firstFolderWithACollectionWins() {

@@ -96,3 +96,48 @@ TEST(InternetSettings, PublicKeyWithItsCommentLine) {
     EXPECT_EQ(id.toHex(), "341d0b8b9e1e8201");
     EXPECT_EQ(key.size(), 32);
 }
+
+// An address is refused for any Unicode space, control or format character, wherever it sits:
+// a mail program may show "a@b.example" and send elsewhere.
+TEST(InternetSettings, MailboxRefusesEverySpaceControlAndFormatCharacter) {
+    struct Case {
+        const char* name;
+        char16_t character;
+    };
+    const Case refused[] = {
+        {"blank", u' '},
+        {"tab", u'\t'},
+        {"NUL", u'\0'},
+        {"DEL", u'\x7f'},
+        {"NEL", u'\x85'},
+        {"C1 CSI", u'\x9b'},
+        {"no-break space", u'\xa0'},
+        {"en quad", u'\x2000'},
+        {"em space", u'\x2003'},
+        {"narrow no-break space", u'\x202f'},
+        {"ideographic space", u'\x3000'},
+        {"line separator", u'\x2028'},
+        {"paragraph separator", u'\x2029'},
+        {"right-to-left override", u'\x202e'},
+        {"left-to-right isolate", u'\x2066'},
+        {"zero-width space", u'\x200b'},
+        {"zero-width joiner", u'\x200d'},
+        {"byte order mark", u'\xfeff'},
+        {"soft hyphen", u'\xad'},
+        {"lone high surrogate", u'\xd800'},
+        {"lone low surrogate", u'\xdc00'},
+    };
+    for (const Case& c : refused) {
+        const QChar ch(c.character);
+        for (const QString& address :
+             {QStringLiteral("sup") + ch + QStringLiteral("port@pellandor.example"),
+              QStringLiteral("support@pellandor") + ch + QStringLiteral(".example"),
+              QStringLiteral("support@pellandor.example") + ch}) {
+            EXPECT_FALSE(isMailbox(address)) << c.name;
+        }
+    }
+    // Letters beyond ASCII and characters outside the basic plane stay allowed.
+    EXPECT_TRUE(isMailbox(QStringLiteral("jürgen@bücher.example")));
+    EXPECT_TRUE(isMailbox(QString::fromUtf8("\xf0\x9d\x90\x80@pellandor.example")));
+    EXPECT_TRUE(isMailbox(QStringLiteral("support@pellandor.example")));
+}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -67,7 +69,8 @@ TEST_F(SaveFileTest, DiskFullMidwayLeavesOldFileWhole) {
         reason = writeFileAtomically(path(), bytes);
     }
 
-    EXPECT_FALSE(reason.isEmpty());
+    // The file system's reason, not Qt's "Unknown error" of a short write.
+    EXPECT_EQ(reason, qt_error_string(EFBIG));
     EXPECT_EQ(readBytes(path()), Before);
     EXPECT_EQ(files(), QStringList{"spread.csv"});
 }

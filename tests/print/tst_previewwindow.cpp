@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -414,6 +415,10 @@ void PreviewWindowTest::saveAsPdfToUnwritablePathNamesIt() {
         QVERIFY(w.isVisible());
     }));
     QVERIFY2(message.contains(path), qPrintable(message));
+    // The reason under the path, as the CSV saves give it.
+    QSaveFile probe(path);
+    QVERIFY(!probe.open(QIODevice::WriteOnly));
+    QVERIFY2(message.endsWith(QStringLiteral("\n") + probe.errorString()), qPrintable(message));
 }
 
 void PreviewWindowTest::cancelWhilePreparingShowsNoPreview() {

@@ -9,8 +9,11 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace tarnwick::report;
 
@@ -311,6 +314,10 @@ void ReportTest::unwritablePdfNamesThePath() {
     });
     QVERIFY(r.report.previewReport(printer));
     QVERIFY2(message.contains(path), qPrintable(message));
+    // And why, as the file system says it.
+    QSaveFile probe(path);
+    QVERIFY(!probe.open(QIODevice::WriteOnly));
+    QVERIFY2(message.endsWith(QStringLiteral(": ") + probe.errorString()), qPrintable(message));
 }
 
 // A disk that fills up while the PDF is written: the save fails, naming the file, and the old
@@ -340,6 +347,7 @@ void ReportTest::pdfOnAFullDiskKeepsTheOldFile() {
     });
     QVERIFY(r.report.previewReport(printer));
     QVERIFY2(message.contains(path), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral(": ") + qt_error_string(EFBIG)), qPrintable(message));
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), before);

@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for the update tests and benchmarks. Each path has a
 // canned answer: a status, a body (given, or generated as a stream of a given size), extra
-// headers, a delay before anything is sent. Every connection serves one request and closes.
+// headers, a delay before anything is sent, a body or headers trickling in. Every connection serves
+// one request and closes.
 
 #include <QHash>
 #include <QHostAddress>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 struct HttpAnswer {
@@ -22,6 +24,8 @@ struct HttpAnswer {
     qint64 generatedBytes = -1; // >= 0: a body of this many bytes, made on the way
     int pauseAfterBytes = -1;   // >= 0: send this much of the body, then go silent
     bool sendLength = true;     // false: no Content-Length; the end is the connection's close
+    int trickleMs = -1;         // >= 0: the body one byte at a time, one every trickleMs
+    int headerTrickleMs = -1;   // >= 0: header lines without end (at most 1000), one every ...
 };
 
 class HttpTestServer : public QObject {
@@ -81,7 +85,36 @@ private:
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 
+    // Sends a line (or a byte of body) at each tick, up to count ticks; the client ends it.
+    static void trickle(QTcpSocket* socket, int ms, int count,
+                        std::function<QByteArray(int)> next) {
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, count, next] {
+            if (*sent >= count || socket->state() != QAbstractSocket::ConnectedState) {
+                timer->stop();
+                return;
+            }
+            socket->write(next((*sent)++));
+        });
+        timer->start(ms);
+    }
+
     void respond(QTcpSocket* socket, const HttpAnswer& a) {
+        if (a.headerTrickleMs >= 0) {
+            socket->write("HTTP/1.1 200 OK\r\n");
+            trickle(socket, a.headerTrickleMs, 1000,
+                    [](int i) { return "X-Padding-" + QByteArray::number(i) + ": x\r\n"; });
+            return;
+        }
+        if (a.trickleMs >= 0) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " +
+                          QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n");
+            const QByteArray body = a.body;
+            trickle(socket, a.trickleMs, int(body.size()),
+                    [body](int i) { return body.mid(i, 1); });
+            return;
+        }
         const qint64 length = a.generatedBytes >= 0 ? a.generatedBytes : a.body.size();
         QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + a.reason + "\r\n";
         if (a.sendLength)

@@ -6,9 +6,11 @@
 #include "minisignkey.h"
 #include "update/updateservice.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +42,10 @@ private slots:
     void downloadCancelled();
     void downloadFailedStatus();
     void downloadWithoutAddress();
+    void refusalsSayWhatHappened_data();
+    void refusalsSayWhatHappened();
+    void downloadStops_data();
+    void downloadStops();
     void nothingIsMadeBeforeTheFirstRequest();
     void start_data();
     void start();
@@ -261,6 +267,123 @@ void UpdateServiceTest::downloadWithoutAddress() {
     QCOMPARE(int(download(path).failure), int(Failure::NotWebAddress));
     QCOMPARE(server_.requests.size(), served);
     QVERIFY(!QFile::exists(path));
+}
+
+// What a hostile or broken server does, and the reason the user reads for it.
+void UpdateServiceTest::refusalsSayWhatHappened_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("reason");
+    HttpAnswer trickling; // one byte every 100 ms: never idle, never done
+    trickling.body = meta("version", "1.7") + QByteArray(200, ' ');
+    trickling.trickleMs = 100;
+    server_.answer("/trickle.htm", trickling);
+    HttpAnswer endless; // headers that never end
+    endless.headerTrickleMs = 100;
+    server_.answer("/endless-headers.htm", endless);
+    server_.redirect("/to-file.htm", "file:///etc/passwd");
+    server_.redirect("/to-ftp.htm", "ftp://127.0.0.1/version.htm");
+    HttpAnswer bomb; // 64 MiB of blanks in a few KiB
+    bomb.body = qCompress(QByteArray(64 << 20, ' '), 9).mid(4);
+    bomb.headers.append({QByteArray("Content-Encoding"), QByteArray("deflate")});
+    server_.answer("/bomb.htm", bomb);
+    QTest::newRow("trickling page") << QByteArray("/trickle.htm") << int(Failure::Timeout)
+                                    << "The server did not send the whole page within 1.5 seconds.";
+    QTest::newRow("endless headers") << QByteArray("/endless-headers.htm") << int(Failure::Timeout)
+                                     << "The server's reply did not finish within 0.5 seconds.";
+    QTest::newRow("silent server") << QByteArray("/slow.htm") << int(Failure::Timeout)
+                                   << "The server's reply did not finish within 0.5 seconds.";
+    QTest::newRow("http redirect to file:")
+        << QByteArray("/to-file.htm") << int(Failure::NotWebAddress)
+        << "The server redirected to an address that is not http or https: file:///etc/passwd";
+    QTest::newRow("http redirect to ftp:")
+        << QByteArray("/to-ftp.htm") << int(Failure::NotWebAddress)
+        << "The server redirected to an address that is not http or https: "
+           "ftp://127.0.0.1/version.htm";
+    QTest::newRow("compressed page past the limit")
+        << QByteArray("/bomb.htm") << int(Failure::TooLarge) << "The page is larger than 1 MiB.";
+    QTest::newRow("oversized page")
+        << QByteArray("/big.htm") << int(Failure::TooLarge) << "The page is larger than 1 MiB.";
+    QTest::newRow("oversized page without length")
+        << QByteArray("/big-unsized.htm") << int(Failure::TooLarge)
+        << "The page is larger than 1 MiB.";
+}
+
+void UpdateServiceTest::refusalsSayWhatHappened() {
+    QFETCH(QByteArray, page);
+    QFETCH(int, failure);
+    QFETCH(QString, reason);
+    service_->setPageDeadline(1500);
+    service_->setVersionPageUrl(server_.url(QString::fromLatin1(page)));
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome outcome = check();
+    QCOMPARE(outcome.text, reason);
+    QCOMPARE(int(outcome.failure), failure);
+    QVERIFY(!service_->isActive());
+    QVERIFY(clock.elapsed() < 8000); // the deadline, not the trickle's end
+}
+
+// A download stops at its announced length or, without one, at the limit, and before the disk
+// would fall below its free-space margin; it then says why and leaves no partial file.
+void UpdateServiceTest::downloadStops_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<bool>("diskFull"); // a margin above what the disk has free
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("reason");
+    const QString full = QStringLiteral("The download was stopped: it would leave less than "
+                                        "%1 free on the disk that holds ") +
+                         dir_.path() + QLatin1Char('.');
+    QTest::newRow("no length, past the limit")
+        << qint64(1 << 20) << false << false << int(Failure::TooLarge)
+        << "The server sent more than 256 KiB without saying how large the update is; the "
+           "download was stopped.";
+    QTest::newRow("no length, within the limit")
+        << qint64(200 * 1024) << false << false << int(Failure::None) << "";
+    QTest::newRow("announced length past the limit is taken")
+        << qint64(1 << 20) << true << false << int(Failure::None) << "";
+    QTest::newRow("announced length, disk too full")
+        << qint64(200 * 1024) << true << true << int(Failure::DiskFull) << full;
+    QTest::newRow("no length, disk too full")
+        << qint64(200 * 1024) << false << true << int(Failure::DiskFull) << full;
+}
+
+void UpdateServiceTest::downloadStops() {
+    QFETCH(qint64, bytes);
+    QFETCH(bool, announced);
+    QFETCH(bool, diskFull);
+    QFETCH(int, failure);
+    QFETCH(QString, reason);
+    HttpAnswer file;
+    file.generatedBytes = bytes;
+    file.sendLength = announced;
+    server_.answer("/files/capped.run", file);
+    server_.page("/capped.htm", meta("version", "1.7") + meta("url", "files/capped.run"));
+    service_->setVersionPageUrl(server_.url(QStringLiteral("/capped.htm")));
+    QVERIFY(check().ok());
+    service_->setDownloadLimit(256 * 1024);
+    // Whole GiB above what the disk has free: no download can leave that much.
+    const qint64 margin =
+        diskFull ? ((QStorageInfo(dir_.path()).bytesAvailable() >> 30) + 2) << 30 : 0;
+    service_->setFreeSpaceMargin(margin);
+    const QString path = dir_.filePath(QStringLiteral("capped.run"));
+    QSignalSpy progress(service_.get(), &UpdateService::downloadProgress);
+    const Outcome outcome = download(path);
+    QCOMPARE(int(outcome.failure), failure);
+    if (diskFull)
+        reason = reason.arg(QString::number(margin >> 30) + QStringLiteral(" GiB"));
+    QCOMPARE(outcome.text, reason);
+    QCOMPARE(QFile::exists(path), outcome.ok());
+    if (outcome.ok())
+        QCOMPARE(QFileInfo(path).size(), bytes);
+    // Without a length the progress has no total, to the end.
+    if (outcome.ok() && !announced) {
+        QVERIFY(!progress.isEmpty());
+        for (const QList<QVariant>& step : progress)
+            QCOMPARE(step.at(1).toLongLong(), qint64(-1));
+        QCOMPARE(progress.last().at(0).toLongLong(), bytes);
+    }
 }
 
 void UpdateServiceTest::nothingIsMadeBeforeTheFirstRequest() {

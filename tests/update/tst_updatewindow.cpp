@@ -409,7 +409,7 @@ void UpdateWindowTest::cancelDownload() {
     int percentShown = -1;
     user.on(QStringLiteral("Download Progress"), [&](QWidget* w) {
         auto* window = static_cast<DownloadProgressWindow*>(w);
-        if (window->bytesText().startsWith(QLatin1String("0 of")))
+        if (window->bytesText().startsWith(QLatin1String("0 "))) // nothing yet
             return false;
         progressShown = window->bytesText();
         percentShown = window->findChild<QProgressBar*>(QStringLiteral("progressBar"))->value();
@@ -440,7 +440,7 @@ void UpdateWindowTest::progressWindow_data() {
     QTest::addColumn<QList<qint64>>("steps"); // received, total, received, total ...
     QTest::addColumn<int>("percent");
     QTest::addColumn<QString>("text");
-    QTest::newRow("nothing yet") << QList<qint64>{} << 0 << "0 of 0 bytes received.";
+    QTest::newRow("nothing yet") << QList<qint64>{} << 0 << "0 bytes received.";
     QTest::newRow("half") << QList<qint64>{512, 1024} << 50 << "512 of 1,024 bytes received.";
     QTest::newRow("rounded down") << QList<qint64>{2, 3} << 66
                                   << "2 of 3 bytes received."; // 200 / 3 = 66.7
@@ -449,7 +449,8 @@ void UpdateWindowTest::progressWindow_data() {
     QTest::newRow("all") << QList<qint64>{104857600, 104857600} << 100
                          << "104,857,600 of 104,857,600 bytes received.";
     QTest::newRow("total unknown: the bar stays")
-        << QList<qint64>{4096, -1} << 0 << "4,096 of 0 bytes received.";
+        << QList<qint64>{4096, -1} << 0 << "4,096 bytes received.";
+    QTest::newRow("announced length of 0") << QList<qint64>{0, 0} << 0 << "0 of 0 bytes received.";
     QTest::newRow("never moves back")
         << QList<qint64>{60, 100, 40, 100} << 60 << "40 of 100 bytes received.";
 }

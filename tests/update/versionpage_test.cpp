@@ -38,6 +38,10 @@ const PageCase kPages[] = {
     {"onlyFirstKeywordOfALine",
      "<META HTTP-EQUIV=\"nothing\" CONTENT=\"x\"><META HTTP-EQUIV=\"version\" CONTENT=\"1.7\">", "",
      ""},
+    // The character after CONTENT= must be the opening quote, not any character.
+    {"contentWithoutQuote", "<META HTTP-EQUIV=\"version\" CONTENT=x1.7\">", "", ""},
+    {"contentWithoutQuoteThenQuoted", "<META HTTP-EQUIV=\"version\" CONTENT=x CONTENT=\"1.7\">",
+     "1.7", ""},
     {"valueFromFirstContentOfTheLine",
      "<META HTTP-EQUIV=\"version\" CONTENT=\"1.7\" CONTENT=\"1.9\">", "1.7", ""},
     {"unclosedValueIsIgnored", "<META HTTP-EQUIV=\"version\" CONTENT=\"1.7", "", ""},
@@ -88,10 +92,30 @@ struct VersionCase {
 
 // Our version is 1.6.08 throughout.
 const VersionCase kVersions[] = {
-    {"1.6.09", true},  {"1.6.08", false}, {"1.6.8", false},  {"1.7", true},
-    {"1.10", true},    {"2.0.00", true},  {"1.5.99", false}, {"1.6.08.5", false},
-    {"1.6", false},    {"", false},       {"V1.7", false},   {"0.9", false},
-    {" 1.6.10", true}, {"1.6.x", false},  {"+1.6.09", true}, {"1.06.009", true},
+    {"1.6.09", true},
+    {"1.6.08", false},
+    {"1.6.8", false},
+    {"1.7", true},
+    {"1.10", true},
+    {"2.0.00", true},
+    {"1.5.99", false},
+    {"1.6.08.5", false},
+    {"1.6", false},
+    {"", false},
+    {"V1.7", false},
+    {"0.9", false},
+    {" 1.6.10", true},
+    {"1.6.x", false},
+    {"+1.6.09", true},
+    {"1.06.009", true},
+    // Parts beyond any integer type are still numbers; leading zeros do not make them longer.
+    {"1.6.99999999999", true},
+    {"1.6.000000000000000000008", false},
+    {"1.6.000000000000000000009", true},
+    {"1.99999999999999999999999.0", true},
+    {"0.99999999999999999999999", false},
+    {"1.6.-99999999999", false},
+    {"1.6.08.99999999999999999999", false},
 };
 
 class VersionComparison : public testing::TestWithParam<VersionCase> {};

@@ -92,8 +92,11 @@ DownloadProgressWindow::DownloadProgressWindow(const QString& text, QWidget* par
 }
 
 void DownloadProgressWindow::setProgress(qint64 received, qint64 total) {
-    bytesLabel_->setText(tr("%1 of %2 bytes received.")
-                             .arg(groupedBytes(received), groupedBytes(total < 0 ? 0 : total)));
+    // Without an announced length there is no total to show, not a total of 0.
+    bytesLabel_->setText(
+        total < 0
+            ? tr("%1 bytes received.").arg(groupedBytes(received))
+            : tr("%1 of %2 bytes received.").arg(groupedBytes(received), groupedBytes(total)));
     if (total > 0) {
         const int percent = int(received * 100 / total);
         if (percent > bar_->value())
