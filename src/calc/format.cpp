@@ -192,6 +192,9 @@ public:
             spill(std::string_view(&c, 1));
     }
     void put(std::string_view s) {
+        // An empty view may hold a null data(), which memcpy must not be given even for 0 bytes.
+        if (s.empty())
+            return;
         if (s.size() <= sizeof buf_ - size_) {
             std::memcpy(buf_ + size_, s.data(), s.size());
             size_ += s.size();
@@ -293,7 +296,7 @@ bool groupBoundary(std::string_view grouping, int right) {
 
 // Integer digits, grouped when a separator is given, then the decimals.
 void putNumber(Text& out, const Decimal& d, int decimals, std::string_view thousands,
-               const RegionalSettings& rs) {
+               std::string_view decimalSeparator, const RegionalSettings& rs) {
     const int e = d.isZero() ? 0 : d.exponent;
     if (e <= 0) {
         out.put('0');
@@ -305,7 +308,7 @@ void putNumber(Text& out, const Decimal& d, int decimals, std::string_view thous
         }
     }
     if (decimals > 0) {
-        out.put(rs.decimalSeparator);
+        out.put(decimalSeparator);
         for (int i = 0; i < decimals; ++i) {
             const int k = e + i; // digit index of this decimal; negative: a leading zero
             out.put(k < 0 ? '0' : d.digit(k));
@@ -327,7 +330,7 @@ void putFixed(Text& out, double value, int precision, int decimals, const Region
         return putGeneralOf(out, value, precision, rs);
     if (d.negative)
         out.put('-');
-    putNumber(out, d, decimals, {}, rs);
+    putNumber(out, d, decimals, {}, rs.decimalSeparator, rs);
 }
 
 void putCurrency(Text& out, double value, int precision, int decimals, const RegionalSettings& rs) {
@@ -345,7 +348,8 @@ void putCurrency(Text& out, double value, int precision, int decimals, const Reg
         if (*p == '$')
             out.put(rs.currencySymbol);
         else if (*p == 'n')
-            putNumber(out, d, decimals, rs.thousandSeparator, rs);
+            putNumber(out, d, decimals, rs.amountThousandSeparator(), rs.amountDecimalSeparator(),
+                      rs);
         else
             out.put(*p);
     }

@@ -2,6 +2,7 @@
 // Number texts: the three formats every label and cell is written with, the regional settings
 // they read, and the text-to-number conversions of the entry fields and the settings file.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,10 @@ struct lconv;
 namespace tarnwick {
 
 // Currency and separator conventions, all texts in UTF-8. Separators are one character; an
-// empty thousands separator means no grouping. The grouping holds the group sizes of amounts
+// empty thousands separator means no grouping. Amounts take the currency separators, which a
+// locale may set apart from the numbers' ones (LC_MONETARY against LC_NUMERIC); left unset they
+// are the numbers' separators, so settings made by hand with one pair of separators apply it to
+// both. The grouping holds the group sizes of amounts
 // the way lconv's mon_grouping does, one char each from the decimal point leftwards, the last
 // one repeated, CHAR_MAX for no further groups: "\3" is 1,234,567 and "\3\2" (India) is
 // 12,34,567.
@@ -26,6 +30,15 @@ struct RegionalSettings {
     std::string thousandSeparator = ",";
     std::string decimalSeparator = ".";
     std::string grouping = "\3";
+    std::optional<std::string> currencyThousandSeparator;
+    std::optional<std::string> currencyDecimalSeparator;
+
+    const std::string& amountThousandSeparator() const {
+        return currencyThousandSeparator ? *currencyThousandSeparator : thousandSeparator;
+    }
+    const std::string& amountDecimalSeparator() const {
+        return currencyDecimalSeparator ? *currencyDecimalSeparator : decimalSeparator;
+    }
 
     static RegionalSettings UnitedStates() { return {}; }
     bool operator==(const RegionalSettings&) const = default;
@@ -33,12 +46,15 @@ struct RegionalSettings {
 
 // Maps the C library's monetary and numeric conventions to RegionalSettings, converting the
 // symbol and separators from the locale's character set (nl_langinfo(CODESET)) to UTF-8. A
-// locale without a currency symbol (C, POSIX) gives the United States settings. Amounts are
-// grouped by mon_grouping, or grouping where that is empty, or by threes where both are.
+// locale without a currency symbol (C, POSIX) gives the United States settings. Numbers take
+// decimal_point and thousands_sep, amounts mon_decimal_point and mon_thousands_sep, each falling
+// back to the other kind where the locale leaves it empty. Amounts are grouped by mon_grouping,
+// or grouping where that is empty, or by threes where both are.
 RegionalSettings RegionalSettingsFromLconv(const lconv& conv, std::string_view charset = "UTF-8");
 
-// The user's settings: setlocale(LC_ALL, "") then localeconv(), in the locale's character set.
-// Call once, at start-up.
+// The user's settings: setlocale(..., "") for the three categories they come from (LC_CTYPE
+// for the character set, LC_NUMERIC, LC_MONETARY), then localeconv(), in the locale's character
+// set. The other categories stay "C". Call once, at start-up.
 RegionalSettings RegionalSettingsFromEnvironment();
 
 // All three formats first round the value half away from zero, working on its decimal expansion

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace tarnwick {
 namespace {
@@ -108,6 +109,32 @@ Annuity annuity(std::int32_t n, Ext r) {
     return {a, slope};
 }
 
+// The same Newton steps in double, whose logarithm and exponential cost less than the long
+// double ones: from start until a step is below 1e-8 of the root, which leaves the next one
+// within double's last bits, so that the long double iteration below has one step to make. It
+// gives up, leaving its best estimate, wherever the long double series would be needed (n r
+// near 0) or a step leaves the bracket or is not finite; the long double iteration then does
+// the rest, as it always can.
+Ext approachInDouble(std::int32_t n, Ext c, Ext lo, Ext hi, Ext start) {
+    const double nn = n;
+    const double target = static_cast<double>(c);
+    double r = static_cast<double>(start);
+    for (int i = 0; i < 12; ++i) {
+        if (!(std::fabs(nn * r) >= 1e-6))
+            return start;
+        const double vMinus1 = std::expm1(-nn * std::log1p(r));
+        const double a = -vMinus1 / r;
+        const double slope = (nn * (vMinus1 + 1) / (1 + r) - a) / r;
+        const double next = r - (a / target) * (a - target) / slope;
+        if (!std::isfinite(next) || !(next > lo && next < hi))
+            return i == 0 ? start : r;
+        if (std::fabs(next - r) <= 1e-8 * std::fabs(next))
+            return next;
+        r = next;
+    }
+    return r;
+}
+
 // The root of a(r) = c on the bracket lo < r < hi, where a(lo) >= c >= a(hi); a is decreasing
 // on (-1, inf). The step is Newton's on 1/a(r) - 1/c, which is nearly linear in r (about r
 // itself once n r is large), so it takes some five steps where Newton on a itself, strongly
@@ -115,7 +142,7 @@ Annuity annuity(std::int32_t n, Ext r) {
 // iteration always converges. Ends when the step or the bracket is below the last bits of a
 // long double, or the equation is met to the precision of the arithmetic.
 Ext solveAnnuity(std::int32_t n, Ext c, Ext lo, Ext hi, Ext start) {
-    Ext r = start;
+    Ext r = approachInDouble(n, c, lo, hi, start);
     for (int i = 0; i < 200; ++i) {
         const Annuity a = annuity(n, r);
         const Ext g = a.value - c;
@@ -127,8 +154,15 @@ Ext solveAnnuity(std::int32_t n, Ext c, Ext lo, Ext hi, Ext start) {
         else
             hi = r;
         Ext next = r - (a.value / c) * g / a.slope;
-        if (!(next > lo && next < hi))
+        if (!(next > lo && next < hi)) {
             next = lo + (hi - lo) / 2;
+        } else if (std::fabs(next - r) <= 1e-10L * std::fabs(next) &&
+                   std::fabs(n * next) >= 1e-2L) {
+            // Newton's error squares with each step: after a step this small the next one
+            // would be below the last bits of a long double. Not near r = 0, where the
+            // rounding of a(r) is large against r and the steps no longer shrink that way.
+            return next;
+        }
         const Ext tolerance = 32 * LDBL_EPSILON * std::fabs(next) + LDBL_MIN;
         if (std::fabs(next - r) <= tolerance || hi - lo <= tolerance)
             return next;
@@ -140,6 +174,10 @@ Ext solveAnnuity(std::int32_t n, Ext c, Ext lo, Ext hi, Ext start) {
 } // namespace
 
 double CalcIR(std::int32_t n, double L, double X, double P) {
+    return CalcIR(n, L, X, P, std::numeric_limits<double>::quiet_NaN());
+}
+
+double CalcIR(std::int32_t n, double L, double X, double P, double nearbyRate) {
     const double B = stored((1 - static_cast<Ext>(X)) * L);
     if (n == 0 || B == 0 || P == 0)
         return 0;
@@ -184,6 +222,11 @@ double CalcIR(std::int32_t n, double L, double X, double P) {
     }
     if (!(lo > -1))
         lo = std::nextafter(static_cast<Ext>(-1), static_cast<Ext>(0));
+    // A neighbour's root inside the bracket is a closer start than the bracket's end; the first
+    // step's sign then makes it the new end on its side. Outside (or NaN) it is of no use.
+    const Ext nearby = static_cast<Ext>(nearbyRate) / 1200;
+    if (nearby > lo && nearby < hi)
+        start = nearby;
     const Ext r = solveAnnuity(n, c, lo, hi, start);
     return stored(r * 1200);
 }

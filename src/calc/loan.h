@@ -51,6 +51,12 @@ double CalcPV(std::int32_t n, double F, double R, double P);
 // below -1 with n < -1), or every r does (n = -1 with B = -P; any other B has no root).
 double CalcIR(std::int32_t n, double L, double X, double P);
 
+// CalcIR started from nearbyRate, the root of a neighbouring equation (an annual rate in
+// percent, such as the cell before in the same row of a rate spread): the same root, in fewer
+// steps when the neighbour is close. A nearbyRate outside this root's bracket, or NaN, is not
+// used.
+double CalcIR(std::int32_t n, double L, double X, double P, double nearbyRate);
+
 // Term in months, fractional, in which payments P repay L at the annual rate R (percent):
 //   n = -ln(1 - r L / P) / ln(1 + r)   with r = R / 1200.
 //   R = 0 gives L / P. A payment that does not exceed the first month's interest r L gives 0.

@@ -52,16 +52,21 @@ RegionalSettings RegionalSettingsFromLconv(const lconv& conv, std::string_view c
     rs.positiveCurrencyFormat = positivePlacement(conv.p_cs_precedes, conv.p_sep_by_space);
     rs.negativeCurrencyFormat =
         negativePlacement(conv.n_cs_precedes, conv.n_sep_by_space, conv.n_sign_posn);
-    rs.decimalSeparator = utf8(conv.decimal_point);
-    if (rs.decimalSeparator.empty())
-        rs.decimalSeparator = utf8(conv.mon_decimal_point);
-    if (rs.decimalSeparator.empty())
-        rs.decimalSeparator.assign(1, '.');
-    rs.thousandSeparator = utf8(conv.thousands_sep);
-    if (rs.thousandSeparator.empty())
-        rs.thousandSeparator = utf8(conv.mon_thousands_sep);
+    const std::string numericDecimal = utf8(conv.decimal_point);
+    const std::string numericThousands = utf8(conv.thousands_sep);
+    const std::string monetaryDecimal = utf8(conv.mon_decimal_point);
+    const std::string monetaryThousands = utf8(conv.mon_thousands_sep);
+    const auto either = [](const std::string& first, const std::string& second) {
+        return first.empty() ? second : first;
+    };
+    rs.decimalSeparator = either(either(numericDecimal, monetaryDecimal), ".");
+    rs.thousandSeparator = either(numericThousands, monetaryThousands);
     if (rs.thousandSeparator == rs.decimalSeparator)
         rs.thousandSeparator.clear();
+    rs.currencyDecimalSeparator = either(monetaryDecimal, rs.decimalSeparator);
+    rs.currencyThousandSeparator = either(monetaryThousands, numericThousands);
+    if (rs.currencyThousandSeparator == rs.currencyDecimalSeparator)
+        rs.currencyThousandSeparator->clear();
     rs.grouping = text(conv.mon_grouping);
     if (rs.grouping.empty())
         rs.grouping = text(conv.grouping);
@@ -71,7 +76,11 @@ RegionalSettings RegionalSettingsFromLconv(const lconv& conv, std::string_view c
 }
 
 RegionalSettings RegionalSettingsFromEnvironment() {
-    std::setlocale(LC_ALL, "");
+    // Only what the formats read: loading every category (LC_ALL) costs the command-line tool
+    // more than its whole spread.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_NUMERIC, "");
+    std::setlocale(LC_MONETARY, "");
     return RegionalSettingsFromLconv(*std::localeconv(), LocaleCharset());
 }
 

@@ -4,7 +4,9 @@
 #include "calc/loan.h"
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace tarnwick {
@@ -61,8 +63,9 @@ std::string text(const TextFormat& f, double v, const RegionalSettings& rs) {
     return FormatNumberText(f.prefix, f.style, v, f.precision, f.decimals, rs, f.suffix);
 }
 
-// The solved variable for one inner cell, by the mode's formula.
-double solve(const ModeInfo& m, const SpreadRequest& q, double column, double row) {
+// The solved variable for one inner cell, by the mode's formula. nearby is a guess from the
+// cells before in the same row (NaN for the first column): the rate solver starts from it.
+double solve(const ModeInfo& m, const SpreadRequest& q, double column, double row, double nearby) {
     const std::int32_t n = q.termMonths;
     switch (m.solved) {
     case Variable::Payment:
@@ -71,7 +74,7 @@ double solve(const ModeInfo& m, const SpreadRequest& q, double column, double ro
     case Variable::Loan:
         return CalcPV(n, 0, column, row);
     case Variable::Rate:
-        return CalcIR(n, row, 0, column);
+        return CalcIR(n, row, 0, column, nearby);
     case Variable::Term:
         break;
     }
@@ -100,12 +103,24 @@ void BuildSpreadTable(const SpreadRequest& q, const RegionalSettings& rs, const 
     for (int r = 1; r < SpreadRows; ++r)
         sink({0, r, text(m->rows.label, rows[r], rs), rows[r]});
 
+    // The results of the two columns before, row by row. The columns step evenly and the rate
+    // grows nearly linearly with the payment, so the line through the two is a close guess.
+    constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    double previous[SpreadRows];
+    double beforePrevious[SpreadRows];
+    std::fill(std::begin(previous), std::end(previous), None);
+    std::fill(std::begin(beforePrevious), std::end(beforePrevious), None);
     for (int c = 1; c < SpreadColumns; ++c) {
         for (int r = 1; r < SpreadRows; ++r) {
             double result = 0;
             std::string cellText;
             try {
-                result = solve(*m, q, columns[c], rows[r]);
+                const double guess = std::isnan(beforePrevious[r])
+                                         ? previous[r]
+                                         : 2 * previous[r] - beforePrevious[r];
+                result = solve(*m, q, columns[c], rows[r], guess);
+                beforePrevious[r] = previous[r];
+                previous[r] = result;
                 cellText = text(m->cell, result, rs);
             } catch (const MathError& e) {
                 throw MathError(e.what(), c, r);

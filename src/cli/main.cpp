@@ -16,6 +16,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -75,6 +76,8 @@ int finishOutput() {
     if (std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
     const int reason = errno ? errno : EIO;
+    // The reason in the user's language: only this path needs LC_MESSAGES, so it is loaded here.
+    std::setlocale(LC_MESSAGES, "");
     std::cerr << "tarnwick-spread: cannot write the output: " << std::strerror(reason) << '\n';
     return ExitWrite;
 }

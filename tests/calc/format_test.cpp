@@ -6,6 +6,7 @@
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 using namespace tarnwick;
@@ -133,13 +134,13 @@ TEST(FormatCurrency, EveryPlacement) {
 }
 
 TEST(FormatCurrency, SeparatorsOfTheSettings) {
-    RegionalSettings de{"€", 3, 8, ".", ","};
+    RegionalSettings de{"€", 3, 8, ".", ",", "\3", {}, {}};
     EXPECT_EQ(FormatCurrency(1234567.891, 10, 2, de), "1.234.567,89 €");
     EXPECT_EQ(FormatCurrency(-75, 10, 2, de), "-75,00 €");
     EXPECT_EQ(FormatGeneral(8.75, 5, de), "8,75");
     EXPECT_EQ(FormatGeneral(123456, 5, de), "1,2346E5");
     EXPECT_EQ(FormatFixed(8.75, 5, 3, de), "8,750");
-    RegionalSettings noGrouping{"kr", 3, 8, "", ","};
+    RegionalSettings noGrouping{"kr", 3, 8, "", ",", "\3", {}, {}};
     EXPECT_EQ(FormatCurrency(1234567, 10, 0, noGrouping), "1234567 kr");
 }
 
@@ -272,7 +273,7 @@ TEST(ParseFloat, LongMantissaWithLargeExponent) {
 }
 
 TEST(ParseFloat, RegionalSeparatorAndThePoint) {
-    const RegionalSettings comma{"€", 3, 8, ".", ","};
+    const RegionalSettings comma{"€", 3, 8, ".", ",", "\3", {}, {}};
     EXPECT_EQ(ParseFloat("8,75", comma), 8.75);
     EXPECT_THROW(ParseFloat("8.75", comma), ConversionError);
     EXPECT_EQ(ParseFloat("8.75", comma, true), 8.75);
@@ -380,6 +381,95 @@ TEST(RegionalSettingsFromLconv, NoCurrencySymbolMeansUnitedStates) {
     // The C locale's own conventions, whatever locale the test runs in.
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(RegionalSettingsFromLconv(*std::localeconv()), RegionalSettings::UnitedStates());
+}
+
+// Amounts take LC_MONETARY's separators and numbers LC_NUMERIC's, when a user sets the two
+// categories apart (LANG=C.UTF-8 LC_MONETARY=de_DE.UTF-8, or the other way round). The lconv
+// values are those glibc's de_DE and en_US give.
+struct MixedLocaleCase {
+    const char* name;
+    const char* decimalPoint;
+    const char* thousands;
+    const char* monetaryDecimalPoint;
+    const char* monetaryThousands;
+    const char* symbol;
+    char symbolPrecedes;
+    const char* loan;    // FormatCurrency(95000, 10, 0)
+    const char* payment; // FormatCurrency(648.07, 10, 2)
+    const char* rate;    // FormatFixed(8.75, 5, 3)
+    const char* general; // FormatGeneral(8.75, 5)
+};
+
+class MixedLocale : public testing::TestWithParam<MixedLocaleCase> {};
+
+TEST_P(MixedLocale, AmountsAndNumbersTakeTheirOwnSeparators) {
+    const MixedLocaleCase& c = GetParam();
+    lconv conv{};
+    conv.decimal_point = const_cast<char*>(c.decimalPoint);
+    conv.thousands_sep = const_cast<char*>(c.thousands);
+    conv.mon_decimal_point = const_cast<char*>(c.monetaryDecimalPoint);
+    conv.mon_thousands_sep = const_cast<char*>(c.monetaryThousands);
+    conv.currency_symbol = const_cast<char*>(c.symbol);
+    conv.mon_grouping = const_cast<char*>("\3\3");
+    conv.p_cs_precedes = conv.n_cs_precedes = c.symbolPrecedes;
+    conv.p_sep_by_space = conv.n_sep_by_space = c.symbolPrecedes ? 0 : 1;
+    conv.n_sign_posn = 1;
+    const RegionalSettings rs = RegionalSettingsFromLconv(conv);
+    EXPECT_EQ(FormatCurrency(95000, 10, 0, rs), c.loan);
+    EXPECT_EQ(FormatCurrency(648.07, 10, 2, rs), c.payment);
+    EXPECT_EQ(FormatFixed(8.75, 5, 3, rs), c.rate);
+    EXPECT_EQ(FormatGeneral(8.75, 5, rs), c.general);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, MixedLocale,
+    testing::Values(MixedLocaleCase{"GermanMoneyCNumbers", ".", "", ",", ".", "\u20ac", 0,
+                                    "95.000 \u20ac", "648,07 \u20ac", "8.750", "8.75"},
+                    MixedLocaleCase{"AmericanMoneyGermanNumbers", ",", ".", ".", ",", "$", 1,
+                                    "$95,000", "$648.07", "8,750", "8,75"},
+                    MixedLocaleCase{"GermanBoth", ",", ".", ",", ".", "\u20ac", 0, "95.000 \u20ac",
+                                    "648,07 \u20ac", "8,750", "8,75"},
+                    // A locale that leaves the monetary separators empty: the numeric ones serve.
+                    MixedLocaleCase{"NoMonetarySeparators", ",", ".", "", "", "\u20ac", 0,
+                                    "95.000 \u20ac", "648,07 \u20ac", "8,750", "8,75"},
+                    // A monetary thousands separator equal to the decimal point groups nothing.
+                    MixedLocaleCase{"MonetaryThousandsIsTheDecimalPoint", ".", ",", ",", ",",
+                                    "\u20ac", 0, "95000 \u20ac", "648,07 \u20ac", "8.750", "8.75"}),
+    [](const testing::TestParamInfo<MixedLocaleCase>& info) { return info.param.name; });
+
+// Settings made by hand with one pair of separators apply it to amounts too.
+TEST(FormatCurrency, OnePairOfSeparatorsServesBoth) {
+    RegionalSettings euro;
+    euro.currencySymbol = "\u20ac";
+    euro.positiveCurrencyFormat = 3;
+    euro.thousandSeparator = ".";
+    euro.decimalSeparator = ",";
+    EXPECT_EQ(FormatCurrency(1234.5, 10, 2, euro), "1.234,50 \u20ac");
+    euro.currencyDecimalSeparator = ".";
+    euro.currencyThousandSeparator = "'";
+    EXPECT_EQ(FormatCurrency(1234.5, 10, 2, euro), "1'234.50 \u20ac");
+    EXPECT_EQ(FormatFixed(1234.5, 10, 2, euro), "1234,50");
+}
+
+// Only the categories the formats read are taken from the environment; the rest stay "C".
+TEST(RegionalSettingsFromEnvironment, LoadsTheCategoriesTheFormatsRead) {
+    const char* const saved = std::getenv("LC_ALL");
+    const std::string savedValue = saved ? saved : "";
+    std::setlocale(LC_ALL, "C");
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    const RegionalSettings rs = RegionalSettingsFromEnvironment();
+    EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C.UTF-8");
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C.UTF-8");
+    EXPECT_STREQ(std::setlocale(LC_MONETARY, nullptr), "C.UTF-8");
+    EXPECT_STREQ(std::setlocale(LC_TIME, nullptr), "C");
+    EXPECT_STREQ(std::setlocale(LC_COLLATE, nullptr), "C");
+    EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "C");
+    EXPECT_EQ(rs, RegionalSettings::UnitedStates()); // C.UTF-8 has no currency symbol
+    if (saved)
+        ::setenv("LC_ALL", savedValue.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+    std::setlocale(LC_ALL, "C");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "calc/format.h"
 #include "calc/loan.h"
+#include "calc/spread.h"
 #include "reference.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,52 @@ INSTANTIATE_TEST_SUITE_P(
                     RateCase{"NegativeTermBelowZeroRate", -12, -1000, 80},
                     RateCase{"NegativeTermTwoMonths", -2, -3000, 1000}),
     [](const testing::TestParamInfo<RateCase>& info) { return info.param.name; });
+
+// Each rate-spread cell starts its search from the cells before it in its row; every cell
+// must still be the exact root, as a lone CalcIR is.
+struct RateSpreadCase {
+    const char* name;
+    std::int32_t n;
+    double loan;
+    double payment;
+    double loanStep;
+    double paymentStep;
+};
+
+class RateSpread : public testing::TestWithParam<RateSpreadCase> {};
+
+TEST_P(RateSpread, EveryCellIsTheExactRoot) {
+    const RateSpreadCase& c = GetParam();
+    SpreadInputs inputs = DefaultInputs;
+    inputs.loan = c.loan;
+    inputs.payment = c.payment;
+    const SpreadRequest request{CalcMode::Rate, inputs, c.n, c.loanStep, 0.5, c.paymentStep};
+    const SpreadTable table = BuildSpreadTable(request, {});
+    for (int column = 1; column < SpreadColumns; ++column)
+        for (int row = 1; row < SpreadRows; ++row) {
+            const double loan = table.value[0][row];
+            const double payment = table.value[column][0];
+            const double rate = table.value[column][row];
+            const double exact = static_cast<double>(reference::annualRate(c.n, loan, payment));
+            const reference::Quad residual =
+                payment * reference::annuity(c.n, reference::Quad(rate) / 1200) - loan;
+            EXPECT_TRUE(std::fabs(rate - exact) <= 4 * ulp(exact) ||
+                        fabsq(residual) <= 4 * ulp(loan))
+                << c.name << " column " << column << " row " << row << ": rate " << rate
+                << ", exact " << exact;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spreads, RateSpread,
+    testing::Values(RateSpreadCase{"Default", 360, 100000, 786.70, 1000, 75},
+                    RateSpreadCase{"OneYear", 12, 100000, 8400, 1000, 200},
+                    RateSpreadCase{"RowsUnderpaid", 360, 100000, 250, 5000, 10},
+                    RateSpreadCase{"HugeRates", 360, 600, 10000, 100, 200},
+                    RateSpreadCase{"RootsAcrossZero", 360, 100000, 277.78, 100, 10},
+                    RateSpreadCase{"TwoMonths", 2, 1000, 600, 100, 25},
+                    RateSpreadCase{"NegativeTermSavings", -12, -100000, 8000, 1000, 75}),
+    [](const testing::TestParamInfo<RateSpreadCase>& info) { return info.param.name; });
 
 TEST(RateSolver, RootNearZeroIsTiny) {
     // n P = B exactly: the rate is 0.

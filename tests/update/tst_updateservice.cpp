@@ -464,7 +464,7 @@ void UpdateServiceTest::start() {
 }
 
 void UpdateServiceTest::otherFilesGoToTheOpener() {
-    serveSignedUpdate("/files/u.zip", QByteArray("PK\x03\x04 zipped update", 20), false);
+    serveSignedUpdate("/files/u.zip", QByteArrayLiteral("PK\x03\x04 zipped update"), false);
     server_.page("/zip.htm",
                  meta("version", "1.7") + meta("url", server_.url("/files/u.zip").toEncoded()));
     service_->setVersionPageUrl(server_.url(QStringLiteral("/zip.htm")));

@@ -1,0 +1,216 @@
+// Each row of the speed table against its floor, alternating the two in one run (which goes
+// first changes every round), and the ratio Tarnwick / floor: median, min and max over the
+// rounds. Whole-process rows spawn the executables and wait for them; the schedule window rows
+// take the figure each process prints (its first opening to painted); the rate spread runs here.
+// Usage: bench_floors [rounds] (11 if none, at least 9). The GUI rows run offscreen unless
+// QT_QPA_PLATFORM or a display is given (xvfb-run -a bench_floors for a real X server).
+
+#include "calc/spread.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Runs the program with its output to a pipe; returns the milliseconds until it has ended, and
+// its first line of output in firstLine.
+double run(const std::vector<std::string>& args, std::string* firstLine = nullptr,
+           bool untilFirstLine = false) {
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int fds[2];
+    if (pipe(fds) != 0)
+        std::exit(1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", argv[0]);
+        std::exit(1);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string out;
+    char buf[65536];
+    double elapsed = -1;
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) {
+        out.append(buf, static_cast<size_t>(n));
+        if (untilFirstLine && elapsed < 0 && out.find('\n') != std::string::npos)
+            elapsed = msSince(start);
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (elapsed < 0)
+        elapsed = msSince(start);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", argv[0]);
+        std::exit(1);
+    }
+    if (firstLine)
+        *firstLine = out.substr(0, out.find('\n'));
+    return elapsed;
+}
+
+// The figure a process prints on its first line.
+double printed(const std::vector<std::string>& args) {
+    std::string line;
+    run(args, &line);
+    return std::atof(line.c_str());
+}
+
+// The floor of the in-process rate spread: a payment spread in plain double with snprintf,
+// each text made into a string as Tarnwick's cells are.
+std::size_t floorSpread() {
+    std::size_t bytes = 0;
+    char buf[64];
+    const auto put = [&](int length) { bytes += std::string(buf, length).size(); };
+    put(std::snprintf(buf, sizeof buf, " Loan / Rate"));
+    for (int c = 1; c < 8; ++c)
+        put(std::snprintf(buf, sizeof buf, "  %g%%", 8.75 + (c - 4) * 0.5));
+    for (int r = 1; r < 12; ++r)
+        put(std::snprintf(buf, sizeof buf, " $%.0f", 100000.0 + (r - 6) * 1000));
+    for (int c = 1; c < 8; ++c)
+        for (int r = 1; r < 12; ++r) {
+            const double i = (8.75 + (c - 4) * 0.5) / 1200, loan = 100000.0 + (r - 6) * 1000;
+            put(std::snprintf(buf, sizeof buf, " $%.2f", loan * i / (1 - std::pow(1 + i, -360))));
+        }
+    return bytes;
+}
+
+std::size_t rateSpread() {
+    const tarnwick::SpreadRequest request{
+        tarnwick::CalcMode::Rate, tarnwick::DefaultInputs, 360, 1000, 0.5, 75};
+    std::size_t bytes = 0;
+    tarnwick::BuildSpreadTable(
+        request, tarnwick::RegionalSettings::UnitedStates(),
+        [&](const tarnwick::SpreadCell& cell) { bytes += cell.text.size(); });
+    return bytes;
+}
+
+// Microseconds a call, over enough calls to rise above the clock.
+double perCall(const std::function<std::size_t()>& f) {
+    constexpr int Calls = 400;
+    volatile std::size_t sink = 0;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < Calls; ++i)
+        sink = sink + f();
+    return msSince(start) * 1000 / Calls;
+}
+
+struct Row {
+    const char* what;
+    const char* unit;
+    std::function<double()> ours;
+    std::function<double()> floor;
+    double target;
+};
+
+const std::string Spread = TARNWICK_SPREAD;
+const std::string FloorDir = TARNWICK_FLOOR_DIR;
+
+double spreadCases(const std::string& program) {
+    double total = 0;
+    for (const char* mode : {"payment", "loan", "rate", "term"})
+        for (const char* format : {"table", "csv", "json"})
+            total += run({program, "--mode", mode, "--format", format});
+    return total;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = std::max(9, argc > 1 ? std::atoi(argv[1]) : 11);
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("TARNWICK_STARTUP_PROBE", "1", 1);
+    const std::string plugin = FloorDir + "/libfloor_window.so";
+    const auto window = [&](const char* months) {
+        return Row{"", "ms",
+                   [=] {
+                       return printed({FloorDir + "/ours_schedule_window", months});
+                   },
+                   [=] {
+                       return printed({FloorDir + "/floor_schedule_window", months, plugin});
+                   },
+                   1.15};
+    };
+    std::vector<Row> rows = {
+        {"tarnwick-spread spread, 12 processes (4 modes x 3 formats)", "ms",
+         [] { return spreadCases(Spread); }, [] { return spreadCases(FloorDir + "/floor_spread"); },
+         1.05},
+        {"--schedule --format table, 12000 months, one process", "ms",
+         [] {
+             return run({Spread, "--schedule", "--term", "12000", "--format", "table"});
+         },
+         [] {
+             return run({FloorDir + "/floor_schedule", "12000"});
+         },
+         1.0},
+        window("360"),
+        window("12000"),
+        {"rate spread, in process", "us", [] { return perCall(rateSpread); },
+         [] { return perCall(floorSpread); }, 1.6},
+        {"start to the main window exposed", "ms",
+         [] { return run({TARNWICK_PROGRAM}, nullptr, true); },
+         [] { return run({FloorDir + "/floor_startup"}, nullptr, true); }, 1.15},
+    };
+    rows[2].what = "schedule window, first open to painted, 360 months";
+    rows[3].what = "schedule window, first open to painted, 12000 months";
+
+    std::printf("%-58s %9s %9s %7s %7s %7s %7s\n", "row", "ours", "floor", "median", "min", "max",
+                "target");
+    for (const Row& row : rows) {
+        row.ours(); // warm the caches: the first run of a program pays for reading it from disk
+        row.floor();
+        std::vector<double> ratios, ours, floors;
+        for (int i = 0; i < rounds; ++i) {
+            double a = 0, b = 0;
+            if (i % 2 == 0) {
+                a = row.ours();
+                b = row.floor();
+            } else {
+                b = row.floor();
+                a = row.ours();
+            }
+            ours.push_back(a);
+            floors.push_back(b);
+            ratios.push_back(a / b);
+        }
+        const auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        std::printf("%-58s %6.2f %s %6.2f %s %7.2f %7.2f %7.2f %7.2f\n", row.what, median(ours),
+                    row.unit, median(floors), row.unit, median(ratios),
+                    *std::min_element(ratios.begin(), ratios.end()),
+                    *std::max_element(ratios.begin(), ratios.end()), row.target);
+        std::fflush(stdout);
+    }
+    return 0;
+}
