@@ -41,8 +41,10 @@ PrintService& MainWindow::printing() {
 }
 
 ScheduleOpener& MainWindow::schedules() {
-    if (!schedules_)
+    if (!schedules_) {
+        printing(); // the schedule windows print through the same preview
         schedules_ = LoadExtras().createScheduleOpener();
+    }
     return *schedules_;
 }
 

@@ -76,10 +76,24 @@ private:
 
 class Schedules final : public ScheduleOpener {
 public:
+    // print: where the windows' Print... goes; none: the windows do not print.
+    Schedules(std::function<PrintController*()> print, QString webAddress)
+        : print_(std::move(print)), webAddress_(std::move(webAddress)) {}
     void open(const ScheduleRequest& request, const RegionalSettings& rs,
               QWidget* parent) override {
-        ScheduleWindow::open(request, rs, parent);
+        ScheduleWindow* window = ScheduleWindow::open(request, rs, parent);
+        if (!window)
+            return;
+        window->setWebAddress(webAddress_);
+        window->setReportPreview([print = print_](report::Report& report) {
+            if (PrintController* controller = print())
+                controller->preview(report);
+        });
     }
+
+private:
+    std::function<PrintController*()> print_;
+    QString webAddress_;
 };
 
 } // namespace
@@ -93,6 +107,8 @@ std::unique_ptr<PrintService> ExtrasPlugin::createPrint(QWidget* window, ErrorRe
                                                         std::function<void(int topic)> help,
                                                         const QString& webAddress) {
     auto* controller = new PrintController(window);
+    printController_ = controller;
+    webAddress_ = webAddress;
     controller->chart().setWebAddress(webAddress);
     controller->setErrorReporter(std::move(reporter));
     if (help)
@@ -113,7 +129,11 @@ std::unique_ptr<UpdateCenter> ExtrasPlugin::createUpdateCenter(const InternetSet
 }
 
 std::unique_ptr<ScheduleOpener> ExtrasPlugin::createScheduleOpener() {
-    return std::make_unique<Schedules>();
+    return std::make_unique<Schedules>(
+        [self = QPointer<ExtrasPlugin>(this)] {
+            return self ? self->printController_.data() : nullptr;
+        },
+        webAddress_);
 }
 
 } // namespace tarnwick

@@ -5,8 +5,11 @@
 #include "app/extras.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace tarnwick {
+
+class PrintController;
 
 class ExtrasPlugin : public QObject, public Extras {
     Q_OBJECT
@@ -21,6 +24,11 @@ public:
                                                      std::function<void()> beforeUpdate,
                                                      QObject* owner) override;
     std::unique_ptr<ScheduleOpener> createScheduleOpener() override;
+
+private:
+    // The schedule windows print through the program's print controller, the last one made.
+    QPointer<PrintController> printController_;
+    QString webAddress_;
 };
 
 } // namespace tarnwick

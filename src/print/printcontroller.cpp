@@ -50,7 +50,15 @@ ProgressWindow& PrintController::progressWindow() {
 }
 
 bool PrintController::print(const ChartSource& source) {
-    // The progress window keeps the event loop running while the chart is prepared, so the
+    PaymentChart& paymentChart = chart();
+    paymentChart.setSource(&source);
+    const bool shown = preview(paymentChart.report());
+    paymentChart.setSource(nullptr);
+    return shown;
+}
+
+bool PrintController::preview(report::Report& report) {
+    // The progress window keeps the event loop running while the report is prepared, so the
     // command can arrive again; one run at a time.
     if (busy_)
         return false;
@@ -61,18 +69,12 @@ bool PrintController::print(const ChartSource& source) {
     printer.setProgressMonitor(&progressWindow());
     PreviewWindow& preview = previewWindow();
     printer.setPreviewHook([&preview] { preview.showPreview(); });
-    PaymentChart& paymentChart = chart();
-    paymentChart.setSource(&source);
-    bool shown = false;
     try {
-        shown = paymentChart.report().previewReport(printer);
+        return report.previewReport(printer);
     } catch (...) {
-        paymentChart.setSource(nullptr);
         PreviewWindow::reportPrintError(reporter_, window_, std::current_exception());
         return false;
     }
-    paymentChart.setSource(nullptr);
-    return shown;
 }
 
 void PrintController::printerSetup(QWidget* parent) {

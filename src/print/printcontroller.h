@@ -17,6 +17,10 @@
 
 namespace tarnwick {
 
+namespace report {
+class Report;
+}
+
 class ChartSource;
 class PaymentChart;
 class ProgressWindow;
@@ -38,6 +42,8 @@ public:
     // preparing shows no preview. True when the preview was shown; a call while one runs is
     // ignored.
     bool print(const ChartSource& source);
+    // The same for any report, such as the printed schedule: prepared, then previewed.
+    bool preview(report::Report& report);
     // Qt's print dialog for the printer and paper of the next print; the chart stays portrait.
     void printerSetup(QWidget* parent);
 

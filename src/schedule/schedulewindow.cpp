@@ -7,9 +7,11 @@
 #include "platform/tableclipboard.h"
 #include "schedule/schedulechart.h"
 #include "schedule/schedulemodel.h"
+#include "schedule/scheduleyearmodel.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -59,12 +61,26 @@ QLabel* valueLabel(const char* objectName, QWidget* parent) {
     return label;
 }
 
-// Adds "caption value" to the form; the value is named after its caption for screen readers.
+const char* const CaptionProperty = "tarnwickCaption";
+
+// Adds "caption value" to the form. A field is named after its caption for screen readers; a
+// value label keeps its caption to be read with its value (see showValue).
 void addRow(QFormLayout* form, const QString& caption, QWidget* value) {
     auto* label = new QLabel(caption, value->parentWidget());
     label->setBuddy(value);
-    value->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    const QString name = QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+    if (qobject_cast<QLabel*>(value))
+        value->setProperty(CaptionProperty, name);
+    else
+        value->setAccessibleName(name);
     form->addRow(label, value);
+}
+
+// A screen reader reads the value with its caption: "Loan amount: $97,000.00".
+void showValue(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(label->property(CaptionProperty).toString() + QStringLiteral(": ") +
+                             text);
 }
 
 // Assistive tools see the window as a window, announced by its title, not as a plain pane.
@@ -106,6 +122,7 @@ ScheduleWindow* ScheduleWindow::open(const ScheduleRequest& request, const Regio
             tr("This cell has no payment schedule: %1").arg(QString::fromStdString(e.what())));
         return nullptr;
     }
+    window->placeOnScreen();
     window->show();
     window->raise();
     window->activateWindow();
@@ -121,15 +138,15 @@ void ScheduleWindow::buildLayout() {
     rateValue_ = valueLabel("rateValue", this);
     termValue_ = valueLabel("termValue", this);
     paymentValue_ = valueLabel("paymentValue", this);
-    loanValue_->setText(money(schedule_.loan, rs_));
-    rateValue_->setText(rate);
-    termValue_->setText(monthsText(schedule_.term));
-    paymentValue_->setText(money(schedule_.payment, rs_));
     auto* loanForm = new QFormLayout;
     addRow(loanForm, tr("Loan amount:"), loanValue_);
     addRow(loanForm, tr("Annual rate:"), rateValue_);
     addRow(loanForm, tr("Term:"), termValue_);
     addRow(loanForm, tr("Monthly payment:"), paymentValue_);
+    showValue(loanValue_, money(schedule_.loan, rs_));
+    showValue(rateValue_, rate);
+    showValue(termValue_, monthsText(schedule_.term));
+    showValue(paymentValue_, money(schedule_.payment, rs_));
 
     // What the user may change.
     extraField_ = new CurrencyEdit(this);
@@ -159,7 +176,30 @@ void ScheduleWindow::buildLayout() {
     addRow(totalsForm, tr("Paid off:"), paidOffValue_);
     addRow(totalsForm, tr("Total paid:"), totalPaidValue_);
     addRow(totalsForm, tr("Total interest:"), totalInterestValue_);
-    addRow(totalsForm, tr("Extra payment saves:"), savingsValue_);
+    // The savings line, under the values across the window, grows with what it says: it takes
+    // the room it is given instead of widening the window as an extra payment is typed.
+    auto* savingsRow = new QFormLayout;
+    addRow(savingsRow, tr("Extra payment saves:"), savingsValue_);
+    savingsValue_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // An extra payment shortens the texts of the totals but may lengthen those of the months
+    // and the payoff month ("238 months (19 years 10 months)"): room for the longest, so that
+    // typing one never widens the window.
+    const QFontMetrics metrics = monthsValue_->fontMetrics();
+    const std::int64_t term = schedule_.term, elevenOver = term - term % 12 - 1;
+    monthsValue_->setMinimumWidth(
+        std::max(metrics.horizontalAdvance(monthsText(term)),
+                 elevenOver > 0 ? metrics.horizontalAdvance(monthsText(elevenOver)) : 0));
+    int longestMonth = 0;
+    for (int month = 1; month <= 12; ++month)
+        longestMonth =
+            std::max(longestMonth, metrics.horizontalAdvance(QLocale().toString(
+                                       QDate(2000, month, 1), QStringLiteral("MMMM yyyy"))));
+    paidOffValue_->setMinimumWidth(longestMonth);
+    byYearField_ = new QCheckBox(tr("By &year"), this);
+    byYearField_->setObjectName(QStringLiteral("byYearField"));
+    byYearField_->setToolTip(tr("One row a calendar year: what was paid in it and the balance "
+                                "at its end."));
+    totalsForm->addRow(byYearField_);
 
     auto* top = new QHBoxLayout;
     top->addLayout(loanForm);
@@ -170,6 +210,7 @@ void ScheduleWindow::buildLayout() {
     top->addStretch();
 
     model_ = new ScheduleModel(this);
+    yearModel_ = new ScheduleYearModel(this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("scheduleTable"));
     table_->setAccessibleName(tr("Payment schedule"));
@@ -215,6 +256,13 @@ void ScheduleWindow::buildLayout() {
     saveAction_->setStatusTip(tr("Save the schedule as a CSV file"));
     connect(saveAction_, &QAction::triggered, this, &ScheduleWindow::chooseCsvFile);
     addAction(saveAction_);
+    printAction_ = new QAction(tr("&Print..."), this);
+    printAction_->setObjectName(QStringLiteral("printAction"));
+    printAction_->setShortcut(QKeySequence::Print);
+    printAction_->setStatusTip(tr("Preview the schedule as printed, with the sums of each year"));
+    printAction_->setEnabled(false); // until the window is given a preview
+    connect(printAction_, &QAction::triggered, this, &ScheduleWindow::printSchedule);
+    addAction(printAction_);
     closeAction_ = new QAction(tr("Cl&ose"), this);
     closeAction_->setObjectName(QStringLiteral("closeAction"));
     closeAction_->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Close});
@@ -223,7 +271,7 @@ void ScheduleWindow::buildLayout() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QAction* action : {copyAction_, saveAction_, closeAction_}) {
+    for (QAction* action : {copyAction_, saveAction_, printAction_, closeAction_}) {
         auto* button = new QToolButton(this);
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -235,6 +283,7 @@ void ScheduleWindow::buildLayout() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(savingsRow);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
 
@@ -242,6 +291,7 @@ void ScheduleWindow::buildLayout() {
     // Enter takes the amount as Tab does.
     connect(extraField_, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(firstPaymentField_, &QDateEdit::dateChanged, this, &ScheduleWindow::showSchedule);
+    connect(byYearField_, &QCheckBox::toggled, this, &ScheduleWindow::setByYear);
 
     resize(digit * 130, digit * 75);
     table_->setFocus(); // Ctrl+C works at once
@@ -283,18 +333,20 @@ void ScheduleWindow::recalculate() {
 void ScheduleWindow::showSchedule() {
     const QDate first = firstPaymentField_->date();
     model_->setSchedule(schedule_, first, rs_);
-    chart_->setSchedule(schedule_, first);
-    monthsValue_->setText(monthsText(static_cast<std::int64_t>(schedule_.rows.size())));
-    paidOffValue_->setText(QLocale().toString(
-        first.addMonths(static_cast<int>(schedule_.rows.size()) - 1), QStringLiteral("MMMM yyyy")));
-    totalPaidValue_->setText(money(schedule_.totalPaid, rs_));
-    totalInterestValue_->setText(money(schedule_.totalInterest, rs_));
+    yearModel_->setSchedule(schedule_, first, rs_);
+    chart_->setSchedule(schedule_, first, rs_);
+    showValue(monthsValue_, monthsText(static_cast<std::int64_t>(schedule_.rows.size())));
+    showValue(paidOffValue_,
+              QLocale().toString(first.addMonths(static_cast<int>(schedule_.rows.size()) - 1),
+                                 QStringLiteral("MMMM yyyy")));
+    showValue(totalPaidValue_, money(schedule_.totalPaid, rs_));
+    showValue(totalInterestValue_, money(schedule_.totalInterest, rs_));
     if (schedule_.extra > 0) {
         const ScheduleSavings saved = SavingsOfExtraPayment(withoutExtra_, schedule_);
-        savingsValue_->setText(tr("%1 sooner, %2 less interest")
-                                   .arg(monthsText(saved.months), money(saved.interest, rs_)));
+        showValue(savingsValue_, tr("%1 sooner, %2 less interest")
+                                     .arg(monthsText(saved.months), money(saved.interest, rs_)));
     } else {
-        savingsValue_->setText(tr("no extra payment"));
+        showValue(savingsValue_, tr("no extra payment"));
     }
 }
 

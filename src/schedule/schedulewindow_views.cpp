@@ -1,0 +1,95 @@
+// The schedule window's year view, its printed schedule and its place on the screen.
+
+#include "calc/schedule_writers.h"
+#include "report/schedulereport.h"
+#include "schedule/schedulemodel.h"
+#include "schedule/schedulewindow.h"
+#include "schedule/scheduleyearmodel.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace tarnwick {
+
+void ScheduleWindow::setByYear(bool byYear) {
+    byYearField_->setChecked(byYear);
+    QAbstractItemModel* wanted = byYear ? static_cast<QAbstractItemModel*>(yearModel_)
+                                        : static_cast<QAbstractItemModel*>(model_);
+    if (table_->model() != wanted)
+        table_->setModel(wanted);
+}
+
+bool ScheduleWindow::byYear() const {
+    return table_->model() == yearModel_;
+}
+
+void ScheduleWindow::placeOnScreen() {
+    // Cascaded from the schedule window opened last, a title bar's height down and right, and
+    // back to the top left of the free area when that would leave it: every window stays whole
+    // on the screen. The first goes where the desktop puts it.
+    static QPointer<ScheduleWindow> last;
+    const QScreen* screen = last             ? last->screen()
+                            : parentWidget() ? parentWidget()->screen()
+                                             : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    QMargins frame; // as the last window is framed; never negative while it is being framed
+    if (last) {
+        const QRect f = last->frameGeometry(), g = last->geometry();
+        frame = QMargins(std::max(0, g.left() - f.left()), std::max(0, g.top() - f.top()),
+                         std::max(0, f.right() - g.right()), std::max(0, f.bottom() - g.bottom()));
+    }
+    resize(size().boundedTo(area.size().shrunkBy(frame)));
+    if (last) {
+        const int step = std::max(frame.top(), style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        QRect wanted(last->frameGeometry().topLeft() + QPoint(step, step), size().grownBy(frame));
+        if (!area.contains(wanted))
+            wanted.moveTopLeft(area.topLeft());
+        move(wanted.topLeft());
+    }
+    last = this;
+}
+
+void ScheduleWindow::setReportPreview(ReportPreview preview) {
+    preview_ = std::move(preview);
+    printAction_->setEnabled(bool(preview_));
+}
+
+void ScheduleWindow::printSchedule() {
+    if (!preview_)
+        return;
+    // The title band shows the loan as the window does, caption for caption.
+    report::ScheduleReportData data;
+    data.schedule = &schedule_;
+    const QDate first = firstPayment();
+    data.date = [first](std::size_t row) { return first.addMonths(static_cast<int>(row)); };
+    const QLocale locale;
+    data.terms = {
+        {tr("Loan amount:"), loanValue_->text()},
+        {tr("Annual rate:"), rateValue_->text()},
+        {tr("Term:"), termValue_->text()},
+        {tr("Monthly payment:"), paymentValue_->text()},
+        {tr("Payment frequency:"), tr("Monthly")},
+        {tr("Extra payment:"), QString::fromStdString(ScheduleCurrency(schedule_.extra, rs_))},
+        {tr("First payment:"), locale.toString(first, QLocale::LongFormat)},
+        {tr("Paid off:"), paidOffValue_->text()},
+        {tr("Payments:"), monthsValue_->text()},
+        {tr("Total interest:"), totalInterestValue_->text()},
+    };
+    if (schedule_.extra > 0)
+        data.summaryNote = tr("The extra payment saves %1.").arg(savingsValue_->text());
+    data.regional = rs_;
+    report::ScheduleReport printed;
+    printed.setWebAddress(webAddress_);
+    printed.setSource(&data);
+    preview_(printed.report());
+}
+
+} // namespace tarnwick

@@ -1,0 +1,72 @@
+#include "schedule/scheduleyearmodel.h"
+
+#include "calc/schedule_writers.h"
+
+namespace tarnwick {
+
+ScheduleYearModel::ScheduleYearModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ScheduleYearModel::setSchedule(const Schedule& schedule, QDate firstPayment,
+                                    const RegionalSettings& rs) {
+    beginResetModel();
+    rs_ = rs;
+    years_.clear();
+    for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
+        const int year = firstPayment.addMonths(static_cast<int>(i)).year();
+        if (years_.empty() || years_.back().year != year)
+            years_.push_back({year});
+        Year& y = years_.back();
+        const ScheduleRow& r = schedule.rows[i];
+        ++y.payments;
+        y.payment += r.payment;
+        y.interest += r.interest;
+        y.principal += r.principal;
+        y.balance = r.balance;
+    }
+    endResetModel();
+}
+
+int ScheduleYearModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(years_.size());
+}
+
+int ScheduleYearModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ScheduleYearModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    const Year& y = years_[static_cast<std::size_t>(index.row())];
+    auto money = [this](std::int64_t cents) {
+        return QString::fromStdString(ScheduleCurrency(cents, rs_));
+    };
+    switch (index.column()) {
+    case YearColumn:
+        return QString::number(y.year);
+    case PaymentColumn:
+        return money(y.payment);
+    case InterestColumn:
+        return money(y.interest);
+    case PrincipalColumn:
+        return money(y.principal);
+    case BalanceColumn:
+        return money(y.balance);
+    default:
+        return {};
+    }
+}
+
+QVariant ScheduleYearModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    static const char* const titles[] = {"Year", "Payments", "Interest", "Principal", "Balance"};
+    if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount &&
+        role == Qt::DisplayRole)
+        return tr(titles[section]);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+} // namespace tarnwick
