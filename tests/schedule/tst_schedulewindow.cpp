@@ -29,6 +29,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <malloc.h>
 #include <memory>
 
 using namespace tarnwick;
@@ -81,6 +82,7 @@ private slots:
     void printShowsTheSchedulesPages_data();
     void printShowsTheSchedulesPages();
     void printOpensThePreviewWindow();
+    void chartLeavesNothingBehind();
 };
 
 void TestScheduleWindow::fourValuesOfTheCell_data() {
@@ -608,6 +610,27 @@ void TestScheduleWindow::printOpensThePreviewWindow() {
     QVERIFY(pageLabel.mid(10).toInt() > 1);
     QVERIFY(!title.isEmpty());
     delete w.data();
+}
+
+// A chart view made without its chart makes a default one, which setChart() releases without
+// deleting: about 32 KB left on the heap by every chart. LeakSanitizer does not see it (Qt
+// still points at it), so the heap in use is compared before and after.
+void TestScheduleWindow::chartLeavesNothingBehind() {
+    const Schedule schedule = BuildSchedule({100000, 8.75, 360});
+    auto makeAndDelete = [&] {
+        auto chart = std::make_unique<ScheduleChart>();
+        chart->setSchedule(schedule, QDate(2027, 1, 1), US);
+    };
+    for (int i = 0; i < 3; ++i) // Qt's caches and themes, made once
+        makeAndDelete();
+    const std::size_t before = mallinfo2().uordblks;
+    constexpr int charts = 20;
+    for (int i = 0; i < charts; ++i)
+        makeAndDelete();
+    const auto grown =
+        static_cast<std::ptrdiff_t>(mallinfo2().uordblks) - static_cast<std::ptrdiff_t>(before);
+    QVERIFY2(grown / charts < 2048,
+             qPrintable(QStringLiteral("%1 bytes a chart").arg(grown / charts)));
 }
 
 QTEST_MAIN(TestScheduleWindow)
