@@ -34,7 +34,7 @@ QString ScheduleModel::text(int row, int column) const {
     };
     switch (column) {
     case MonthColumn:
-        return QString::number(r.month);
+        return QString::number(r.period);
     case DateColumn:
         return monthText(row);
     case PaymentColumn:
