@@ -100,7 +100,7 @@ void ScheduleReport::setWebAddress(const QString& host) {
     webAddress_->setText(host);
 }
 
-QString ScheduleReport::money(std::int64_t cents) const {
+QString ScheduleReport::money(CentsTotal cents) const {
     return QString::fromStdString(ScheduleCurrency(cents, data_->regional));
 }
 

@@ -62,14 +62,15 @@ private:
     void buildGroupFooter();
     void buildSummary();
     void buildPageFooter();
-    QString money(std::int64_t cents) const;
+    QString money(CentsTotal cents) const;
 
     Report report_;
     const ScheduleReportData* data_ = nullptr;
     std::size_t nextRow_ = 0;
     std::size_t currentRow_ = 0;
     struct Sums {
-        std::int64_t payment = 0, interest = 0, principal = 0, balance = 0;
+        CentsTotal payment = 0, interest = 0, principal = 0;
+        std::int64_t balance = 0;
         int payments = 0;
         int year = 0;
     } year_;

@@ -70,7 +70,7 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
     balance << QPointF(first - month, static_cast<qreal>(s.loan) / 100);
     interest << QPointF(first - month, 0);
     principal << QPointF(first - month, 0);
-    std::int64_t interestSum = 0, principalSum = 0;
+    CentsTotal interestSum = 0, principalSum = 0;
     for (std::size_t i = 0; i < s.rows.size(); ++i) {
         const ScheduleRow& r = s.rows[i];
         interestSum += r.interest;
@@ -98,7 +98,8 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
     timeAxis_->setRange(startYear, endYear);
 
     // The amounts from 0 to a round top, labelled as the window writes money.
-    const double top = static_cast<double>(std::max({s.loan, interestSum, principalSum})) / 100;
+    const double top =
+        static_cast<double>(std::max({CentsTotal(s.loan), interestSum, principalSum})) / 100;
     const double amountStep = niceStep(top, 5);
     const int ticks = std::max(1, static_cast<int>(std::ceil(top / amountStep - 1e-9)));
     for (const QString& label : amountAxis_->categoriesLabels())

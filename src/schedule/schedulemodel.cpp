@@ -29,7 +29,7 @@ QString ScheduleModel::monthText(int row) const {
 
 QString ScheduleModel::text(int row, int column) const {
     const ScheduleRow& r = schedule_.rows[static_cast<std::size_t>(row)];
-    auto money = [this](std::int64_t cents) {
+    auto money = [this](CentsTotal cents) {
         return QString::fromStdString(ScheduleCurrency(cents, rs_));
     };
     switch (column) {

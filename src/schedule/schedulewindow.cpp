@@ -34,7 +34,7 @@ namespace tarnwick {
 
 namespace {
 
-QString money(std::int64_t cents, const RegionalSettings& rs) {
+QString money(CentsTotal cents, const RegionalSettings& rs) {
     return QString::fromStdString(ScheduleCurrency(cents, rs));
 }
 

@@ -42,7 +42,7 @@ QVariant ScheduleYearModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     const Year& y = years_[static_cast<std::size_t>(index.row())];
-    auto money = [this](std::int64_t cents) {
+    auto money = [this](CentsTotal cents) {
         return QString::fromStdString(ScheduleCurrency(cents, rs_));
     };
     switch (index.column()) {

@@ -26,7 +26,8 @@ public:
     struct Year {
         int year = 0;
         int payments = 0;
-        std::int64_t payment = 0, interest = 0, principal = 0, balance = 0;
+        CentsTotal payment = 0, interest = 0, principal = 0;
+        std::int64_t balance = 0;
     };
 
     explicit ScheduleYearModel(QObject* parent = nullptr);
