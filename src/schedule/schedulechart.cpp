@@ -58,24 +58,31 @@ qreal ScheduleChart::yearsOf(QDate date) {
     return date.year() + (date.month() - 1 + (date.day() - 1) / 31.0) / 12;
 }
 
+qreal ScheduleChart::yearsOf(ScheduleDate date) {
+    return static_cast<int>(date.year()) + (static_cast<int>(unsigned(date.month())) - 1 +
+                                            (static_cast<int>(unsigned(date.day())) - 1) / 31.0) /
+                                               12;
+}
+
 void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const RegionalSettings& rs) {
     const qsizetype points = static_cast<qsizetype>(s.rows.size()) + 1;
     QList<QPointF> balance, interest, principal;
     balance.reserve(points);
     interest.reserve(points);
     principal.reserve(points);
-    // Monthly payments on the first payment's day: a month is 1/12 year from there on.
-    const qreal first = yearsOf(firstPayment);
-    const qreal month = 1.0 / 12;
-    balance << QPointF(first - month, static_cast<qreal>(s.loan) / 100);
-    interest << QPointF(first - month, 0);
-    principal << QPointF(first - month, 0);
+    // Each payment at its date; the loan as it stands one period before the first.
+    const qreal first = s.rows.empty() || !s.rows.front().date ? yearsOf(firstPayment)
+                                                               : yearsOf(*s.rows.front().date);
+    const qreal period = 1.0 / std::max(1, s.periodsPerYear);
+    balance << QPointF(first - period, static_cast<qreal>(s.loan) / 100);
+    interest << QPointF(first - period, 0);
+    principal << QPointF(first - period, 0);
     CentsTotal interestSum = 0, principalSum = 0;
     for (std::size_t i = 0; i < s.rows.size(); ++i) {
         const ScheduleRow& r = s.rows[i];
         interestSum += r.interest;
         principalSum += r.principal;
-        const qreal x = first + static_cast<qreal>(i) * month;
+        const qreal x = r.date ? yearsOf(*r.date) : first + static_cast<qreal>(i) * period;
         balance << QPointF(x, static_cast<qreal>(r.balance) / 100);
         interest << QPointF(x, static_cast<qreal>(interestSum) / 100);
         principal << QPointF(x, static_cast<qreal>(principalSum) / 100);
@@ -89,7 +96,7 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
 
     // Whole years from the first payment's year to the year after the last payment's start,
     // ticked every 1, 2, 5, 10... years.
-    const double startYear = firstPayment.year();
+    const double startYear = std::floor(first);
     const double lastX = balance.last().x();
     const double step = niceStep(std::ceil(lastX) - startYear, 8);
     const double endYear = startYear + std::max(1.0, std::ceil((lastX - startYear) / step)) * step;

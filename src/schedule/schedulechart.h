@@ -3,9 +3,9 @@
 // drawn by Qt Charts. Its header keeps Qt Charts out of the files that use it.
 //
 // The time axis counts in years: a payment on day d of month m of year y sits at
-// y + (m - 1 + (d - 1) / 31) / 12, so the axis ticks on whole years from the first payment's
-// year with plain arithmetic instead of a date conversion per point. The amount axis is
-// labelled in the window's currency format.
+// y + (m - 1 + (d - 1) / 31) / 12 (the first of every month exactly a twelfth on), so the axis
+// ticks on whole years from the first payment's year with plain arithmetic instead of a date
+// conversion per point. The amount axis is labelled in the window's currency format.
 
 #include "calc/format.h"
 #include "calc/schedule.h"
@@ -33,6 +33,7 @@ public:
 
     // The position of a date on the time axis, in years.
     static qreal yearsOf(QDate date);
+    static qreal yearsOf(ScheduleDate date);
 
     // The points of each line (for tests and screen readers' descriptions).
     QList<QPointF> balancePoints() const;

@@ -7,11 +7,13 @@
 #include "platform/tableclipboard.h"
 #include "schedule/schedulechart.h"
 #include "schedule/schedulemodel.h"
+#include "schedule/scheduletexts.h"
 #include "schedule/scheduleyearmodel.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
@@ -32,27 +35,9 @@
 
 namespace tarnwick {
 
+using namespace scheduletexts;
+
 namespace {
-
-QString money(CentsTotal cents, const RegionalSettings& rs) {
-    return QString::fromStdString(ScheduleCurrency(cents, rs));
-}
-
-QString count(std::int64_t n, const char* one, const char* many) {
-    return n == 1 ? ScheduleWindow::tr(one) : ScheduleWindow::tr(many).arg(n);
-}
-
-// 361 -> "361 months (30 years 1 month)"
-QString monthsText(std::int64_t months) {
-    const QString text = count(months, "1 month", "%1 months");
-    const std::int64_t years = months / 12, rest = months % 12;
-    if (years == 0)
-        return text;
-    QString span = count(years, "1 year", "%1 years");
-    if (rest)
-        span += QLatin1Char(' ') + count(rest, "1 month", "%1 months");
-    return text + QStringLiteral(" (") + span + QLatin1Char(')');
-}
 
 QLabel* valueLabel(const char* objectName, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -60,8 +45,6 @@ QLabel* valueLabel(const char* objectName, QWidget* parent) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
-
-const char* const CaptionProperty = "tarnwickCaption";
 
 // Adds "caption value" to the form. A field is named after its caption for screen readers; a
 // value label keeps its caption to be read with its value (see showValue).
@@ -74,13 +57,6 @@ void addRow(QFormLayout* form, const QString& caption, QWidget* value) {
     else
         value->setAccessibleName(name);
     form->addRow(label, value);
-}
-
-// A screen reader reads the value with its caption: "Loan amount: $97,000.00".
-void showValue(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->setAccessibleName(label->property(CaptionProperty).toString() + QStringLiteral(": ") +
-                             text);
 }
 
 // Assistive tools see the window as a window, announced by its title, not as a plain pane.
@@ -96,10 +72,9 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
 ScheduleWindow::ScheduleWindow(const ScheduleRequest& request, const RegionalSettings& rs,
                                QWidget* parent)
     : QWidget(parent, Qt::Window), request_(request), rs_(rs) {
-    ScheduleRequest plain = request_;
-    plain.extra = 0;
-    withoutExtra_ = BuildSchedule(plain);
-    schedule_ = request_.extra > 0 ? BuildSchedule(request_) : withoutExtra_;
+    if (!request_.firstPayment)
+        request_.firstPayment = FirstOfNextMonth(toScheduleDate(QDate::currentDate()));
+    build(request_);
 
     static const bool factoryInstalled = (QAccessible::installFactory(windowAccessible), true);
     Q_UNUSED(factoryInstalled)
@@ -153,16 +128,21 @@ void ScheduleWindow::buildLayout() {
     extraField_->setObjectName(QStringLiteral("extraPaymentField"));
     extraField_->setRegionalSettings(rs_);
     extraField_->setValue(static_cast<double>(schedule_.extra) / 100);
-    extraField_->setToolTip(tr("Paid on top of every monthly payment; the loan ends sooner."));
+    extraField_->setToolTip(tr("Paid on top of every payment; the loan ends sooner."));
     firstPaymentField_ = new QDateEdit(this);
     firstPaymentField_->setObjectName(QStringLiteral("firstPaymentField"));
-    firstPaymentField_->setDisplayFormat(QStringLiteral("MMMM yyyy"));
+    firstPaymentField_->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    firstPaymentField_->setDate(toQDate(*request_.firstPayment));
     firstPaymentField_->setCurrentSection(QDateTimeEdit::MonthSection);
-    const QDate today = QDate::currentDate();
-    firstPaymentField_->setDate(QDate(today.year(), today.month(), 1).addMonths(1));
-    firstPaymentField_->setToolTip(tr("The month of the first payment."));
+    firstPaymentField_->setToolTip(tr("The date of the first payment."));
+    frequencyField_ = new QComboBox(this);
+    frequencyField_->setObjectName(QStringLiteral("frequencyField"));
+    for (PaymentFrequency kind : AllPaymentFrequencies)
+        frequencyField_->addItem(frequencyCaption(kind), int(kind));
+    frequencyField_->setCurrentIndex(frequencyField_->findData(int(request_.frequency)));
     auto* inputForm = new QFormLayout;
-    addRow(inputForm, tr("&Extra payment per month:"), extraField_);
+    addRow(inputForm, tr("Payment f&requency:"), frequencyField_);
+    addRow(inputForm, tr("&Extra on every payment:"), extraField_);
     addRow(inputForm, tr("&First payment:"), firstPaymentField_);
 
     // The outcome.
@@ -171,6 +151,7 @@ void ScheduleWindow::buildLayout() {
     totalPaidValue_ = valueLabel("totalPaidValue", this);
     totalInterestValue_ = valueLabel("totalInterestValue", this);
     savingsValue_ = valueLabel("savingsValue", this);
+    comparisonValue_ = valueLabel("comparisonValue", this);
     auto* totalsForm = new QFormLayout;
     addRow(totalsForm, tr("Payments:"), monthsValue_);
     addRow(totalsForm, tr("Paid off:"), paidOffValue_);
@@ -180,7 +161,9 @@ void ScheduleWindow::buildLayout() {
     // the room it is given instead of widening the window as an extra payment is typed.
     auto* savingsRow = new QFormLayout;
     addRow(savingsRow, tr("Extra payment saves:"), savingsValue_);
+    addRow(savingsRow, tr("Against monthly payments:"), comparisonValue_);
     savingsValue_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    comparisonValue_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // An extra payment shortens the texts of the totals but may lengthen those of the months
     // and the payoff month ("238 months (19 years 10 months)"): room for the longest, so that
     // typing one never widens the window.
@@ -290,7 +273,8 @@ void ScheduleWindow::buildLayout() {
     connect(extraField_, &CurrencyEdit::exited, this, &ScheduleWindow::recalculate);
     // Enter takes the amount as Tab does.
     connect(extraField_, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    connect(firstPaymentField_, &QDateEdit::dateChanged, this, &ScheduleWindow::showSchedule);
+    connect(firstPaymentField_, &QDateEdit::dateChanged, this, [this] { recalculate(); });
+    connect(frequencyField_, &QComboBox::activated, this, [this] { recalculate(); });
     connect(byYearField_, &QCheckBox::toggled, this, &ScheduleWindow::setByYear);
 
     resize(digit * 130, digit * 75);
@@ -310,20 +294,41 @@ QDate ScheduleWindow::firstPayment() const {
     return firstPaymentField_->date();
 }
 
-void ScheduleWindow::setFirstPayment(QDate month) {
-    firstPaymentField_->setDate(month);
+void ScheduleWindow::setFirstPayment(QDate date) {
+    firstPaymentField_->setDate(date);
+}
+
+void ScheduleWindow::setFrequency(PaymentFrequency frequency) {
+    frequencyField_->setCurrentIndex(frequencyField_->findData(int(frequency)));
+    recalculate();
+}
+
+void ScheduleWindow::build(const ScheduleRequest& request) {
+    ScheduleRequest plain = request;
+    plain.extra = 0;
+    Schedule withoutExtra = BuildSchedule(plain);
+    schedule_ = request.extra > 0 ? BuildSchedule(request) : withoutExtra;
+    withoutExtra_ = std::move(withoutExtra);
+    comparison_ = request.frequency == PaymentFrequency::Monthly ? FrequencyComparison{}
+                                                                 : CompareWithMonthly(request);
+    request_ = request;
 }
 
 void ScheduleWindow::recalculate() {
     ScheduleRequest q = request_;
     q.extra = extraField_->value();
-    if (ToCents(q.extra) == schedule_.extra)
+    q.firstPayment = toScheduleDate(firstPaymentField_->date());
+    q.frequency = PaymentFrequency(frequencyField_->currentData().toInt());
+    if (q == request_)
         return;
     try {
-        schedule_ = BuildSchedule(q);
-        request_ = q;
+        build(q);
     } catch (const std::exception& e) {
+        // Back to what the schedule shown was made of.
+        const QSignalBlocker dateBlocker(firstPaymentField_);
         extraField_->setValue(static_cast<double>(schedule_.extra) / 100);
+        firstPaymentField_->setDate(toQDate(*request_.firstPayment));
+        frequencyField_->setCurrentIndex(frequencyField_->findData(int(request_.frequency)));
         QMessageBox::information(this, tr("Information"), QString::fromStdString(e.what()));
         return;
     }
@@ -335,16 +340,18 @@ void ScheduleWindow::showSchedule() {
     model_->setSchedule(schedule_, first, rs_);
     yearModel_->setSchedule(schedule_, first, rs_);
     chart_->setSchedule(schedule_, first, rs_);
-    showValue(monthsValue_, monthsText(static_cast<std::int64_t>(schedule_.rows.size())));
-    showValue(paidOffValue_,
-              QLocale().toString(first.addMonths(static_cast<int>(schedule_.rows.size()) - 1),
-                                 QStringLiteral("MMMM yyyy")));
+    showValue(monthsValue_,
+              periodsText(static_cast<std::int64_t>(schedule_.rows.size()), schedule_.frequency));
+    showValue(paidOffValue_, QLocale().toString(toQDate(*schedule_.rows.back().date),
+                                                QStringLiteral("MMMM yyyy")));
+    showComparison();
     showValue(totalPaidValue_, money(schedule_.totalPaid, rs_));
     showValue(totalInterestValue_, money(schedule_.totalInterest, rs_));
     if (schedule_.extra > 0) {
         const ScheduleSavings saved = SavingsOfExtraPayment(withoutExtra_, schedule_);
         showValue(savingsValue_, tr("%1 sooner, %2 less interest")
-                                     .arg(monthsText(saved.months), money(saved.interest, rs_)));
+                                     .arg(periodsText(saved.months, schedule_.frequency),
+                                          money(saved.interest, rs_)));
     } else {
         showValue(savingsValue_, tr("no extra payment"));
     }
@@ -369,7 +376,14 @@ void ScheduleWindow::chooseCsvFile() {
 
 bool ScheduleWindow::saveCsv(const QString& path) {
     std::ostringstream csv;
-    WriteScheduleCsv(csv, schedule_);
+    if (schedule_.frequency == PaymentFrequency::Monthly) {
+        // Monthly: the tool's CSV without dates, as it has always been.
+        Schedule undated = schedule_;
+        undated.firstPayment.reset();
+        WriteScheduleCsv(csv, undated);
+    } else {
+        WriteScheduleCsv(csv, schedule_);
+    }
     return saveUserFile(this, tr("Save as CSV"), tr("The schedule could not be saved to %1:\n%2"),
                         path, QByteArray::fromStdString(csv.str()));
 }

@@ -23,6 +23,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QTableView;
@@ -60,7 +61,10 @@ public:
     // As if the user had entered it: the totals, table and chart follow.
     void setExtraPayment(double extra);
     QDate firstPayment() const;
-    void setFirstPayment(QDate month);
+    void setFirstPayment(QDate date);
+    PaymentFrequency frequency() const { return request_.frequency; }
+    // As if the user had picked it: the schedule is made for that frequency.
+    void setFrequency(PaymentFrequency frequency);
 
     // The selected rows of the table (all when none is selected), to the clipboard.
     void copyRows();
@@ -84,13 +88,16 @@ public:
 private:
     void buildLayout();
     void placeOnScreen();
+    void build(const ScheduleRequest& request);
     void recalculate();
     void showSchedule();
+    void showComparison();
 
     ScheduleRequest request_;
     RegionalSettings rs_;
     Schedule withoutExtra_;
     Schedule schedule_;
+    FrequencyComparison comparison_;
 
     QLabel* loanValue_;
     QLabel* rateValue_;
@@ -98,11 +105,13 @@ private:
     QLabel* paymentValue_;
     CurrencyEdit* extraField_;
     QDateEdit* firstPaymentField_;
+    QComboBox* frequencyField_;
     QLabel* monthsValue_;
     QLabel* paidOffValue_;
     QLabel* totalPaidValue_;
     QLabel* totalInterestValue_;
     QLabel* savingsValue_;
+    QLabel* comparisonValue_;
     ScheduleModel* model_;
     ScheduleYearModel* yearModel_;
     QCheckBox* byYearField_;

@@ -3,6 +3,7 @@
 #include "calc/schedule_writers.h"
 #include "report/schedulereport.h"
 #include "schedule/schedulemodel.h"
+#include "schedule/scheduletexts.h"
 #include "schedule/schedulewindow.h"
 #include "schedule/scheduleyearmodel.h"
 
@@ -18,6 +19,8 @@
 #include <algorithm>
 
 namespace tarnwick {
+
+using namespace scheduletexts;
 
 void ScheduleWindow::setByYear(bool byYear) {
     byYearField_->setChecked(byYear);
@@ -57,6 +60,27 @@ void ScheduleWindow::placeOnScreen() {
     last = this;
 }
 
+void ScheduleWindow::showComparison() {
+    if (schedule_.frequency == PaymentFrequency::Monthly || !comparison_.payoff ||
+        !comparison_.monthlyPayoff) {
+        showValue(comparisonValue_, tr("the payments are monthly"));
+        return;
+    }
+    const FrequencyComparison& c = comparison_;
+    const QString payoff = QLocale().toString(toQDate(*c.payoff), QStringLiteral("MMMM yyyy"));
+    const QString months = monthsText(std::abs(c.monthsSooner));
+    const QString when = c.monthsSooner > 0   ? tr("%1 sooner").arg(months)
+                         : c.monthsSooner < 0 ? tr("%1 later").arg(months)
+                                              : tr("in the same month");
+    const QString interest = c.interestSaved >= 0
+                                 ? tr("%1 less interest").arg(money(c.interestSaved, rs_))
+                                 : tr("%1 more interest").arg(money(-c.interestSaved, rs_));
+    showValue(comparisonValue_,
+              tr("%1 %2: paid off %3, %4, %5")
+                  .arg(money(schedule_.payment, rs_),
+                       frequencyCaption(schedule_.frequency).toLower(), payoff, when, interest));
+}
+
 void ScheduleWindow::setReportPreview(ReportPreview preview) {
     preview_ = std::move(preview);
     printAction_->setEnabled(bool(preview_));
@@ -69,14 +93,16 @@ void ScheduleWindow::printSchedule() {
     report::ScheduleReportData data;
     data.schedule = &schedule_;
     const QDate first = firstPayment();
-    data.date = [first](std::size_t row) { return first.addMonths(static_cast<int>(row)); };
+    data.date = [this](std::size_t row) { return toQDate(*schedule_.rows[row].date); };
     const QLocale locale;
     data.terms = {
         {tr("Loan amount:"), loanValue_->text()},
         {tr("Annual rate:"), rateValue_->text()},
         {tr("Term:"), termValue_->text()},
-        {tr("Monthly payment:"), paymentValue_->text()},
-        {tr("Payment frequency:"), tr("Monthly")},
+        {tr("Payment frequency:"), frequencyCaption(schedule_.frequency)},
+        {schedule_.frequency == PaymentFrequency::Monthly ? tr("Monthly payment:")
+                                                          : tr("Regular payment:"),
+         money(schedule_.payment, rs_)},
         {tr("Extra payment:"), QString::fromStdString(ScheduleCurrency(schedule_.extra, rs_))},
         {tr("First payment:"), locale.toString(first, QLocale::LongFormat)},
         {tr("Paid off:"), paidOffValue_->text()},

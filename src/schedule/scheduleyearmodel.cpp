@@ -11,18 +11,17 @@ void ScheduleYearModel::setSchedule(const Schedule& schedule, QDate firstPayment
     beginResetModel();
     rs_ = rs;
     years_.clear();
-    for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
-        const int year = firstPayment.addMonths(static_cast<int>(i)).year();
-        if (years_.empty() || years_.back().year != year)
-            years_.push_back({year});
-        Year& y = years_.back();
-        const ScheduleRow& r = schedule.rows[i];
-        ++y.payments;
-        y.payment += r.payment;
-        y.interest += r.interest;
-        y.principal += r.principal;
-        y.balance = r.balance;
+    // The library's sums by calendar year, from the rows' dates; the payments are counted here.
+    std::size_t row = 0;
+    for (const ScheduleYear& y : SummarizeByYear(schedule)) {
+        Year year{y.year, 0, y.payment, y.interest, y.principal, y.balance};
+        for (; row < schedule.rows.size() && schedule.rows[row].date &&
+               static_cast<int>(schedule.rows[row].date->year()) == y.year;
+             ++row)
+            ++year.payments;
+        years_.push_back(year);
     }
+    Q_UNUSED(firstPayment)
     endResetModel();
 }
 

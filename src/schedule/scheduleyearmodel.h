@@ -32,7 +32,7 @@ public:
 
     explicit ScheduleYearModel(QObject* parent = nullptr);
 
-    // Monthly payments, the first in the month of firstPayment.
+    // The schedule's years; its rows carry their dates (firstPayment is not used).
     void setSchedule(const Schedule& schedule, QDate firstPayment, const RegionalSettings& rs);
     const std::vector<Year>& years() const { return years_; }
 

@@ -15,6 +15,7 @@
 #include <QAccessibleEditableTextInterface>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
@@ -83,6 +84,8 @@ private slots:
     void printShowsTheSchedulesPages();
     void printOpensThePreviewWindow();
     void chartLeavesNothingBehind();
+    void frequencyChangesTheSchedule_data();
+    void frequencyChangesTheSchedule();
 };
 
 void TestScheduleWindow::fourValuesOfTheCell_data() {
@@ -171,7 +174,7 @@ void TestScheduleWindow::extraPaymentUpdatesTotals() {
         if (how == "accessible") {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
             QVERIFY(iface);
-            QCOMPARE(iface->text(QAccessible::Name), QString("Extra payment per month"));
+            QCOMPARE(iface->text(QAccessible::Name), QString("Extra on every payment"));
             QVERIFY(iface->editableTextInterface());
             iface->editableTextInterface()->replaceText(0, iface->textInterface()->characterCount(),
                                                         "100");
@@ -631,6 +634,116 @@ void TestScheduleWindow::chartLeavesNothingBehind() {
         static_cast<std::ptrdiff_t>(mallinfo2().uordblks) - static_cast<std::ptrdiff_t>(before);
     QVERIFY2(grown / charts < 2048,
              qPrintable(QStringLiteral("%1 bytes a chart").arg(grown / charts)));
+}
+
+void TestScheduleWindow::frequencyChangesTheSchedule_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("perYear");
+    QTest::addColumn<bool>("accelerated");
+    QTest::addColumn<int>("daysApart"); // 0: monthly dates
+    QTest::newRow("biweekly, picked by keys")
+        << "keys" << int(PaymentFrequency::Biweekly) << "Biweekly" << 26 << false << 14;
+    QTest::newRow("accelerated biweekly, by an assistive tool")
+        << "accessible" << int(PaymentFrequency::AcceleratedBiweekly) << "Accelerated biweekly"
+        << 26 << true << 14;
+    QTest::newRow("accelerated weekly") << "api" << int(PaymentFrequency::AcceleratedWeekly)
+                                        << "Accelerated weekly" << 52 << true << 7;
+    QTest::newRow("quarterly") << "api" << int(PaymentFrequency::Quarterly) << "Quarterly" << 4
+                               << false << 0;
+}
+
+// The schedule of each kind, worked here in whole cents: the payment (the monthly 786.70
+// halved or quartered for the accelerated kinds; else the annuity for k payments a year over
+// 360 k / 12 periods, rounded), each period's interest the balance times 8.75 / (100 k),
+// rounded half up, until the balance is paid.
+void TestScheduleWindow::frequencyChangesTheSchedule() {
+    QFETCH(QString, how);
+    QFETCH(int, frequency);
+    QFETCH(QString, caption);
+    QFETCH(int, perYear);
+    QFETCH(bool, accelerated);
+    QFETCH(int, daysApart);
+    auto w = openDefault();
+    auto* field = w->findChild<QComboBox*>("frequencyField");
+    QVERIFY(field);
+    QCOMPARE(field->count(), 8);
+    const int index = field->findText(caption);
+    QVERIFY(index >= 0);
+    if (how == "keys") {
+        w->activateWindow();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        for (int i = field->currentIndex(); i < index; ++i)
+            QTest::keyClick(field, Qt::Key_Down);
+    } else if (how == "accessible") {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+        // On Linux a combo box is named by its text; its caption comes as the labelling label.
+        QCOMPARE(iface->text(QAccessible::Value), QString("Monthly"));
+        const auto labels = iface->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0].first->text(QAccessible::Name), QString("Payment frequency:"));
+        field->setCurrentIndex(index); // the list's item chosen, as a screen reader's pick does
+        emit field->activated(index);
+    } else {
+        w->setFrequency(PaymentFrequency(frequency));
+    }
+    QCOMPARE(int(w->frequency()), frequency);
+
+    const std::int64_t n = (360 * perYear + 11) / 12;
+    std::int64_t payment;
+    if (accelerated) {
+        // 786.70 / 2 and / 4, rounded half up: 393.35 and 196.675 -> 196.68.
+        payment = perYear == 26 ? (78670 + 1) / 2 : (78670 + 2) / 4;
+    } else {
+        const long double r = 8.75L / (100 * perYear);
+        payment = std::llround(10000000 * r / (1 - std::pow(1 + r, -(long double)n)));
+    }
+    std::int64_t balance = 10000000, interest = 0, periods = 0;
+    while (balance > 0) {
+        const std::int64_t i = (balance * 875 + 50 * perYear * 100) / (100 * perYear * 100);
+        ++periods;
+        interest += i;
+        if ((!accelerated && periods == n) || balance + i <= payment) {
+            balance = 0;
+        } else {
+            balance -= payment - i;
+        }
+    }
+    auto dollars = [](std::int64_t cents) {
+        return QStringLiteral("$%L1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+    };
+    const QAbstractItemModel* model = w->findChild<QTableView*>("scheduleTable")->model();
+    QCOMPARE(model->rowCount(), int(periods));
+    QCOMPARE(label(w.get(), "monthsValue"), QStringLiteral("%1 payments").arg(periods));
+    QCOMPARE(label(w.get(), "totalInterestValue"), dollars(interest));
+    QCOMPARE(model->index(0, 2).data().toString(), dollars(payment));
+    // The payments' dates from 1 January 2027.
+    const QDate last = daysApart ? QDate(2027, 1, 1).addDays(daysApart * (periods - 1))
+                                 : QDate(2027, 1, 1).addMonths(int(12 / perYear * (periods - 1)));
+    QCOMPARE(label(w.get(), "paidOffValue"), QLocale().toString(last, "MMMM yyyy"));
+    // Against monthly payments: 183,212.97 of interest, paid off December 2056.
+    const QString comparison = label(w.get(), "comparisonValue");
+    QVERIFY2(comparison.contains("paid off " + QLocale().toString(last, "MMMM yyyy")),
+             qPrintable(comparison));
+    const std::int64_t saved = 18321297 - interest;
+    QVERIFY2(comparison.contains(saved >= 0 ? dollars(saved) + " less interest"
+                                            : dollars(-saved) + " more interest"),
+             qPrintable(comparison));
+    QAccessibleInterface* heard =
+        QAccessible::queryAccessibleInterface(w->findChild<QLabel*>("comparisonValue"));
+    QCOMPARE(heard->text(QAccessible::Name), "Against monthly payments: " + comparison);
+    // The year view: the first year's payments.
+    w->setByYear(true);
+    const QAbstractItemModel* years = w->findChild<QTableView*>("scheduleTable")->model();
+    int inFirstYear = 0;
+    for (int p = 0; p < periods; ++p)
+        if ((daysApart ? QDate(2027, 1, 1).addDays(daysApart * p)
+                       : QDate(2027, 1, 1).addMonths(12 / perYear * p))
+                .year() == 2027)
+            ++inFirstYear;
+    QCOMPARE(years->index(0, 1).data().toString(), dollars(payment * inFirstYear));
 }
 
 QTEST_MAIN(TestScheduleWindow)
