@@ -361,7 +361,8 @@ void ScheduleWindow::copyRows() {
     std::set<int> rows;
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
         rows.insert(index.row());
-    CopyTextTable(model_->texts(QList<int>(rows.begin(), rows.end())));
+    const QList<int> picked(rows.begin(), rows.end());
+    CopyTextTable(byYear() ? yearModel_->texts(picked) : model_->texts(picked));
 }
 
 void ScheduleWindow::chooseCsvFile() {

@@ -25,6 +25,24 @@ void ScheduleYearModel::setSchedule(const Schedule& schedule, QDate firstPayment
     endResetModel();
 }
 
+QList<QStringList> ScheduleYearModel::texts(QList<int> rows) const {
+    if (rows.isEmpty())
+        for (int r = 0; r < rowCount(); ++r)
+            rows << r;
+    QList<QStringList> out;
+    QStringList line;
+    for (int c = 0; c < ColumnCount; ++c)
+        line << headerData(c, Qt::Horizontal).toString();
+    out << line;
+    for (int r : rows) {
+        line.clear();
+        for (int c = 0; c < ColumnCount; ++c)
+            line << data(index(r, c)).toString();
+        out << line;
+    }
+    return out;
+}
+
 int ScheduleYearModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(years_.size());
 }

@@ -35,6 +35,8 @@ public:
     // The schedule's years; its rows carry their dates (firstPayment is not used).
     void setSchedule(const Schedule& schedule, QDate firstPayment, const RegionalSettings& rs);
     const std::vector<Year>& years() const { return years_; }
+    // The texts of the given rows (all when empty), headed by the column titles.
+    QList<QStringList> texts(QList<int> rows = {}) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

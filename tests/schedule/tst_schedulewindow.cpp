@@ -496,6 +496,14 @@ void TestScheduleWindow::byYearShowsTheCalendarYears() {
     QCOMPARE(model->index(0, 4).data().toString(), dollars(balance));
     // The years add up to the totals.
     QCOMPARE(model->index(years - 1, 4).data().toString(), QString("$0.00"));
+    // Ctrl+C copies the years as shown.
+    QGuiApplication::clipboard()->clear();
+    w->copyRows();
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(copied.size(), years + 1);
+    QCOMPARE(copied[0], QString("Year\tPayments\tInterest\tPrincipal\tBalance"));
+    QVERIFY(copied[1].startsWith(QString::number(first.year()) + "\t" +
+                                 dollars(78670 * paymentsInFirstYear) + "\t" + dollars(interest)));
 
     // Back to the payments.
     w->setByYear(false);
