@@ -49,6 +49,7 @@ Services& MainWindow::services() {
             guarded(this, [&] { services().help().showContext(topic); });
         };
         context.internet = &webLinks().settings();
+        context.webAddress = webLinks().homePageCaption();
         context.helpFolders = options_.helpFolders;
         // Starting an update ends the program without closing the window: what the user
         // entered is written first.

@@ -1,6 +1,6 @@
 #include "calc/schedule.h"
 
-#include "calc/loan.h"
+#include "calc/schedule_writers.h"
 
 #include <cmath>
 
@@ -8,31 +8,43 @@ namespace tarnwick {
 
 namespace {
 
-__extension__ typedef __int128 Int128;
-
 constexpr double MaxAmount = 1e13;             // currency units
 constexpr double MaxRate = 1e6;                // annual percent
 constexpr std::int64_t MaxBalance = 1e15;      // cents; with its interest it stays in 64 bits
+constexpr std::int64_t MaxPeriodAmount = 1e18; // cents of one period's payment or interest
 constexpr std::int64_t RateScale = 1000000000; // the rate in units of 10^-9 percent
-// interest in cents = balance (cents) * rate (10^-9 %) / InterestDivisor
-constexpr std::int64_t InterestDivisor = 1200 * RateScale;
+constexpr std::int32_t MaxPeriods = 52 * MaxScheduleMonths / 12; // weekly for 1000 years
 
 // n / d rounded half away from zero, for n >= 0 and d > 0.
 template <typename T> T divideRounded(T n, T d) {
     return (2 * n + d) / (2 * d);
 }
 
-std::int64_t monthInterest(std::int64_t balance, std::int64_t scaledRate) {
+// interest in cents = balance (cents) * rate (10^-9 %) / (100 k 10^9), rounded.
+CentsTotal periodInterest(std::int64_t balance, std::int64_t scaledRate, std::int64_t divisor) {
     // Everyday loans fit in 64 bits; 128-bit division is several times slower.
-    const Int128 product = static_cast<Int128>(balance) * scaledRate;
-    if (product < (static_cast<Int128>(1) << 61))
-        return divideRounded<std::int64_t>(static_cast<std::int64_t>(product), InterestDivisor);
-    return static_cast<std::int64_t>(divideRounded<Int128>(product, InterestDivisor));
+    const CentsTotal product = static_cast<CentsTotal>(balance) * scaledRate;
+    if (product < (static_cast<CentsTotal>(1) << 61))
+        return divideRounded<std::int64_t>(static_cast<std::int64_t>(product), divisor);
+    return divideRounded<CentsTotal>(product, divisor);
 }
 
 void check(bool ok, ScheduleError::Field field, const char* message) {
     if (!ok)
         throw ScheduleError(field, message);
+}
+
+// The payment in cents for the loan (currency units) over n periods at the periodic rate r,
+// rounded half away from zero: L r / (1 - (1 + r)^-n), L / n at r = 0. In long double and
+// straight to cents, so that a payment of 10^15 keeps its cents; log1p and expm1 keep
+// 1 - (1 + r)^-n exact to the last bits for a rate as small as 10^-20 (where 1 + r is 1).
+std::int64_t paymentCents(double loan, std::int32_t n, long double r) {
+    using Field = ScheduleError::Field;
+    const long double cents = static_cast<long double>(loan) * 100; // exact
+    const long double p = r == 0 ? cents / n : cents * r / -std::expm1l(-n * std::log1pl(r));
+    check(std::isfinite(p) && p <= MaxPeriodAmount, Field::Payment,
+          "The payment of one period would be above 10,000,000,000,000,000.");
+    return static_cast<std::int64_t>(std::roundl(p));
 }
 
 } // namespace
@@ -44,7 +56,7 @@ std::int64_t ToCents(double amount) {
 
 Schedule BuildSchedule(const ScheduleRequest& q) {
     using Field = ScheduleError::Field;
-    // Written so that NaN fails every check.
+    // Every input is checked before anything is computed; written so that NaN fails.
     check(q.loan > 0 && q.loan <= MaxAmount, Field::Loan,
           "The loan amount must be above 0 and at most 10,000,000,000,000.");
     check(q.rate >= 0 && q.rate <= MaxRate, Field::Rate,
@@ -56,33 +68,71 @@ Schedule BuildSchedule(const ScheduleRequest& q) {
     if (q.payment)
         check(*q.payment > 0 && *q.payment <= MaxAmount, Field::Payment,
               "The monthly payment must be above 0.");
+    if (q.firstPayment)
+        check(q.firstPayment->ok() && q.firstPayment->year() >= std::chrono::year(1) &&
+                  q.firstPayment->year() <= std::chrono::year(9999),
+              Field::FirstPayment,
+              "The first payment must be a date from 0001-01-01 to 9999-12-31.");
 
     Schedule s;
     s.loan = ToCents(q.loan);
+    check(s.loan > 0, Field::Loan, "The loan amount must be at least half a cent.");
     s.rate = q.rate;
     s.term = static_cast<std::int32_t>(q.term);
     s.extra = ToCents(q.extra);
-    s.payment = ToCents(q.payment ? *q.payment : CalcPayment(s.term, q.loan, q.rate / 1200));
-    check(s.loan > 0, Field::Loan, "The loan amount must be at least half a cent.");
-    check(s.payment + s.extra > 0, Field::Payment,
-          "The monthly payment rounds to 0; the loan would never be repaid.");
+    s.frequency = q.frequency;
+    s.periodsPerYear = PaymentsPerYear(q.frequency);
+    s.firstPayment = q.firstPayment;
+    const int k = s.periodsPerYear;
+    const bool accelerated = IsAccelerated(q.frequency);
+    // The number of regular payments: N k / 12 rounded up.
+    const std::int32_t periods = (s.term * k + 11) / 12;
+    if (q.frequency == PaymentFrequency::Monthly || accelerated) {
+        const std::int64_t monthly =
+            q.payment ? ToCents(*q.payment)
+                      : paymentCents(q.loan, s.term, static_cast<long double>(q.rate) / 1200);
+        const std::int64_t share = q.frequency == PaymentFrequency::AcceleratedBiweekly ? 2
+                                   : q.frequency == PaymentFrequency::AcceleratedWeekly ? 4
+                                                                                        : 1;
+        s.payment = divideRounded<std::int64_t>(monthly, share);
+    } else {
+        s.payment = paymentCents(q.loan, periods, static_cast<long double>(q.rate) / (100 * k));
+    }
 
     const auto scaledRate =
         static_cast<std::int64_t>(std::roundl(static_cast<long double>(q.rate) * RateScale));
+    const std::int64_t divisor = 100 * k * RateScale;
     const std::int64_t due = s.payment + s.extra;
-    s.rows.reserve(static_cast<std::size_t>(s.term));
+    if (accelerated) {
+        const CentsTotal first = periodInterest(s.loan, scaledRate, divisor);
+        if (!(due > first))
+            throw ScheduleError(Field::Payment,
+                                "The payment of " + PlainCents(due) +
+                                    " does not exceed the first period's interest of " +
+                                    PlainCents(static_cast<std::int64_t>(first)) +
+                                    "; the loan would never be repaid.");
+    }
+    const std::int32_t last = accelerated ? MaxPeriods : periods;
+    s.rows.reserve(static_cast<std::size_t>(periods));
     std::int64_t balance = s.loan;
-    for (std::int32_t month = 1;; ++month) {
-        const std::int64_t interest = monthInterest(balance, scaledRate);
-        if (month == s.term || balance + interest <= due) {
-            s.rows.push_back({month, balance + interest, interest, balance, 0});
+    for (std::int32_t period = 1;; ++period) {
+        const CentsTotal wideInterest = periodInterest(balance, scaledRate, divisor);
+        check(wideInterest <= MaxPeriodAmount, Field::Payment,
+              "The interest of one period would be above 10,000,000,000,000,000.");
+        const auto interest = static_cast<std::int64_t>(wideInterest);
+        std::optional<ScheduleDate> date;
+        if (s.firstPayment)
+            date = PaymentDate(*s.firstPayment, s.frequency, period);
+        if ((period == periods && !accelerated) || balance + interest <= due) {
+            s.rows.push_back({period, date, balance + interest, interest, balance, 0});
             break;
         }
+        check(period < last, Field::Payment, "The payment would not repay the loan in 1000 years.");
         balance -= due - interest;
         check(balance <= MaxBalance, Field::Payment,
               "The monthly payment is so far below the interest that the balance grows beyond "
               "10,000,000,000,000.");
-        s.rows.push_back({month, due, interest, due - interest, balance});
+        s.rows.push_back({period, date, due, interest, due - interest, balance});
     }
     for (const ScheduleRow& row : s.rows) {
         s.totalPaid += row.payment;

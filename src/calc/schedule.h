@@ -1,41 +1,104 @@
 #pragma once
-// The payment schedule of a loan: how each monthly payment splits into interest and principal,
-// and what the loan costs in total.
+// The payment schedule of a loan: how each payment splits into interest and principal, when it
+// falls due, and what the loan costs in total and in each calendar year.
 //
-// A loan of L at the annual rate R (percent) over N months is repaid by the payment P, either
-// given or else the monthly payment for L, R and N (CalcPayment; L / N at R = 0) rounded to the
-// cent. An extra payment E (0 or more) is added to every payment. With b the balance before
-// month k (b = L before month 1):
+// A loan of L at the annual rate R (percent) over N months is repaid by k payments a year
+// (12 for monthly payments, see PaymentFrequency). The periodic rate is R / (100 k). The
+// regular payment P is, by frequency:
+//   monthly                the given payment, or else the payment for L, R / 1200 and N
+//                          (CalcPayment's formula; L / N at R = 0) rounded to the cent;
+//   semi-monthly, biweekly, weekly, quarterly, annually
+//                          the payment for L, R / (100 k) and n = N k / 12 periods (rounded up
+//                          to a whole number), rounded to the cent; a given payment is not used;
+//   accelerated biweekly   the monthly payment / 2, rounded to the cent (26 a year: the same
+//                          as 13 monthly payments, so the loan ends sooner);
+//   accelerated weekly     the monthly payment / 4, rounded to the cent (52 a year).
+// An extra payment E (0 or more) is added to every payment. With b the balance before
+// period j (b = L before period 1):
 //
-//     interest  i = b * R / 1200, rounded to the cent
-//     if k = N, or b + i <= P + E:   the month pays b + i and the schedule ends
-//     otherwise                      the month pays P + E, principal P + E - i, b falls by that
+//     interest  i = b * R / (100 k), rounded to the cent
+//     if j = n (regular kinds only), or b + i <= P + E:
+//                                    the period pays b + i and the schedule ends
+//     otherwise                      the period pays P + E, principal P + E - i, b falls by that
 //
-// With E = 0 there are exactly N months and only the last payment may differ from P: it
-// absorbs the cents left over by rounding P. With E > 0 the loan ends sooner.
+// A regular schedule has at most n periods: its last one absorbs the cents left over by
+// rounding P. When P was rounded up (or E > 0), the rule pays the loan off sooner than that
+// (1234 at 0 % over 999 months: P = 1.24, 996 months). P may round to 0.00 (0.01 at 5 % over
+// 12 months): the periods then pay nothing and the last one pays the balance. An accelerated
+// schedule has no last period; its P + E must exceed the first period's interest.
 //
-// Every amount is held in whole cents (64-bit integers), so the totals add up exactly: the
-// principal paid is L to the cent, and payments = interest + principal. Rounding is half away
-// from zero throughout. The rate is taken as the decimal the user typed, to nine places
-// (8.1 is 8.100000000, not the double nearest to it), so that interest matches a hand
-// calculation to the cent, ties included.
+// Every amount is held in whole cents, so the totals add up exactly: the principal paid is L
+// to the cent, and payments = interest + principal. A period's amounts fit 64 bits; the totals
+// and the year sums are 128-bit (CentsTotal), as 52,000 periods of up to 10^16 each would not.
+// Rounding is half away from zero throughout. The rate is taken as the decimal the user typed,
+// to nine places (8.1 is 8.100000000, not the double nearest to it), so that interest matches
+// a hand calculation to the cent, ties included.
 //
-// Worked example: L = 100000, R = 8.75, N = 360, E = 0.
+// Worked example: L = 100000, R = 8.75, N = 360, E = 0, monthly.
 //     P = CalcPayment(360, 100000, 8.75 / 1200) = 786.7004... -> 786.70
 //     month 1: interest 100000 * 8.75 / 1200 = 729.1666... -> 729.17,
 //              principal 786.70 - 729.17 = 57.53, balance 99942.47
 //     month 360 pays 787.67 (the balance 781.97 plus 5.70 interest; 0.97 above P);
 //     in all 283,212.97 paid, 183,212.97 of it interest.
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnwick {
 
 inline constexpr std::int32_t MaxScheduleMonths = 12000;
+
+// Sums of many periods' cents: totals, year sums and what one schedule saves against another.
+__extension__ typedef __int128 CentsTotal;
+
+enum class PaymentFrequency {
+    Monthly,
+    SemiMonthly,
+    Biweekly,
+    Weekly,
+    Quarterly,
+    Annually,
+    AcceleratedBiweekly,
+    AcceleratedWeekly
+};
+
+inline constexpr std::array<PaymentFrequency, 8> AllPaymentFrequencies{
+    PaymentFrequency::Monthly,
+    PaymentFrequency::SemiMonthly,
+    PaymentFrequency::Biweekly,
+    PaymentFrequency::Weekly,
+    PaymentFrequency::Quarterly,
+    PaymentFrequency::Annually,
+    PaymentFrequency::AcceleratedBiweekly,
+    PaymentFrequency::AcceleratedWeekly};
+
+// Payments a year k: 12 24 26 52 4 1 26 52 in the order above.
+int PaymentsPerYear(PaymentFrequency frequency);
+// Whether the payment is a share of the monthly one (and the schedule has no fixed length).
+bool IsAccelerated(PaymentFrequency frequency);
+// "monthly", "semi-monthly", "biweekly", "weekly", "quarterly", "annually",
+// "accelerated-biweekly", "accelerated-weekly".
+std::string_view FrequencyName(PaymentFrequency frequency);
+// The frequency of one of those names, exactly as written; nothing for any other text.
+std::optional<PaymentFrequency> ParseFrequency(std::string_view name);
+
+using ScheduleDate = std::chrono::year_month_day;
+
+// The first payment's default: 2024-01-31 -> 2024-02-01, 2024-12-05 -> 2025-01-01.
+ScheduleDate FirstOfNextMonth(ScheduleDate today);
+
+// The date of period j (1, 2, ...) for payments starting on first:
+//   monthly, quarterly, annually  that day of every 1st, 3rd or 12th month, or the last day
+//                                 of a shorter month (2024-01-31 monthly: 2024-02-29, 03-31);
+//   semi-monthly                  that day of every month (as monthly) and 15 days after it;
+//   biweekly, weekly (and the accelerated kinds)  every 14 or 7 days.
+ScheduleDate PaymentDate(ScheduleDate first, PaymentFrequency frequency, std::int32_t period);
 
 // What a schedule is built from. Amounts in currency units, rate in annual percent.
 struct ScheduleRequest {
@@ -43,13 +106,16 @@ struct ScheduleRequest {
     double rate = 0;
     double term = 0;                 // months; must be a whole number
     double extra = 0;                // added to every payment
-    std::optional<double> payment{}; // P; none: computed from loan, rate and term
+    std::optional<double> payment{}; // the monthly payment; none: computed
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
+    std::optional<ScheduleDate> firstPayment{}; // none: the rows have no dates
     bool operator==(const ScheduleRequest&) const = default;
 };
 
-// One month. All amounts in cents; balance is what is owed after the payment.
+// One period. All amounts in cents; balance is what is owed after the payment.
 struct ScheduleRow {
-    std::int32_t month;
+    std::int32_t period;
+    std::optional<ScheduleDate> date;
     std::int64_t payment;
     std::int64_t interest;
     std::int64_t principal;
@@ -60,19 +126,22 @@ struct ScheduleRow {
 struct Schedule {
     std::int64_t loan = 0;    // L in cents
     double rate = 0;          // R as requested
-    std::int32_t term = 0;    // N
+    std::int32_t term = 0;    // N, months
     std::int64_t extra = 0;   // E in cents
-    std::int64_t payment = 0; // P in cents (without E)
+    std::int64_t payment = 0; // P in cents (without E), per period
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
+    int periodsPerYear = 12;
+    std::optional<ScheduleDate> firstPayment;
     std::vector<ScheduleRow> rows;
-    std::int64_t totalPaid = 0;
-    std::int64_t totalInterest = 0;
-    std::int64_t totalPrincipal = 0; // equals loan
+    CentsTotal totalPaid = 0;
+    CentsTotal totalInterest = 0;
+    CentsTotal totalPrincipal = 0; // equals loan
 };
 
 // An input that has no schedule. field names it, as the user knows it; what() is the sentence.
 class ScheduleError : public std::invalid_argument {
 public:
-    enum class Field { Loan, Rate, Term, Extra, Payment };
+    enum class Field { Loan, Rate, Term, Extra, Payment, FirstPayment };
     ScheduleError(Field field, const std::string& what)
         : std::invalid_argument(what), field_(field) {}
     Field field() const { return field_; }
@@ -86,18 +155,37 @@ private:
 std::int64_t ToCents(double amount);
 
 // The schedule of the request; see the top of this file.
-//   BuildSchedule({100000, 8.75, 360}).rows[0] = {1, 78670, 72917, 5753, 9994247}
-// ScheduleError: loan not above 0 or above 10^13; rate below 0 or above 10^6; term not a whole
-// number from 1 to 12000; extra below 0 or above 10^13; a given payment not above 0 or above
-// 10^13; no payment P + E above 0 (a zero rate with a loan below half a cent a month); a
-// balance that grows past 10^13 (a payment far below the interest). Also MathError from
-// CalcPayment.
+//   BuildSchedule({100000, 8.75, 360}).rows[0] = {1, none, 78670, 72917, 5753, 9994247}
+// The inputs are checked before anything is computed. ScheduleError: loan not above 0 or
+// above 10^13, or below half a cent; rate below 0 or above 10^6; term not a whole number from
+// 1 to 12000; extra below 0 or above 10^13; a given payment not above 0 or above 10^13; a
+// period's payment or interest above 10^16 (a yearly payment at a rate near the limit); a
+// balance that grows past 10^13 (a payment far below the interest); for the accelerated kinds,
+// P + E not above the first period's interest, or more than 52,000 periods; a first payment
+// that is no valid date from year 1 to 9999.
 Schedule BuildSchedule(const ScheduleRequest& request);
+
+// One calendar year of a dated schedule: the sums of the payments falling in it, and the
+// balance after its last payment.
+struct ScheduleYear {
+    int year;
+    CentsTotal payment;
+    CentsTotal interest;
+    CentsTotal principal;
+    std::int64_t balance;
+    bool operator==(const ScheduleYear&) const = default;
+};
+
+// The years with a payment, in order; their sums add up to the schedule's totals. A schedule
+// without dates (no first payment requested) has no calendar years: the result is empty.
+//   {100000, 8.75, 360, first payment 2025-07-01}: 2025 has 6 payments of 786.70, 4,368.65 of
+//   them interest, and ends at 99,648.45; 2055 has the last 6.
+std::vector<ScheduleYear> SummarizeByYear(const Schedule& schedule);
 
 // What an extra payment saves against the same loan without it.
 struct ScheduleSavings {
-    std::int32_t months = 0;   // months sooner
-    std::int64_t interest = 0; // cents of interest not paid
+    std::int32_t months = 0; // periods sooner
+    CentsTotal interest = 0; // cents of interest not paid
 };
 // withExtra's own inputs with extra = 0 give the schedule it is compared with.
 //   {100000, 8.75, 360, extra 100}: 238 months instead of 360, so 122 months and
@@ -105,5 +193,18 @@ struct ScheduleSavings {
 ScheduleSavings SavingsOfExtraPayment(const ScheduleRequest& withExtra);
 // The same, from both schedules already built.
 ScheduleSavings SavingsOfExtraPayment(const Schedule& withoutExtra, const Schedule& withExtra);
+
+// A frequency against monthly payments of the same loan, rate, term, extra payment and first
+// payment. Without a first payment the payoffs are empty and the months are counted from the
+// periods (the last period's elapsed months, n 12 / k rounded up).
+struct FrequencyComparison {
+    std::optional<ScheduleDate> payoff;        // the request's last payment
+    std::optional<ScheduleDate> monthlyPayoff; // the monthly schedule's last payment
+    std::int32_t monthsSooner = 0;             // negative: later
+    CentsTotal interestSaved = 0;              // negative: added
+};
+//   {100000, 8.75, 360, accelerated biweekly, first payment 2025-07-01}: paid off 2047-07-16
+//   instead of 2055-06-01, 95 months sooner, 56,671.92 of interest saved.
+FrequencyComparison CompareWithMonthly(const ScheduleRequest& request);
 
 } // namespace tarnwick

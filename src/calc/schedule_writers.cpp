@@ -1,44 +1,38 @@
 #include "calc/schedule_writers.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <ostream>
 #include <string_view>
-#include <vector>
 
 namespace tarnwick {
 
-std::string PlainCents(std::int64_t cents) {
-    const std::uint64_t size =
-        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    std::string text = std::to_string(size / 100);
-    const auto fraction = static_cast<int>(size % 100);
-    text += '.';
-    text += static_cast<char>('0' + fraction / 10);
-    text += static_cast<char>('0' + fraction % 10);
-    return cents < 0 ? "-" + text : text;
-}
-
-std::string ScheduleCurrency(std::int64_t cents, const RegionalSettings& rs) {
-    // Up to 10^13 units and two decimals: 15 digits hold every amount exactly.
-    return FormatCurrency(static_cast<double>(cents) / 100, 15, 2, rs);
-}
-
-void WriteScheduleCsv(std::ostream& out, const Schedule& s) {
-    std::string text = "Month,Payment,Interest,Principal,Balance\r\n";
-    for (const ScheduleRow& r : s.rows) {
-        text += std::to_string(r.month);
-        for (std::int64_t cents : {r.payment, r.interest, r.principal, r.balance}) {
-            text += ',';
-            text += PlainCents(cents);
-        }
-        text += "\r\n";
-    }
-    out << text;
-}
-
 namespace {
+
+__extension__ typedef unsigned __int128 Magnitude;
+
+void putCents(std::string& out, CentsTotal cents) {
+    const Magnitude size =
+        cents < 0 ? 0 - static_cast<Magnitude>(cents) : static_cast<Magnitude>(cents);
+    char digits[40];
+    int count = 0;
+    for (Magnitude units = size / 100; count == 0 || units > 0; units /= 10)
+        digits[count++] = static_cast<char>('0' + static_cast<int>(units % 10));
+    if (cents < 0)
+        out += '-';
+    while (count > 0)
+        out += digits[--count];
+    const auto fraction = static_cast<int>(size % 100);
+    out += '.';
+    out += static_cast<char>('0' + fraction / 10);
+    out += static_cast<char>('0' + fraction % 10);
+}
+
+void putInteger(std::string& out, std::int64_t n) {
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, res.ptr);
+}
 
 // Shortest text that reads back as the same double, in plain digits.
 std::string jsonNumber(double v) {
@@ -48,60 +42,119 @@ std::string jsonNumber(double v) {
     return std::string(buf.data(), res.ptr);
 }
 
-// Display width of a UTF-8 text: one column per code point.
-std::size_t width(std::string_view s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+void write(std::ostream& out, const std::string& text) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 } // namespace
 
-void WriteScheduleJson(std::ostream& out, const Schedule& s) {
+std::string PlainCents(CentsTotal cents) {
+    std::string text;
+    putCents(text, cents);
+    return text;
+}
+
+void AppendDate(std::string& out, ScheduleDate date) {
+    const int year = static_cast<int>(date.year());
+    const auto month = static_cast<unsigned>(date.month());
+    const auto day = static_cast<unsigned>(date.day());
+    const char text[10] = {static_cast<char>('0' + year / 1000 % 10),
+                           static_cast<char>('0' + year / 100 % 10),
+                           static_cast<char>('0' + year / 10 % 10),
+                           static_cast<char>('0' + year % 10),
+                           '-',
+                           static_cast<char>('0' + month / 10),
+                           static_cast<char>('0' + month % 10),
+                           '-',
+                           static_cast<char>('0' + day / 10),
+                           static_cast<char>('0' + day % 10)};
+    out.append(text, sizeof text);
+}
+
+void WriteScheduleCsv(std::ostream& out, const Schedule& s) {
+    const bool dated = s.firstPayment.has_value();
+    std::string text = s.frequency == PaymentFrequency::Monthly && !dated
+                           ? "Month,Payment,Interest,Principal,Balance\r\n"
+                       : dated ? "Period,Date,Payment,Interest,Principal,Balance\r\n"
+                               : "Period,Payment,Interest,Principal,Balance\r\n";
+    text.reserve(text.size() + s.rows.size() * (dated ? 56 : 45));
+    for (const ScheduleRow& r : s.rows) {
+        putInteger(text, r.period);
+        if (dated) {
+            text += ',';
+            AppendDate(text, *r.date);
+        }
+        for (std::int64_t cents : {r.payment, r.interest, r.principal, r.balance}) {
+            text += ',';
+            putCents(text, cents);
+        }
+        text += "\r\n";
+    }
+    write(out, text);
+}
+
+void WriteScheduleYearsCsv(std::ostream& out, const std::vector<ScheduleYear>& years) {
+    std::string text = "Year,Payment,Interest,Principal,Balance\r\n";
+    for (const ScheduleYear& y : years) {
+        putInteger(text, y.year);
+        for (CentsTotal cents : {y.payment, y.interest, y.principal, CentsTotal{y.balance}}) {
+            text += ',';
+            putCents(text, cents);
+        }
+        text += "\r\n";
+    }
+    write(out, text);
+}
+
+void WriteScheduleJson(std::ostream& out, const Schedule& s,
+                       const std::vector<ScheduleYear>* years) {
+    const auto quotedDate = [](ScheduleDate d) {
+        std::string text = "\"";
+        AppendDate(text, d);
+        return text + "\"";
+    };
     std::string j = "{\n";
     j += "  \"loan\": " + PlainCents(s.loan) + ",\n";
     j += "  \"rate\": " + jsonNumber(s.rate) + ",\n";
     j += "  \"term\": " + std::to_string(s.term) + ",\n";
     j += "  \"extra\": " + PlainCents(s.extra) + ",\n";
     j += "  \"payment\": " + PlainCents(s.payment) + ",\n";
-    j += "  \"months\": " + std::to_string(s.rows.size()) + ",\n";
+    j += "  \"frequency\": \"" + std::string(FrequencyName(s.frequency)) + "\",\n";
+    j += "  \"periods_per_year\": " + std::to_string(s.periodsPerYear) + ",\n";
+    j += "  \"periods\": " + std::to_string(s.rows.size()) + ",\n";
+    if (s.firstPayment && !s.rows.empty()) {
+        j += "  \"first_payment\": " + quotedDate(*s.firstPayment) + ",\n";
+        j += "  \"last_payment\": " + quotedDate(*s.rows.back().date) + ",\n";
+    }
+    if (s.frequency == PaymentFrequency::Monthly)
+        j += "  \"months\": " + std::to_string(s.rows.size()) + ",\n";
     j += "  \"total_paid\": " + PlainCents(s.totalPaid) + ",\n";
     j += "  \"total_interest\": " + PlainCents(s.totalInterest) + ",\n";
-    j += "  \"rows\": [\n";
-    for (std::size_t i = 0; i < s.rows.size(); ++i) {
-        const ScheduleRow& r = s.rows[i];
-        j += "    [" + std::to_string(r.month) + ", " + PlainCents(r.payment) + ", " +
-             PlainCents(r.interest) + ", " + PlainCents(r.principal) + ", " +
-             PlainCents(r.balance) + "]" + (i + 1 < s.rows.size() ? ",\n" : "\n");
+    if (years) {
+        j += "  \"years\": [\n";
+        for (std::size_t i = 0; i < years->size(); ++i) {
+            const ScheduleYear& y = (*years)[i];
+            j += "    [" + std::to_string(y.year) + ", " + PlainCents(y.payment) + ", " +
+                 PlainCents(y.interest) + ", " + PlainCents(y.principal) + ", " +
+                 PlainCents(y.balance) + "]" + (i + 1 < years->size() ? ",\n" : "\n");
+        }
+    } else {
+        j += "  \"rows\": [\n";
+        for (std::size_t i = 0; i < s.rows.size(); ++i) {
+            const ScheduleRow& r = s.rows[i];
+            j += "    [";
+            putInteger(j, r.period);
+            if (r.date)
+                j += ", " + quotedDate(*r.date);
+            for (std::int64_t cents : {r.payment, r.interest, r.principal, r.balance}) {
+                j += ", ";
+                putCents(j, cents);
+            }
+            j += i + 1 < s.rows.size() ? "],\n" : "]\n";
+        }
     }
     j += "  ]\n}\n";
-    out << j;
-}
-
-void WriteScheduleTable(std::ostream& out, const Schedule& s, const RegionalSettings& rs) {
-    using Line = std::array<std::string, 5>;
-    std::vector<Line> lines;
-    lines.reserve(s.rows.size() + 2);
-    lines.push_back({"Month", "Payment", "Interest", "Principal", "Balance"});
-    for (const ScheduleRow& r : s.rows)
-        lines.push_back({std::to_string(r.month), ScheduleCurrency(r.payment, rs),
-                         ScheduleCurrency(r.interest, rs), ScheduleCurrency(r.principal, rs),
-                         ScheduleCurrency(r.balance, rs)});
-    lines.push_back({"Total", ScheduleCurrency(s.totalPaid, rs),
-                     ScheduleCurrency(s.totalInterest, rs), ScheduleCurrency(s.totalPrincipal, rs),
-                     ""});
-    std::array<std::size_t, 5> w{};
-    for (const Line& line : lines)
-        for (std::size_t c = 0; c < w.size(); ++c)
-            w[c] = std::max(w[c], width(line[c]));
-    std::string text;
-    for (const Line& line : lines) {
-        std::string row;
-        for (std::size_t c = 0; c < w.size(); ++c)
-            row += (c ? "  " : "") + std::string(w[c] - width(line[c]), ' ') + line[c];
-        row.erase(row.find_last_not_of(' ') + 1);
-        text += row + '\n';
-    }
-    out << text;
+    write(out, j);
 }
 
 } // namespace tarnwick

@@ -7,26 +7,46 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
 // Cents as a plain number with two decimals and a '.', no grouping, whatever the locale:
 // 78670 -> "786.70", 5 -> "0.05", -150 -> "-1.50".
-std::string PlainCents(std::int64_t cents);
+std::string PlainCents(CentsTotal cents);
 
-// Header line "Month,Payment,Interest,Principal,Balance", then one line a month in plain
-// numbers ("1,786.70,729.17,57.53,99942.47"); every line ends in CR LF.
+// A date as YYYY-MM-DD, appended: 2024-02-29.
+void AppendDate(std::string& out, ScheduleDate date);
+
+// A monthly schedule without dates: the header line "Month,Payment,Interest,Principal,Balance",
+// then one line a month in plain numbers ("1,786.70,729.17,57.53,99942.47"). Any other
+// schedule: "Period,Date,Payment,Interest,Principal,Balance" ("Date" only with dates, as
+// "1,2025-07-01,786.70,..."). Every line ends in CR LF.
 void WriteScheduleCsv(std::ostream& out, const Schedule& schedule);
 
-// One object: loan, rate, term, extra, payment (P), months, total_paid, total_interest, and
-// rows, each [month, payment, interest, principal, balance], all as numbers.
-void WriteScheduleJson(std::ostream& out, const Schedule& schedule);
+// "Year,Payment,Interest,Principal,Balance", then one line a calendar year; CR LF.
+void WriteScheduleYearsCsv(std::ostream& out, const std::vector<ScheduleYear>& years);
 
-// Right-aligned columns in the regional currency format, then a totals line of the payments,
-// the interest and the principal. Lines end in '\n'.
+// One object: loan, rate, term, extra, payment (P), frequency, periods_per_year, periods,
+// first_payment and last_payment (with dates), months (monthly only: the number of payments),
+// total_paid, total_interest, and rows, each [period, payment, interest, principal, balance]
+// with the date after the period when there is one; all amounts as numbers. With years, the
+// calendar years [year, payment, interest, principal, balance] in place of the rows.
+void WriteScheduleJson(std::ostream& out, const Schedule& schedule,
+                       const std::vector<ScheduleYear>* years = nullptr);
+
+// Right-aligned columns in the regional currency format, aligned by the columns a terminal
+// shows (DisplayWidth), then a totals line of the payments, the interest and the principal.
+// "Month" heads the first column of a monthly schedule without dates, "Period" any other; a
+// "Date" column follows when there are dates. Lines end in '\n'; the text is written at once.
 void WriteScheduleTable(std::ostream& out, const Schedule& schedule, const RegionalSettings& rs);
 
-// A schedule amount in the regional currency format: FormatCurrency to the cent.
-std::string ScheduleCurrency(std::int64_t cents, const RegionalSettings& rs);
+// The same for the calendar years: Year, Payment, Interest, Principal, Balance, and the totals.
+void WriteScheduleYearsTable(std::ostream& out, const Schedule& schedule,
+                             const std::vector<ScheduleYear>& years, const RegionalSettings& rs);
+
+// A schedule amount in the regional currency format, exact to the cent at any size:
+// 28321214602077.32 is "$28,321,214,602,077.32" in the United States format.
+std::string ScheduleCurrency(CentsTotal cents, const RegionalSettings& rs);
 
 } // namespace tarnwick

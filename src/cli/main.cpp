@@ -9,6 +9,7 @@
 #include "calc/schedule_writers.h"
 #include "calc/spread.h"
 #include "calc/writers.h"
+#include "cli/schedule_output.h"
 
 #include <getopt.h>
 #include <signal.h>
@@ -41,11 +42,12 @@ const char* const Usage =
     "                       [--payment X] [--loan-step S] [--rate-step S] [--payment-step S]\n"
     "                       [--format table|csv|json]\n"
     "       tarnwick-spread --schedule [--loan X] [--rate X] [--term X] [--extra X]\n"
+    "                       [--frequency F] [--first-payment YYYY-MM-DD] [--by-year]\n"
     "                       [--format table|csv|json]\n"
     "\n"
     "Prints the 8 x 12 spread around the entered loan: the monthly payment (mode payment),\n"
     "the loan amount (loan), the annual rate (rate) or the term in months (term).\n"
-    "With --schedule, prints the loan's payment schedule month by month instead.\n"
+    "With --schedule, prints the loan's payment schedule period by period instead.\n"
     "Numbers are written with a '.'; the texts use the locale's currency conventions.\n"
     "\n"
     "  --mode M          payment (default), loan, rate or term\n"
@@ -57,8 +59,13 @@ const char* const Usage =
     "  --rate-step S     one of 0.125 0.25 0.375 0.5 0.625 0.75 0.875 1 (default 0.5)\n"
     "  --payment-step S  one of 10 25 50 75 100 125 150 175 200 (default 75)\n"
     "  --format F        table (default), csv or json\n"
-    "  --schedule        the payment schedule of --loan, --rate and --term, month by month\n"
+    "  --schedule        the payment schedule of --loan, --rate and --term, period by period\n"
     "  --extra X         with --schedule: paid on top of every payment (default 0)\n"
+    "  --frequency F     with --schedule: monthly (default), semi-monthly, biweekly, weekly,\n"
+    "                    quarterly, annually, accelerated-biweekly or accelerated-weekly\n"
+    "  --first-payment D with --schedule: the date of the first payment, as YYYY-MM-DD\n"
+    "  --by-year         with --schedule: the sums of each calendar year instead of the\n"
+    "                    periods (from the first day of next month without --first-payment)\n"
     "  --help            this text\n"
     "\n"
     "Exit status: 0 success, 1 the output could not be written, 2 bad usage or input,\n"
@@ -121,6 +128,10 @@ struct Options {
     std::string format = "table";
     bool schedule = false;
     double extra = 0;
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
+    std::optional<ScheduleDate> firstPayment;
+    std::string firstPaymentText;
+    bool byYear = false;
 };
 
 double number(const char* option, const char* text) {
@@ -158,7 +169,10 @@ Options parse(int argc, char** argv) {
         Format,
         Help,
         Schedule,
-        Extra
+        Extra,
+        Frequency,
+        FirstPayment,
+        ByYear
     };
     static const option longOptions[] = {
         {"mode", required_argument, nullptr, Mode},
@@ -173,6 +187,9 @@ Options parse(int argc, char** argv) {
         {"help", no_argument, nullptr, Help},
         {"schedule", no_argument, nullptr, Schedule},
         {"extra", required_argument, nullptr, Extra},
+        {"frequency", required_argument, nullptr, Frequency},
+        {"first-payment", required_argument, nullptr, FirstPayment},
+        {"by-year", no_argument, nullptr, ByYear},
         {nullptr, 0, nullptr, 0},
     };
     Options o;
@@ -223,6 +240,26 @@ Options parse(int argc, char** argv) {
         case Extra:
             o.extra = number("extra", optarg);
             break;
+        case Frequency: {
+            const std::optional<PaymentFrequency> found = ParseFrequency(optarg);
+            if (!found)
+                throw UsageError{"--frequency must be " + FrequencyChoices() + " (got '" +
+                                 std::string(optarg) + "')"};
+            o.frequency = *found;
+            break;
+        }
+        case FirstPayment:
+            o.firstPaymentText = optarg;
+            o.firstPayment = ParseIsoDate(optarg);
+            if (!o.firstPayment)
+                throw UsageError{
+                    std::string("--first-payment must be a date as YYYY-MM-DD, such as "
+                                "2025-07-01 (got '") +
+                    optarg + "')"};
+            break;
+        case ByYear:
+            o.byYear = true;
+            break;
         case Help:
             std::fputs(Usage, stdout);
             std::exit(finishOutput());
@@ -263,6 +300,8 @@ std::string scheduleOption(ScheduleError::Field field, const Options& o) {
         return given("term", o.inputs.term);
     case ScheduleError::Field::Extra:
         return given("extra", o.extra);
+    case ScheduleError::Field::FirstPayment:
+        return "--first-payment " + o.firstPaymentText;
     case ScheduleError::Field::Payment:
         break;
     }
@@ -273,8 +312,13 @@ std::string scheduleOption(ScheduleError::Field field, const Options& o) {
 // The payment schedule of the loan; the mode, the steps and the payment are not used.
 int printSchedule(const Options& o, const RegionalSettings& rs) {
     Schedule schedule;
+    ScheduleRequest request{o.inputs.loan, o.inputs.rate, o.inputs.term, o.extra};
+    request.frequency = o.frequency;
+    request.firstPayment = o.firstPayment;
+    if (o.byYear && !request.firstPayment)
+        request.firstPayment = FirstOfNextMonth(LocalToday());
     try {
-        schedule = BuildSchedule({o.inputs.loan, o.inputs.rate, o.inputs.term, o.extra});
+        schedule = BuildSchedule(request);
     } catch (const ScheduleError& e) {
         return usageFailure(scheduleOption(e.field(), o) + ": " + e.what());
     } catch (const MathError&) {
@@ -283,16 +327,7 @@ int printSchedule(const Options& o, const RegionalSettings& rs) {
         return ExitMath;
     }
     errno = 0;
-    if (o.format == "json") {
-        WriteScheduleJson(std::cout, schedule);
-    } else {
-        std::ostringstream text;
-        if (o.format == "csv")
-            WriteScheduleCsv(text, schedule);
-        else
-            WriteScheduleTable(text, schedule, rs);
-        std::cout << FromUtf8(text.str(), LocaleCharset());
-    }
+    WriteScheduleOutput(std::cout, schedule, o.format, o.byYear, rs);
     return finishOutput();
 }
 

@@ -79,10 +79,24 @@ private:
 
 class Schedules final : public ScheduleOpener {
 public:
+    // print: where the windows' Print... goes; none: the windows do not print.
+    Schedules(std::function<PrintController*()> print, QString webAddress)
+        : print_(std::move(print)), webAddress_(std::move(webAddress)) {}
     void open(const ScheduleRequest& request, const RegionalSettings& rs,
               QWidget* parent) override {
-        ScheduleWindow::open(request, rs, parent);
+        ScheduleWindow* window = ScheduleWindow::open(request, rs, parent);
+        if (!window)
+            return;
+        window->setWebAddress(webAddress_);
+        window->setReportPreview([print = print_](report::Report& report) {
+            if (PrintController* controller = print())
+                controller->preview(report);
+        });
     }
+
+private:
+    std::function<PrintController*()> print_;
+    QString webAddress_;
 };
 
 // One main window's services, made from its context on their first request. A second report
@@ -122,7 +136,8 @@ public:
 
     ScheduleOpener& schedules() override {
         if (!schedules_)
-            schedules_ = std::make_unique<Schedules>();
+            schedules_ = std::make_unique<Schedules>([this] { return &printController(); },
+                                                     context_.webAddress);
         return *schedules_;
     }
 

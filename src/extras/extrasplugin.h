@@ -5,8 +5,11 @@
 #include "services/services.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace tarnwick {
+
+class PrintController;
 
 class ExtrasPlugin : public QObject, public Extras {
     Q_OBJECT

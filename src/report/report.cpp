@@ -31,6 +31,10 @@ void Label::showDateTime(const QString& prefix) {
     dateTimePrefix_ = prefix;
 }
 
+void Label::showPageNumber(const QString& format) {
+    pageNumberFormat_ = format;
+}
+
 PageItem Label::item(QPointF bandOrigin) const {
     PageItem item;
     item.kind = PageItem::Kind::Text;
@@ -44,6 +48,9 @@ PageItem Label::item(QPointF bandOrigin) const {
         const QDateTime now = QDateTime::currentDateTime();
         item.text = *dateTimePrefix_ + locale.toString(now.date(), QLocale::ShortFormat) +
                     QLatin1Char(' ') + locale.toString(now.time(), QLocale::LongFormat);
+    } else if (pageNumberFormat_) {
+        item.text = *pageNumberFormat_;
+        item.pageNumber = true;
     } else {
         item.text = text_;
     }
@@ -71,11 +78,11 @@ void Band::addRectangle(const QRectF& rectangle) {
 
 void Band::emitItems(std::vector<PageItem>& out, qreal top) const {
     for (PageItem item : shapes_) {
-        item.rect.translate(0, top);
+        item.rect.translate(left_, top);
         out.push_back(item);
     }
     for (const auto& label : labels_)
-        out.push_back(label->item(QPointF(0, top)));
+        out.push_back(label->item(QPointF(left_, top)));
 }
 
 Band& Report::addBand(BandType type, qreal height) {
@@ -106,7 +113,7 @@ public:
     void startPage() {
         pages.push_back(ReportPage{paper_, printable_, {}});
         top_ = 0;
-        detailsOnPage = 0;
+        bodyOnPage = 0;
     }
     void finishPage() {
         if (footer_)
@@ -119,9 +126,19 @@ public:
         if (printBand(band, top_))
             top_ += band.height();
     }
+    // Fills in "Page N of M" once the count is known.
+    void numberPages() {
+        const QString count = QString::number(pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            for (PageItem& item : pages[i].items)
+                if (item.pageNumber) {
+                    item.text = item.text.arg(i + 1).arg(count);
+                    item.pageNumber = false;
+                }
+    }
 
     std::vector<ReportPage> pages;
-    int detailsOnPage = 0;
+    int bodyOnPage = 0; // bands printed after the page header
 
 private:
     bool printBand(const Band& band, qreal top) {
@@ -143,6 +160,7 @@ private:
 
 std::optional<std::vector<ReportPage>> Report::prepare(QSizeF paperSize, QRectF printableArea,
                                                        ProgressMonitor* monitor) {
+    printableArea_ = printableArea;
     bool printReport = true;
     if (beforePrint)
         beforePrint(printReport);
@@ -152,6 +170,8 @@ std::optional<std::vector<ReportPage>> Report::prepare(QSizeF paperSize, QRectF 
     const Band* title = band(BandType::Title);
     const Band* header = band(BandType::PageHeader);
     const Band* detail = band(BandType::Detail);
+    const Band* groupFooter = groupKey ? band(BandType::GroupFooter) : nullptr;
+    const Band* summary = band(BandType::Summary);
     PageBuilder builder(paperSize, printableArea, band(BandType::PageFooter));
     auto openPage = [&](bool first) {
         builder.startPage();
@@ -160,29 +180,42 @@ std::optional<std::vector<ReportPage>> Report::prepare(QSizeF paperSize, QRectF 
         if (header)
             builder.print(*header);
     };
+    auto place = [&](const Band& band) {
+        if (!builder.fits(band) && builder.bodyOnPage > 0) {
+            builder.finishPage();
+            openPage(false);
+        }
+        builder.print(band);
+        ++builder.bodyOnPage;
+    };
 
     openPage(true);
     int records = 0;
     bool moreData = true;
+    std::optional<QString> group;
     while (needData) {
         needData(moreData);
         if (!moreData)
             break;
         moreData = false;
-        if (detail) {
-            // A page always takes at least one record, so a sheet too short for any still ends.
-            if (!builder.fits(*detail) && builder.detailsOnPage > 0) {
-                builder.finishPage();
-                openPage(false);
-            }
-            builder.print(*detail);
-            ++builder.detailsOnPage;
+        if (groupKey) {
+            QString key = groupKey();
+            if (group && *group != key && groupFooter)
+                place(*groupFooter);
+            group = std::move(key);
         }
+        if (detail)
+            place(*detail);
         ++records;
         if (monitor && !monitor->advance(records))
             return std::nullopt;
     }
+    if (group && groupFooter)
+        place(*groupFooter);
+    if (summary)
+        place(*summary);
     builder.finishPage();
+    builder.numberPages();
     return std::move(builder.pages);
 }
 

@@ -10,6 +10,13 @@
 // skip the band), and needData before each record: its flag arrives true on the first call
 // and false on later ones; a detail band prints for every call that leaves it true, and the
 // first false ends the data.
+//
+// Groups: with a groupKey, the key is read after each record's needData; when it differs
+// from the record before's, the group footer prints before that record's detail band (its
+// handler still sees the finished group, so sums are best added up in the detail band's
+// beforePrint). After the last record the last group footer prints, then the summary band.
+// A band that does not fit above the page footer opens a new page with the page header; a
+// page always takes at least one band after its header, so a sheet too short still ends.
 
 #include "report/reportpage.h"
 
@@ -27,7 +34,7 @@ class ProgressMonitor;
 class ReportPrinter;
 struct PreparedReport;
 
-enum class BandType { Title, PageHeader, Detail, PageFooter };
+enum class BandType { Title, PageHeader, Detail, PageFooter, GroupFooter, Summary };
 
 class Label {
 public:
@@ -41,6 +48,9 @@ public:
     void setColor(const QColor& color) { color_ = color; }
     // A date-and-time label shows prefix, the short date and the long time at print time.
     void showDateTime(const QString& prefix);
+    // A page-number label: format's %1 becomes the page's number and %2 the page count, once
+    // every page is laid out ("Page %1 of %2").
+    void showPageNumber(const QString& format);
 
     PageItem item(QPointF bandOrigin) const;
 
@@ -52,6 +62,7 @@ private:
     bool clip_ = false;
     QString text_;
     std::optional<QString> dateTimePrefix_;
+    std::optional<QString> pageNumberFormat_;
 };
 
 class Band {
@@ -59,6 +70,9 @@ public:
     Band(BandType type, qreal height) : type_(type), height_(height) {}
     BandType type() const { return type_; }
     qreal height() const { return height_; }
+    // Moves the band's items right by left units (a report centred on the sheet).
+    void setLeft(qreal left) { left_ = left; }
+    qreal left() const { return left_; }
 
     // The returned label stays valid as long as the band; handlers set its text.
     Label* addLabel(const Label& label);
@@ -72,6 +86,7 @@ public:
 private:
     BandType type_;
     qreal height_;
+    qreal left_ = 0;
     std::vector<std::unique_ptr<Label>> labels_;
     std::vector<PageItem> shapes_;
 };
@@ -86,6 +101,11 @@ public:
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::function<void(bool& printReport)> beforePrint;
     std::function<void(bool& moreData)> needData;
+    // The group of the record needData has just read; none: no groups.
+    std::function<QString()> groupKey;
+
+    // While preparing (from beforePrint on): the printable area the pages are laid out in.
+    QRectF printableArea() const { return printableArea_; }
 
     // Lays the report out on sheets of paperSize whose printable part is printableArea (both in
     // 1/96 inch). The monitor, when given, hears of every record and may cancel: then nothing
@@ -103,6 +123,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Band>> bands_;
+    QRectF printableArea_;
 };
 
 } // namespace tarnwick::report

@@ -29,6 +29,8 @@ struct PageItem {
     QColor color = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool clip = false; // cut the text at the box's edges
+    // text is a format of the page number (%1) and the page count (%2), not yet filled in.
+    bool pageNumber = false;
 };
 
 struct ReportPage {

@@ -1,38 +1,52 @@
 #include "schedule/schedulechart.h"
 
+#include "calc/schedule_writers.h"
+
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarnwick {
 
+namespace {
+
+// The smallest of 1, 2, 5 times a power of ten that cuts span into at most parts steps.
+double niceStep(double span, int parts) {
+    if (span <= 0)
+        return 1;
+    const double raw = span / parts;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (m * power >= raw)
+            return m * power;
+    return 10 * power;
+}
+
+} // namespace
+
 ScheduleChart::ScheduleChart(QWidget* parent)
-    : QWidget(parent), view_(new QChartView(this)), chart_(new QChart),
-      balance_(new QLineSeries(chart_)), interest_(new QLineSeries(chart_)),
-      principal_(new QLineSeries(chart_)), timeAxis_(new QDateTimeAxis(chart_)),
-      amountAxis_(new QValueAxis(chart_)) {
+    : QWidget(parent), chart_(new QChart),
+      // Made with its chart: a view made without one makes a default chart of its own, which
+      // setChart() would release without deleting.
+      view_(new QChartView(chart_, this)), balance_(new QLineSeries(chart_)),
+      interest_(new QLineSeries(chart_)), principal_(new QLineSeries(chart_)),
+      timeAxis_(new QValueAxis(chart_)), amountAxis_(new QCategoryAxis(chart_)) {
     balance_->setName(tr("Balance"));
     interest_->setName(tr("Interest paid"));
     principal_->setName(tr("Principal paid"));
-    for (QLineSeries* s : {balance_, interest_, principal_})
-        chart_->addSeries(s);
-    timeAxis_->setFormat(QStringLiteral("yyyy"));
-    amountAxis_->setLabelFormat(QStringLiteral("%.0f"));
-    amountAxis_->setMin(0);
+    timeAxis_->setLabelFormat(QStringLiteral("%.0f"));
+    timeAxis_->setTickType(QValueAxis::TicksDynamic);
+    amountAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(amountAxis_, Qt::AlignLeft);
-    for (QLineSeries* s : {balance_, interest_, principal_}) {
-        s->attachAxis(timeAxis_);
-        s->attachAxis(amountAxis_);
-    }
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setMargins({4, 4, 4, 4});
-    view_->setChart(chart_);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
@@ -40,36 +54,82 @@ ScheduleChart::ScheduleChart(QWidget* parent)
     layout->addWidget(view_);
 }
 
-void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment) {
+qreal ScheduleChart::yearsOf(QDate date) {
+    return date.year() + (date.month() - 1 + (date.day() - 1) / 31.0) / 12;
+}
+
+qreal ScheduleChart::yearsOf(ScheduleDate date) {
+    return static_cast<int>(date.year()) + (static_cast<int>(unsigned(date.month())) - 1 +
+                                            (static_cast<int>(unsigned(date.day())) - 1) / 31.0) /
+                                               12;
+}
+
+void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const RegionalSettings& rs) {
+    const qsizetype points = static_cast<qsizetype>(s.rows.size()) + 1;
     QList<QPointF> balance, interest, principal;
-    balance.reserve(static_cast<qsizetype>(s.rows.size()) + 1);
-    interest.reserve(balance.capacity());
-    principal.reserve(balance.capacity());
-    // The loan as it stands a month before the first payment, then after each payment.
-    auto when = [&](int month) {
-        return static_cast<qreal>(firstPayment.addMonths(month).startOfDay().toMSecsSinceEpoch());
-    };
-    balance << QPointF(when(-1), static_cast<qreal>(s.loan) / 100);
-    interest << QPointF(when(-1), 0);
-    principal << QPointF(when(-1), 0);
-    std::int64_t interestSum = 0, principalSum = 0;
+    balance.reserve(points);
+    interest.reserve(points);
+    principal.reserve(points);
+    // Each payment at its date; the loan as it stands one period before the first.
+    const qreal first = s.rows.empty() || !s.rows.front().date ? yearsOf(firstPayment)
+                                                               : yearsOf(*s.rows.front().date);
+    const qreal period = 1.0 / std::max(1, s.periodsPerYear);
+    balance << QPointF(first - period, static_cast<qreal>(s.loan) / 100);
+    interest << QPointF(first - period, 0);
+    principal << QPointF(first - period, 0);
+    CentsTotal interestSum = 0, principalSum = 0;
     for (std::size_t i = 0; i < s.rows.size(); ++i) {
         const ScheduleRow& r = s.rows[i];
         interestSum += r.interest;
         principalSum += r.principal;
-        const qreal x = when(static_cast<int>(i));
+        const qreal x = r.date ? yearsOf(*r.date) : first + static_cast<qreal>(i) * period;
         balance << QPointF(x, static_cast<qreal>(r.balance) / 100);
         interest << QPointF(x, static_cast<qreal>(interestSum) / 100);
         principal << QPointF(x, static_cast<qreal>(principalSum) / 100);
     }
+
+    // Old lines go first, so that the new ranges do not lay them out again; each range is set
+    // once and each line filled once.
+    if (attached_)
+        for (QLineSeries* series : {balance_, interest_, principal_})
+            series->clear();
+
+    // Whole years from the first payment's year to the year after the last payment's start,
+    // ticked every 1, 2, 5, 10... years.
+    const double startYear = std::floor(first);
+    const double lastX = balance.last().x();
+    const double step = niceStep(std::ceil(lastX) - startYear, 8);
+    const double endYear = startYear + std::max(1.0, std::ceil((lastX - startYear) / step)) * step;
+    timeAxis_->setTickAnchor(startYear);
+    timeAxis_->setTickInterval(step);
+    timeAxis_->setRange(startYear, endYear);
+
+    // The amounts from 0 to a round top, labelled as the window writes money.
+    const double top =
+        static_cast<double>(std::max({CentsTotal(s.loan), interestSum, principalSum})) / 100;
+    const double amountStep = niceStep(top, 5);
+    const int ticks = std::max(1, static_cast<int>(std::ceil(top / amountStep - 1e-9)));
+    for (const QString& label : amountAxis_->categoriesLabels())
+        amountAxis_->remove(label);
+    amountAxis_->setStartValue(0);
+    for (int i = 0; i <= ticks; ++i) {
+        const auto cents = static_cast<std::int64_t>(std::llround(i * amountStep * 100));
+        amountAxis_->append(QString::fromStdString(ScheduleCurrency(cents, rs)), i * amountStep);
+    }
+    amountAxis_->setRange(0, ticks * amountStep);
+
     balance_->replace(balance);
     interest_->replace(interest);
     principal_->replace(principal);
-    timeAxis_->setRange(firstPayment.addMonths(-1).startOfDay(),
-                        firstPayment.addMonths(static_cast<int>(s.rows.size()) - 1).startOfDay());
-    const double top = static_cast<double>(std::max({s.loan, interestSum, principalSum})) / 100;
-    amountAxis_->setRange(0, top);
-    amountAxis_->applyNiceNumbers();
+    if (!attached_) {
+        // Filled before they join the chart: each line is laid out once, on the set ranges.
+        for (QLineSeries* series : {balance_, interest_, principal_}) {
+            chart_->addSeries(series);
+            series->attachAxis(timeAxis_);
+            series->attachAxis(amountAxis_);
+        }
+        attached_ = true;
+    }
 }
 
 QList<QPointF> ScheduleChart::balancePoints() const {
@@ -80,6 +140,18 @@ QList<QPointF> ScheduleChart::interestPoints() const {
 }
 QList<QPointF> ScheduleChart::principalPoints() const {
     return principal_->points();
+}
+
+QPointF ScheduleChart::timeRange() const {
+    return {timeAxis_->min(), timeAxis_->max()};
+}
+
+qreal ScheduleChart::timeTickInterval() const {
+    return timeAxis_->tickInterval();
+}
+
+QStringList ScheduleChart::amountLabels() const {
+    return amountAxis_->categoriesLabels();
 }
 
 } // namespace tarnwick

@@ -1,15 +1,21 @@
 #pragma once
-// ScheduleChart: the balance and the interest and principal paid so far, month by month, drawn
-// by Qt Charts. Its header keeps Qt Charts out of the files that use it.
+// ScheduleChart: the balance and the interest and principal paid so far, payment by payment,
+// drawn by Qt Charts. Its header keeps Qt Charts out of the files that use it.
+//
+// The time axis counts in years: a payment on day d of month m of year y sits at
+// y + (m - 1 + (d - 1) / 31) / 12 (the first of every month exactly a twelfth on), so the axis
+// ticks on whole years from the first payment's year with plain arithmetic instead of a date
+// conversion per point. The amount axis is labelled in the window's currency format.
 
+#include "calc/format.h"
 #include "calc/schedule.h"
 
 #include <QDate>
 #include <QWidget>
 
+class QCategoryAxis;
 class QChart;
 class QChartView;
-class QDateTimeAxis;
 class QLineSeries;
 class QValueAxis;
 
@@ -20,23 +26,33 @@ class ScheduleChart : public QWidget {
 public:
     explicit ScheduleChart(QWidget* parent = nullptr);
 
-    // Draws the schedule: one point a month at its payment date, the balance after the payment
-    // and the sums of interest and principal up to and including that month, in currency units.
-    void setSchedule(const Schedule& schedule, QDate firstPayment);
+    // Draws the schedule: the loan as it stands a month before the first payment, then one
+    // point a month at its payment date with the balance after the payment and the sums of
+    // interest and principal up to and including that month, in currency units.
+    void setSchedule(const Schedule& schedule, QDate firstPayment, const RegionalSettings& rs);
+
+    // The position of a date on the time axis, in years.
+    static qreal yearsOf(QDate date);
+    static qreal yearsOf(ScheduleDate date);
 
     // The points of each line (for tests and screen readers' descriptions).
     QList<QPointF> balancePoints() const;
     QList<QPointF> interestPoints() const;
     QList<QPointF> principalPoints() const;
+    // The time axis' range and tick interval in years; the amount axis' labels, bottom up.
+    QPointF timeRange() const;
+    qreal timeTickInterval() const;
+    QStringList amountLabels() const;
 
 private:
-    QChartView* view_;
     QChart* chart_;
+    QChartView* view_;
     QLineSeries* balance_;
     QLineSeries* interest_;
     QLineSeries* principal_;
-    QDateTimeAxis* timeAxis_;
-    QValueAxis* amountAxis_;
+    QValueAxis* timeAxis_;
+    QCategoryAxis* amountAxis_;
+    bool attached_ = false;
 };
 
 } // namespace tarnwick

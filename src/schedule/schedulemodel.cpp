@@ -29,17 +29,25 @@ void ScheduleModel::setSchedule(const Schedule& schedule, QDate firstPayment,
 }
 
 QString ScheduleModel::monthText(int row) const {
-    return QLocale().toString(firstPayment_.addMonths(row), QStringLiteral("MMM yyyy"));
+    // Monthly payments by their month; the others, several a month, by their day.
+    const ScheduleRow& r = schedule_.rows[static_cast<std::size_t>(row)];
+    const QDate date = r.date ? QDate(static_cast<int>(r.date->year()),
+                                      static_cast<int>(unsigned(r.date->month())),
+                                      static_cast<int>(unsigned(r.date->day())))
+                              : firstPayment_.addMonths(row);
+    return QLocale().toString(date, schedule_.frequency == PaymentFrequency::Monthly
+                                        ? QStringLiteral("MMM yyyy")
+                                        : QStringLiteral("d MMM yyyy"));
 }
 
 QString ScheduleModel::text(int row, int column) const {
     const ScheduleRow& r = schedule_.rows[static_cast<std::size_t>(row)];
-    auto money = [this](std::int64_t cents) {
+    auto money = [this](CentsTotal cents) {
         return QString::fromStdString(ScheduleCurrency(cents, rs_));
     };
     switch (column) {
     case MonthColumn:
-        return QString::number(r.month);
+        return QString::number(r.period);
     case DateColumn:
         return monthText(row);
     case PaymentColumn:

@@ -7,9 +7,13 @@
 #include "platform/tableclipboard.h"
 #include "schedule/schedulechart.h"
 #include "schedule/schedulemodel.h"
+#include "schedule/scheduletexts.h"
+#include "schedule/scheduleyearmodel.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
@@ -30,31 +35,9 @@
 
 namespace tarnwick {
 
+using namespace scheduletexts;
+
 namespace {
-
-QString money(std::int64_t cents, const RegionalSettings& rs) {
-    return QString::fromStdString(ScheduleCurrency(cents, rs));
-}
-
-QString count(std::int64_t n, const char* one, const char* many) {
-    return n == 1 ? ScheduleWindow::tr(one) : ScheduleWindow::tr(many).arg(n);
-}
-
-// 361 -> "361 months (30 years 1 month)"
-QString monthsText(std::int64_t months) {
-    const QString text = count(months, QT_TRANSLATE_NOOP("tarnwick::ScheduleWindow", "1 month"),
-                               QT_TRANSLATE_NOOP("tarnwick::ScheduleWindow", "%1 months"));
-    const std::int64_t years = months / 12, rest = months % 12;
-    if (years == 0)
-        return text;
-    QString span = count(years, QT_TRANSLATE_NOOP("tarnwick::ScheduleWindow", "1 year"),
-                         QT_TRANSLATE_NOOP("tarnwick::ScheduleWindow", "%1 years"));
-    if (rest)
-        span +=
-            QLatin1Char(' ') + count(rest, QT_TRANSLATE_NOOP("tarnwick::ScheduleWindow", "1 month"),
-                                     QT_TRANSLATE_NOOP("tarnwick::ScheduleWindow", "%1 months"));
-    return text + QStringLiteral(" (") + span + QLatin1Char(')');
-}
 
 QLabel* valueLabel(const char* objectName, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -63,11 +46,16 @@ QLabel* valueLabel(const char* objectName, QWidget* parent) {
     return label;
 }
 
-// Adds "caption value" to the form; the value is named after its caption for screen readers.
+// Adds "caption value" to the form. A field is named after its caption for screen readers; a
+// value label keeps its caption to be read with its value (see showValue).
 void addRow(QFormLayout* form, const QString& caption, QWidget* value) {
     auto* label = new QLabel(caption, value->parentWidget());
     label->setBuddy(value);
-    value->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    const QString name = QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+    if (qobject_cast<QLabel*>(value))
+        value->setProperty(CaptionProperty, name);
+    else
+        value->setAccessibleName(name);
     form->addRow(label, value);
 }
 
@@ -84,10 +72,9 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
 ScheduleWindow::ScheduleWindow(const ScheduleRequest& request, const RegionalSettings& rs,
                                QWidget* parent)
     : QWidget(parent, Qt::Window), request_(request), rs_(rs) {
-    ScheduleRequest plain = request_;
-    plain.extra = 0;
-    withoutExtra_ = BuildSchedule(plain);
-    schedule_ = request_.extra > 0 ? BuildSchedule(request_) : withoutExtra_;
+    if (!request_.firstPayment)
+        request_.firstPayment = FirstOfNextMonth(toScheduleDate(QDate::currentDate()));
+    build(request_);
 
     static const bool factoryInstalled = (QAccessible::installFactory(windowAccessible), true);
     Q_UNUSED(factoryInstalled)
@@ -110,6 +97,7 @@ ScheduleWindow* ScheduleWindow::open(const ScheduleRequest& request, const Regio
             tr("This cell has no payment schedule: %1").arg(QString::fromStdString(e.what())));
         return nullptr;
     }
+    window->placeOnScreen();
     window->show();
     window->raise();
     window->activateWindow();
@@ -125,31 +113,36 @@ void ScheduleWindow::buildLayout() {
     rateValue_ = valueLabel("rateValue", this);
     termValue_ = valueLabel("termValue", this);
     paymentValue_ = valueLabel("paymentValue", this);
-    loanValue_->setText(money(schedule_.loan, rs_));
-    rateValue_->setText(rate);
-    termValue_->setText(monthsText(schedule_.term));
-    paymentValue_->setText(money(schedule_.payment, rs_));
     auto* loanForm = new QFormLayout;
     addRow(loanForm, tr("Loan amount:"), loanValue_);
     addRow(loanForm, tr("Annual rate:"), rateValue_);
     addRow(loanForm, tr("Term:"), termValue_);
     addRow(loanForm, tr("Monthly payment:"), paymentValue_);
+    showValue(loanValue_, money(schedule_.loan, rs_));
+    showValue(rateValue_, rate);
+    showValue(termValue_, monthsText(schedule_.term));
+    showValue(paymentValue_, money(schedule_.payment, rs_));
 
     // What the user may change.
     extraField_ = new CurrencyEdit(this);
     extraField_->setObjectName(QStringLiteral("extraPaymentField"));
     extraField_->setRegionalSettings(rs_);
     extraField_->setValue(static_cast<double>(schedule_.extra) / 100);
-    extraField_->setToolTip(tr("Paid on top of every monthly payment; the loan ends sooner."));
+    extraField_->setToolTip(tr("Paid on top of every payment; the loan ends sooner."));
     firstPaymentField_ = new QDateEdit(this);
     firstPaymentField_->setObjectName(QStringLiteral("firstPaymentField"));
-    firstPaymentField_->setDisplayFormat(QStringLiteral("MMMM yyyy"));
+    firstPaymentField_->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    firstPaymentField_->setDate(toQDate(*request_.firstPayment));
     firstPaymentField_->setCurrentSection(QDateTimeEdit::MonthSection);
-    const QDate today = QDate::currentDate();
-    firstPaymentField_->setDate(QDate(today.year(), today.month(), 1).addMonths(1));
-    firstPaymentField_->setToolTip(tr("The month of the first payment."));
+    firstPaymentField_->setToolTip(tr("The date of the first payment."));
+    frequencyField_ = new QComboBox(this);
+    frequencyField_->setObjectName(QStringLiteral("frequencyField"));
+    for (PaymentFrequency kind : AllPaymentFrequencies)
+        frequencyField_->addItem(frequencyCaption(kind), int(kind));
+    frequencyField_->setCurrentIndex(frequencyField_->findData(int(request_.frequency)));
     auto* inputForm = new QFormLayout;
-    addRow(inputForm, tr("&Extra payment per month:"), extraField_);
+    addRow(inputForm, tr("Payment f&requency:"), frequencyField_);
+    addRow(inputForm, tr("&Extra on every payment:"), extraField_);
     addRow(inputForm, tr("&First payment:"), firstPaymentField_);
 
     // The outcome.
@@ -158,12 +151,38 @@ void ScheduleWindow::buildLayout() {
     totalPaidValue_ = valueLabel("totalPaidValue", this);
     totalInterestValue_ = valueLabel("totalInterestValue", this);
     savingsValue_ = valueLabel("savingsValue", this);
+    comparisonValue_ = valueLabel("comparisonValue", this);
     auto* totalsForm = new QFormLayout;
     addRow(totalsForm, tr("Payments:"), monthsValue_);
     addRow(totalsForm, tr("Paid off:"), paidOffValue_);
     addRow(totalsForm, tr("Total paid:"), totalPaidValue_);
     addRow(totalsForm, tr("Total interest:"), totalInterestValue_);
-    addRow(totalsForm, tr("Extra payment saves:"), savingsValue_);
+    // The savings line, under the values across the window, grows with what it says: it takes
+    // the room it is given instead of widening the window as an extra payment is typed.
+    auto* savingsRow = new QFormLayout;
+    addRow(savingsRow, tr("Extra payment saves:"), savingsValue_);
+    addRow(savingsRow, tr("Against monthly payments:"), comparisonValue_);
+    savingsValue_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    comparisonValue_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // An extra payment shortens the texts of the totals but may lengthen those of the months
+    // and the payoff month ("238 months (19 years 10 months)"): room for the longest, so that
+    // typing one never widens the window.
+    const QFontMetrics metrics = monthsValue_->fontMetrics();
+    const std::int64_t term = schedule_.term, elevenOver = term - term % 12 - 1;
+    monthsValue_->setMinimumWidth(
+        std::max(metrics.horizontalAdvance(monthsText(term)),
+                 elevenOver > 0 ? metrics.horizontalAdvance(monthsText(elevenOver)) : 0));
+    int longestMonth = 0;
+    for (int month = 1; month <= 12; ++month)
+        longestMonth =
+            std::max(longestMonth, metrics.horizontalAdvance(QLocale().toString(
+                                       QDate(2000, month, 1), QStringLiteral("MMMM yyyy"))));
+    paidOffValue_->setMinimumWidth(longestMonth);
+    byYearField_ = new QCheckBox(tr("By &year"), this);
+    byYearField_->setObjectName(QStringLiteral("byYearField"));
+    byYearField_->setToolTip(tr("One row a calendar year: what was paid in it and the balance "
+                                "at its end."));
+    totalsForm->addRow(byYearField_);
 
     auto* top = new QHBoxLayout;
     top->addLayout(loanForm);
@@ -174,6 +193,7 @@ void ScheduleWindow::buildLayout() {
     top->addStretch();
 
     model_ = new ScheduleModel(this);
+    yearModel_ = new ScheduleYearModel(this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("scheduleTable"));
     table_->setAccessibleName(tr("Payment schedule"));
@@ -219,6 +239,13 @@ void ScheduleWindow::buildLayout() {
     saveAction_->setStatusTip(tr("Save the schedule as a CSV file"));
     connect(saveAction_, &QAction::triggered, this, &ScheduleWindow::chooseCsvFile);
     addAction(saveAction_);
+    printAction_ = new QAction(tr("&Print..."), this);
+    printAction_->setObjectName(QStringLiteral("printAction"));
+    printAction_->setShortcut(QKeySequence::Print);
+    printAction_->setStatusTip(tr("Preview the schedule as printed, with the sums of each year"));
+    printAction_->setEnabled(false); // until the window is given a preview
+    connect(printAction_, &QAction::triggered, this, &ScheduleWindow::printSchedule);
+    addAction(printAction_);
     closeAction_ = new QAction(tr("Cl&ose"), this);
     closeAction_->setObjectName(QStringLiteral("closeAction"));
     closeAction_->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Close});
@@ -227,7 +254,7 @@ void ScheduleWindow::buildLayout() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QAction* action : {copyAction_, saveAction_, closeAction_}) {
+    for (QAction* action : {copyAction_, saveAction_, printAction_, closeAction_}) {
         auto* button = new QToolButton(this);
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -239,13 +266,16 @@ void ScheduleWindow::buildLayout() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(savingsRow);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
 
     connect(extraField_, &CurrencyEdit::exited, this, &ScheduleWindow::recalculate);
     // Enter takes the amount as Tab does.
     connect(extraField_, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    connect(firstPaymentField_, &QDateEdit::dateChanged, this, &ScheduleWindow::showSchedule);
+    connect(firstPaymentField_, &QDateEdit::dateChanged, this, [this] { recalculate(); });
+    connect(frequencyField_, &QComboBox::activated, this, [this] { recalculate(); });
+    connect(byYearField_, &QCheckBox::toggled, this, &ScheduleWindow::setByYear);
 
     resize(digit * 130, digit * 75);
     table_->setFocus(); // Ctrl+C works at once
@@ -264,20 +294,41 @@ QDate ScheduleWindow::firstPayment() const {
     return firstPaymentField_->date();
 }
 
-void ScheduleWindow::setFirstPayment(QDate month) {
-    firstPaymentField_->setDate(month);
+void ScheduleWindow::setFirstPayment(QDate date) {
+    firstPaymentField_->setDate(date);
+}
+
+void ScheduleWindow::setFrequency(PaymentFrequency frequency) {
+    frequencyField_->setCurrentIndex(frequencyField_->findData(int(frequency)));
+    recalculate();
+}
+
+void ScheduleWindow::build(const ScheduleRequest& request) {
+    ScheduleRequest plain = request;
+    plain.extra = 0;
+    Schedule withoutExtra = BuildSchedule(plain);
+    schedule_ = request.extra > 0 ? BuildSchedule(request) : withoutExtra;
+    withoutExtra_ = std::move(withoutExtra);
+    comparison_ = request.frequency == PaymentFrequency::Monthly ? FrequencyComparison{}
+                                                                 : CompareWithMonthly(request);
+    request_ = request;
 }
 
 void ScheduleWindow::recalculate() {
     ScheduleRequest q = request_;
     q.extra = extraField_->value();
-    if (ToCents(q.extra) == schedule_.extra)
+    q.firstPayment = toScheduleDate(firstPaymentField_->date());
+    q.frequency = PaymentFrequency(frequencyField_->currentData().toInt());
+    if (q == request_)
         return;
     try {
-        schedule_ = BuildSchedule(q);
-        request_ = q;
+        build(q);
     } catch (const std::exception& e) {
+        // Back to what the schedule shown was made of.
+        const QSignalBlocker dateBlocker(firstPaymentField_);
         extraField_->setValue(static_cast<double>(schedule_.extra) / 100);
+        firstPaymentField_->setDate(toQDate(*request_.firstPayment));
+        frequencyField_->setCurrentIndex(frequencyField_->findData(int(request_.frequency)));
         QMessageBox::information(this, tr("Information"), QString::fromStdString(e.what()));
         return;
     }
@@ -287,18 +338,22 @@ void ScheduleWindow::recalculate() {
 void ScheduleWindow::showSchedule() {
     const QDate first = firstPaymentField_->date();
     model_->setSchedule(schedule_, first, rs_);
-    chart_->setSchedule(schedule_, first);
-    monthsValue_->setText(monthsText(static_cast<std::int64_t>(schedule_.rows.size())));
-    paidOffValue_->setText(QLocale().toString(
-        first.addMonths(static_cast<int>(schedule_.rows.size()) - 1), QStringLiteral("MMMM yyyy")));
-    totalPaidValue_->setText(money(schedule_.totalPaid, rs_));
-    totalInterestValue_->setText(money(schedule_.totalInterest, rs_));
+    yearModel_->setSchedule(schedule_, first, rs_);
+    chart_->setSchedule(schedule_, first, rs_);
+    showValue(monthsValue_,
+              periodsText(static_cast<std::int64_t>(schedule_.rows.size()), schedule_.frequency));
+    showValue(paidOffValue_, QLocale().toString(toQDate(*schedule_.rows.back().date),
+                                                QStringLiteral("MMMM yyyy")));
+    showComparison();
+    showValue(totalPaidValue_, money(schedule_.totalPaid, rs_));
+    showValue(totalInterestValue_, money(schedule_.totalInterest, rs_));
     if (schedule_.extra > 0) {
         const ScheduleSavings saved = SavingsOfExtraPayment(withoutExtra_, schedule_);
-        savingsValue_->setText(tr("%1 sooner, %2 less interest")
-                                   .arg(monthsText(saved.months), money(saved.interest, rs_)));
+        showValue(savingsValue_, tr("%1 sooner, %2 less interest")
+                                     .arg(periodsText(saved.months, schedule_.frequency),
+                                          money(saved.interest, rs_)));
     } else {
-        savingsValue_->setText(tr("no extra payment"));
+        showValue(savingsValue_, tr("no extra payment"));
     }
 }
 
@@ -306,7 +361,8 @@ void ScheduleWindow::copyRows() {
     std::set<int> rows;
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
         rows.insert(index.row());
-    CopyTextTable(model_->texts(QList<int>(rows.begin(), rows.end())));
+    const QList<int> picked(rows.begin(), rows.end());
+    CopyTextTable(byYear() ? yearModel_->texts(picked) : model_->texts(picked));
 }
 
 void ScheduleWindow::chooseCsvFile() {
@@ -321,7 +377,14 @@ void ScheduleWindow::chooseCsvFile() {
 
 bool ScheduleWindow::saveCsv(const QString& path) {
     std::ostringstream csv;
-    WriteScheduleCsv(csv, schedule_);
+    if (schedule_.frequency == PaymentFrequency::Monthly) {
+        // Monthly: the tool's CSV without dates, as it has always been.
+        Schedule undated = schedule_;
+        undated.firstPayment.reset();
+        WriteScheduleCsv(csv, undated);
+    } else {
+        WriteScheduleCsv(csv, schedule_);
+    }
     return saveUserFile(this, tr("Save as CSV"), tr("The schedule could not be saved to %1:\n%2"),
                         path, QByteArray::fromStdString(csv.str()));
 }

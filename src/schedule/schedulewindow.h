@@ -8,6 +8,8 @@
 // balance and of the interest and principal paid so far. Ctrl+C in the table copies the
 // selected rows (all when none are selected) as tab-separated text and as an HTML table;
 // "Save as CSV..." writes the schedule as tarnwick-spread --schedule --format csv does.
+// "By year" shows the table a calendar year a row; "Print..." (Ctrl+P) hands the printed
+// schedule to the preview the window was given.
 //
 // The maths is the library's (calc/schedule.h); the window only shows it.
 
@@ -17,14 +19,23 @@
 #include <QDate>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QTableView;
 
 namespace tarnwick {
 
+namespace report {
+class Report;
+}
+
 class CurrencyEdit;
+class ScheduleYearModel;
 class ScheduleChart;
 class ScheduleModel;
 
@@ -50,7 +61,10 @@ public:
     // As if the user had entered it: the totals, table and chart follow.
     void setExtraPayment(double extra);
     QDate firstPayment() const;
-    void setFirstPayment(QDate month);
+    void setFirstPayment(QDate date);
+    PaymentFrequency frequency() const { return request_.frequency; }
+    // As if the user had picked it: the schedule is made for that frequency.
+    void setFrequency(PaymentFrequency frequency);
 
     // The selected rows of the table (all when none is selected), to the clipboard.
     void copyRows();
@@ -59,15 +73,31 @@ public:
     // Writes the CSV to path; a failure is reported with the path and returns false.
     bool saveCsv(const QString& path);
 
+    // Shows a prepared report's preview and returns when it closes. The window does not know
+    // how printing is reached; without one, Print... is disabled.
+    using ReportPreview = std::function<void(report::Report& report)>;
+    void setReportPreview(ReportPreview preview);
+    // The maker's site in the printed schedule's footer.
+    void setWebAddress(const QString& host) { webAddress_ = host; }
+    // The printed schedule of what the window shows, to the preview.
+    void printSchedule();
+    // The table by calendar year instead of by payment.
+    void setByYear(bool byYear);
+    bool byYear() const;
+
 private:
     void buildLayout();
+    void placeOnScreen();
+    void build(const ScheduleRequest& request);
     void recalculate();
     void showSchedule();
+    void showComparison();
 
     ScheduleRequest request_;
     RegionalSettings rs_;
     Schedule withoutExtra_;
     Schedule schedule_;
+    FrequencyComparison comparison_;
 
     QLabel* loanValue_;
     QLabel* rateValue_;
@@ -75,17 +105,24 @@ private:
     QLabel* paymentValue_;
     CurrencyEdit* extraField_;
     QDateEdit* firstPaymentField_;
+    QComboBox* frequencyField_;
     QLabel* monthsValue_;
     QLabel* paidOffValue_;
     QLabel* totalPaidValue_;
     QLabel* totalInterestValue_;
     QLabel* savingsValue_;
+    QLabel* comparisonValue_;
     ScheduleModel* model_;
+    ScheduleYearModel* yearModel_;
+    QCheckBox* byYearField_;
     QTableView* table_;
     ScheduleChart* chart_;
     QAction* copyAction_;
     QAction* saveAction_;
+    QAction* printAction_;
     QAction* closeAction_;
+    ReportPreview preview_;
+    QString webAddress_ = QStringLiteral("www.pellandor.example");
 };
 
 } // namespace tarnwick

@@ -3,6 +3,7 @@
 // window: the window itself, where failures go, how to ask for help, the maker's addresses and
 // where the help is.
 
+#include <QString>
 #include <QStringList>
 
 #include <exception>
@@ -26,6 +27,8 @@ struct ServiceContext {
     std::function<void(int topic)> requestHelp;
     // The maker's addresses and the update key; must outlive the services.
     const InternetSettings* internet = nullptr;
+    // The maker's site as printed pages show it ("www.pellandor.example").
+    QString webAddress;
     // Where the help collection is looked for, in order; empty: the usual places.
     QStringList helpFolders;
     // Runs when an update is about to start and end the program.

@@ -36,8 +36,8 @@ Reference referenceSchedule(Int128 loan, Int128 rateNum, Int128 rateDen, int ter
         const bool last = k == term || balance + i <= due;
         const Int128 pay = last ? balance + i : due;
         balance -= pay - i;
-        ref.rows.push_back({k, static_cast<std::int64_t>(pay), static_cast<std::int64_t>(i),
-                            static_cast<std::int64_t>(pay - i),
+        ref.rows.push_back({k, std::nullopt, static_cast<std::int64_t>(pay),
+                            static_cast<std::int64_t>(i), static_cast<std::int64_t>(pay - i),
                             static_cast<std::int64_t>(balance)});
         ref.paid += pay;
         ref.interest += i;
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Schedule, ScheduleTable, testing::ValuesIn(Cases),
 
 TEST(Schedule, FirstMonthOfTheDefaultLoan) {
     const Schedule s = BuildSchedule({100000, 8.75, 360});
-    EXPECT_EQ(s.rows.front(), (ScheduleRow{1, 78670, 72917, 5753, 9994247}));
+    EXPECT_EQ(s.rows.front(), (ScheduleRow{1, std::nullopt, 78670, 72917, 5753, 9994247}));
 }
 
 TEST(Schedule, ExtraPaymentSavings) {
@@ -195,6 +195,9 @@ TEST(ScheduleWriters, Json) {
                          "  \"term\": 3,\n"
                          "  \"extra\": 0.50,\n"
                          "  \"payment\": 340.02,\n"
+                         "  \"frequency\": \"monthly\",\n"
+                         "  \"periods_per_year\": 12,\n"
+                         "  \"periods\": 3,\n"
                          "  \"months\": 3,\n"
                          "  \"total_paid\": 1020.05,\n"
                          "  \"total_interest\": 20.05,\n"

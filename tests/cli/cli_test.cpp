@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -216,6 +217,117 @@ TEST(TarnwickSchedule, TableAlignsTheMonthsAndEndsInTheTotals) {
         EXPECT_EQ(rows[i].size(), rows[0].size()) << rows[i];
 }
 
+// 1000 at 12 % over 3 months, by hand: P = 340.0221 -> 340.02; interest 10.00, 6.6998 -> 6.70,
+// 3.3666 -> 3.37; the last month pays 336.66 + 3.37.
+struct ScheduleOutputCase {
+    const char* name;
+    const char* args;
+    const char* out;
+};
+
+class TarnwickScheduleOutput : public testing::TestWithParam<ScheduleOutputCase> {};
+
+TEST_P(TarnwickScheduleOutput, PrintsExactly) {
+    const Outcome r =
+        run(std::string("--schedule --loan 1000 --rate 12 --term 3 ") + GetParam().args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, TarnwickScheduleOutput,
+    testing::Values(
+        ScheduleOutputCase{"monthlyCsv", "--format csv",
+                           "Month,Payment,Interest,Principal,Balance\r\n"
+                           "1,340.02,10.00,330.02,669.98\r\n"
+                           "2,340.02,6.70,333.32,336.66\r\n"
+                           "3,340.03,3.37,336.66,0.00\r\n"},
+        ScheduleOutputCase{"datedCsv", "--first-payment 2024-01-31 --format csv",
+                           "Period,Date,Payment,Interest,Principal,Balance\r\n"
+                           "1,2024-01-31,340.02,10.00,330.02,669.98\r\n"
+                           "2,2024-02-29,340.02,6.70,333.32,336.66\r\n"
+                           "3,2024-03-31,340.03,3.37,336.66,0.00\r\n"},
+        // Quarterly over 3 months is one payment: 1000 + 1000 * 12 / 400.
+        ScheduleOutputCase{"quarterlyCsv", "--frequency quarterly --format csv",
+                           "Period,Payment,Interest,Principal,Balance\r\n"
+                           "1,1030.00,30.00,1000.00,0.00\r\n"},
+        ScheduleOutputCase{"byYearCsv", "--first-payment 2024-12-01 --by-year --format csv",
+                           "Year,Payment,Interest,Principal,Balance\r\n"
+                           "2024,340.02,10.00,330.02,669.98\r\n"
+                           "2025,680.05,10.07,669.98,0.00\r\n"},
+        ScheduleOutputCase{"byYearTable", "--first-payment 2024-12-01 --by-year",
+                           " Year    Payment  Interest  Principal  Balance\n"
+                           " 2024    $340.02    $10.00    $330.02  $669.98\n"
+                           " 2025    $680.05    $10.07    $669.98    $0.00\n"
+                           "Total  $1,020.07    $20.07  $1,000.00\n"},
+        ScheduleOutputCase{"datedTable", "--first-payment 2024-01-31",
+                           "Period        Date    Payment  Interest  Principal  Balance\n"
+                           "     1  2024-01-31    $340.02    $10.00    $330.02  $669.98\n"
+                           "     2  2024-02-29    $340.02     $6.70    $333.32  $336.66\n"
+                           "     3  2024-03-31    $340.03     $3.37    $336.66    $0.00\n"
+                           " Total              $1,020.07    $20.07  $1,000.00\n"},
+        // 340.02 / 2 = 170.01 a fortnight; 1000 * 12 / 2600 = 4.6154 -> 4.62 the first; six of them
+        // (the sixth 166.12) from 2024-02-22 to 2024-05-02, 16.17 of interest (worked in Python).
+        ScheduleOutputCase{"acceleratedJson",
+                           "--frequency accelerated-biweekly --first-payment 2024-02-22 "
+                           "--by-year --format json",
+                           "{\n  \"loan\": 1000.00,\n  \"rate\": 12,\n  \"term\": 3,\n"
+                           "  \"extra\": 0.00,\n  \"payment\": 170.01,\n"
+                           "  \"frequency\": \"accelerated-biweekly\",\n"
+                           "  \"periods_per_year\": 26,\n  \"periods\": 6,\n"
+                           "  \"first_payment\": \"2024-02-22\",\n"
+                           "  \"last_payment\": \"2024-05-02\",\n"
+                           "  \"total_paid\": 1016.17,\n  \"total_interest\": 16.17,\n"
+                           "  \"years\": [\n    [2024, 1016.17, 16.17, 1000.00, 0.00]\n  ]\n}\n"}),
+    [](const testing::TestParamInfo<ScheduleOutputCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(TarnwickSchedule, ByYearStartsNextMonthWithoutADate) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int nextMonthsYear = local.tm_year + 1900 + (local.tm_mon == 11);
+    // Checked again after the run, in case the month turned meanwhile.
+    const Outcome r = run("--schedule --by-year --format csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = lines(r.out);
+    ASSERT_GE(rows.size(), 31u);
+    EXPECT_EQ(rows[0], "Year,Payment,Interest,Principal,Balance");
+    EXPECT_EQ(rows[1].substr(0, 5), std::to_string(nextMonthsYear) + ",");
+    // 360 months from the first of a month span 30 years, or 31 when it is not January.
+    EXPECT_EQ(rows.size() - 1, local.tm_mon == 11 ? 30u : 31u);
+}
+
+// The cases that once failed: totals past 2^63 cents, a payment of 10^15 that kept no cents,
+// a tiny positive rate, and a payment that rounds to 0.00.
+TEST(TarnwickSchedule, LimitsOfTheAmounts) {
+    // 12,000 payments of 10^13 and a last one of 2 * 10^13, worked out by hand.
+    const Outcome big = run("--schedule --loan 1e13 --rate 1200 --term 12000 --format json");
+    ASSERT_EQ(big.status, 0) << big.err;
+    EXPECT_NE(big.out.find("\"total_paid\": 120010000000000000.00,"), std::string::npos);
+    EXPECT_NE(big.out.find("\"total_interest\": 120000000000000000.00,"), std::string::npos);
+
+    const Outcome steep = run("--schedule --loan 1e13 --rate 1e6 --term 360 --format csv");
+    ASSERT_EQ(steep.status, 0) << steep.err;
+    EXPECT_EQ(lines(steep.out).size(), 361u);
+    EXPECT_EQ(lines(steep.out)[1],
+              "1,8333333333333333.33,8333333333333333.33,0.00,10000000000000.00");
+
+    const Outcome tiny = run("--schedule --rate 1e-18 --format csv");
+    ASSERT_EQ(tiny.status, 0) << tiny.err;
+    EXPECT_EQ(lines(tiny.out)[1], "1,277.78,0.00,277.78,99722.22");
+
+    const Outcome zero = run("--schedule --loan 0.01 --rate 5 --term 12 --format csv");
+    ASSERT_EQ(zero.status, 0) << zero.err;
+    const auto rows = lines(zero.out);
+    ASSERT_EQ(rows.size(), 13u);
+    for (std::size_t i = 1; i <= 11; ++i)
+        EXPECT_EQ(rows[i], std::to_string(i) + ",0.00,0.00,0.00,0.01");
+    EXPECT_EQ(rows[12], "12,0.01,0.00,0.01,0.00");
+}
+
 // The spread's options have no part in a schedule: they change nothing.
 TEST(TarnwickSchedule, IgnoresTheSpreadsOptions) {
     const Outcome plain = run("--schedule --format csv");
@@ -263,8 +375,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadUsage{"--schedule --extra -1", "--extra -1:"},
         BadUsage{"--schedule --extra x", "--extra must be a number"},
         BadUsage{"--schedule --extra", "--extra needs a value"},
-        // A payment that rounds to 0 comes from all three.
-        BadUsage{"--schedule --loan 0.01 --rate 0", "--loan 0.01, --rate 0 and --term 360:"}),
+        // An accelerated payment that never repays the loan comes from all three.
+        BadUsage{"--schedule --loan 0.01 --rate 0 --frequency accelerated-weekly",
+                 "--loan 0.01, --rate 0 and --term 360: The payment of 0.00"},
+        BadUsage{"--schedule --frequency fortnightly", "--frequency must be monthly, "},
+        BadUsage{"--schedule --frequency", "--frequency needs a value"},
+        BadUsage{"--schedule --first-payment 2023-02-29", "--first-payment must be a date"},
+        BadUsage{"--schedule --first-payment 2024-1-01", "(got '2024-1-01')"},
+        BadUsage{"--schedule --first-payment 0000-01-01", "--first-payment"},
+        BadUsage{"--schedule --first-payment", "--first-payment needs a value"},
+        // The loan is checked before the payment is computed.
+        BadUsage{"--schedule --loan 0.004 --rate 1e-20", "--loan 0.004: "}),
     [](const testing::TestParamInfo<BadUsage>& info) {
         std::string name;
         for (const char* p = info.param.args; *p; ++p)

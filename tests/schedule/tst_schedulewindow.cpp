@@ -1,16 +1,22 @@
 // The schedule window, driven as a user and an assistive tool would.
 
+#include "../print/previewdriver.h"
 #include "boxanswerer.h"
 #include "calc/schedule_cell.h"
 #include "calc/spread.h"
 #include "cellvalues.h"
+#include "print/previewwindow.h"
+#include "print/printcontroller.h"
+#include "report/report.h"
 #include "schedule/schedulechart.h"
 #include "schedule/schedulewindow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleEditableTextInterface>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
@@ -18,11 +24,14 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
+#include <cmath>
+#include <malloc.h>
 #include <memory>
 
 using namespace tarnwick;
@@ -66,6 +75,18 @@ private slots:
     void eachOpeningIsAFreshModelessWindow();
     void tabLeavesTheTable();
     void screenReaderSeesAWindow();
+    void screenReaderReadsEveryValue_data();
+    void screenReaderReadsEveryValue();
+    void byYearShowsTheCalendarYears_data();
+    void byYearShowsTheCalendarYears();
+    void typingAnExtraPaymentKeepsTheWidth();
+    void windowsCascadeOnTheScreen();
+    void printShowsTheSchedulesPages_data();
+    void printShowsTheSchedulesPages();
+    void printOpensThePreviewWindow();
+    void chartLeavesNothingBehind();
+    void frequencyChangesTheSchedule_data();
+    void frequencyChangesTheSchedule();
 };
 
 void TestScheduleWindow::fourValuesOfTheCell_data() {
@@ -86,8 +107,12 @@ void TestScheduleWindow::fourValuesOfTheCell() {
     QTEST(label(w.get(), "rateValue"), "rate");
     QTEST(label(w.get(), "termValue"), "term");
     QTEST(label(w.get(), "paymentValue"), "payment");
-    // The accessible name of a value is its caption.
-    QCOMPARE(w->findChild<QLabel*>("paymentValue")->accessibleName(), QString("Monthly payment"));
+    // A screen reader reads the value with its caption.
+    QAccessibleInterface* iface =
+        QAccessible::queryAccessibleInterface(w->findChild<QLabel*>("paymentValue"));
+    QVERIFY(iface);
+    QFETCH(QString, payment);
+    QCOMPARE(iface->text(QAccessible::Name), "Monthly payment: " + payment);
 }
 
 void TestScheduleWindow::extraPaymentUpdatesTotals_data() {
@@ -118,7 +143,7 @@ void TestScheduleWindow::extraPaymentUpdatesTotals() {
         if (how == "accessible") {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
             QVERIFY(iface);
-            QCOMPARE(iface->text(QAccessible::Name), QString("Extra payment per month"));
+            QCOMPARE(iface->text(QAccessible::Name), QString("Extra on every payment"));
             QVERIFY(iface->editableTextInterface());
             iface->editableTextInterface()->replaceText(0, iface->textInterface()->characterCount(),
                                                         "100");
@@ -180,7 +205,18 @@ void TestScheduleWindow::chartFollowsTheSchedule() {
     // Month 1: 729.17 interest, 157.53 principal (786.70 + 100 paid).
     QCOMPARE(interest[1].y(), 729.17);
     QCOMPARE(principal[1].y(), 157.53);
-    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(balance.last().x())).date(), QDate(2046, 10, 1));
+    // The time axis counts years: October 2046 is 2046 + 9/12. It starts at the first
+    // payment's year and ticks on whole years.
+    QCOMPARE(balance.last().x(), 2046 + 9 / 12.0);
+    QCOMPARE(interest[1].x(), 2027.0);
+    const QPointF range = chart->timeRange();
+    QCOMPARE(range.x(), 2027.0);
+    QVERIFY(range.y() >= 2046 + 9 / 12.0 && range.y() == std::floor(range.y()));
+    QCOMPARE(std::fmod(range.y() - range.x(), chart->timeTickInterval()), 0.0);
+    // The amounts in the window's currency: the top, 110,882.68, rounds up to 125,000 in steps
+    // of 25,000.
+    QCOMPARE(chart->amountLabels(), QStringList({"$0.00", "$25,000.00", "$50,000.00", "$75,000.00",
+                                                 "$100,000.00", "$125,000.00"}));
     QVERIFY(!w->grab().isNull());
 }
 
@@ -336,6 +372,355 @@ void TestScheduleWindow::screenReaderSeesAWindow() {
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), w->windowTitle());
     QVERIFY(w->windowTitle().startsWith(QStringLiteral("Payment Schedule")));
+}
+
+void TestScheduleWindow::screenReaderReadsEveryValue_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("heard");
+    // With 100 more a month, worked in exact decimal arithmetic: 238 months, 110,882.68 of
+    // interest, 122 months and 72,330.29 saved.
+    QTest::newRow("loan") << "loanValue"
+                          << "Loan amount: $100,000.00";
+    QTest::newRow("rate") << "rateValue"
+                          << "Annual rate: 8.750%";
+    QTest::newRow("term") << "termValue"
+                          << "Term: 360 months (30 years)";
+    QTest::newRow("payment") << "paymentValue"
+                             << "Monthly payment: $786.70";
+    QTest::newRow("months") << "monthsValue"
+                            << "Payments: 238 months (19 years 10 months)";
+    QTest::newRow("paid off") << "paidOffValue"
+                              << "Paid off: October 2046";
+    QTest::newRow("total paid") << "totalPaidValue"
+                                << "Total paid: $210,882.68";
+    QTest::newRow("total interest") << "totalInterestValue"
+                                    << "Total interest: $110,882.68";
+    QTest::newRow("savings") << "savingsValue"
+                             << "Extra payment saves: 122 months (10 years 2 months) sooner, "
+                                "$72,330.29 less interest";
+}
+
+// What a screen reader hears is kept current: read after the extra payment changed them.
+void TestScheduleWindow::screenReaderReadsEveryValue() {
+    QFETCH(QString, label);
+    QFETCH(QString, heard);
+    auto w = openDefault();
+    w->setExtraPayment(100);
+    auto* value = w->findChild<QLabel*>(label);
+    QVERIFY(value);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(value);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), heard);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+}
+
+void TestScheduleWindow::byYearShowsTheCalendarYears_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<int>("paymentsInFirstYear");
+    QTest::newRow("clicked, from January") << "mouse" << QDate(2027, 1, 1) << 30 << 12;
+    QTest::newRow("Space, from July") << "keys" << QDate(2027, 7, 1) << 31 << 6;
+    QTest::newRow("assistive tool toggles it") << "accessible" << QDate(2027, 1, 1) << 30 << 12;
+}
+
+void TestScheduleWindow::byYearShowsTheCalendarYears() {
+    QFETCH(QString, how);
+    QFETCH(QDate, first);
+    QFETCH(int, years);
+    QFETCH(int, paymentsInFirstYear);
+    auto w = openDefault();
+    w->setFirstPayment(first);
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    auto* box = w->findChild<QCheckBox*>("byYearField");
+    QVERIFY(box);
+    if (how == "mouse") // on the box itself; the widget is wider than its box and caption
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    else if (how == "keys") {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+    } else
+        QAccessible::queryAccessibleInterface(box)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+    QVERIFY(w->byYear());
+    const QAbstractItemModel* model = w->findChild<QTableView*>("scheduleTable")->model();
+    QCOMPARE(model->rowCount(), years);
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("Year"));
+    QCOMPARE(model->index(0, 0).data().toString(), QString::number(first.year()));
+
+    // The first year's interest, worked here in whole cents: each month the balance times
+    // 8.75 / 1200, rounded half up, and 786.70 paid.
+    std::int64_t balance = 10000000, interest = 0;
+    for (int month = 0; month < paymentsInFirstYear; ++month) {
+        const std::int64_t i = (balance * 875 + 60000) / 120000;
+        interest += i;
+        balance -= 78670 - i;
+    }
+    auto dollars = [](std::int64_t cents) {
+        return QStringLiteral("$%L1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+    };
+    QCOMPARE(model->index(0, 1).data().toString(), dollars(78670 * paymentsInFirstYear));
+    QCOMPARE(model->index(0, 2).data().toString(), dollars(interest));
+    QCOMPARE(model->index(0, 4).data().toString(), dollars(balance));
+    // The years add up to the totals.
+    QCOMPARE(model->index(years - 1, 4).data().toString(), QString("$0.00"));
+    // Ctrl+C copies the years as shown.
+    QGuiApplication::clipboard()->clear();
+    w->copyRows();
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(copied.size(), years + 1);
+    QCOMPARE(copied[0], QString("Year\tPayments\tInterest\tPrincipal\tBalance"));
+    QVERIFY(copied[1].startsWith(QString::number(first.year()) + "\t" +
+                                 dollars(78670 * paymentsInFirstYear) + "\t" + dollars(interest)));
+
+    // Back to the payments.
+    w->setByYear(false);
+    QCOMPARE(w->findChild<QTableView*>("scheduleTable")->model()->rowCount(), 360);
+    QVERIFY(!box->isChecked());
+}
+
+void TestScheduleWindow::typingAnExtraPaymentKeepsTheWidth() {
+    auto w = openDefault();
+    const QSize before = w->size();
+    // From the shortest savings text to long ones: 100 more saves "122 months (10 years 2
+    // months) sooner, $72,330.29 less interest"; each a size the window already has.
+    for (double extra : {100.0, 0.0, 1.0, 12345.67, 999999.0}) {
+        w->setExtraPayment(extra);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->size(), before);
+        QVERIFY(w->minimumSizeHint().width() <= before.width());
+    }
+}
+
+void TestScheduleWindow::windowsCascadeOnTheScreen() {
+    QWidget owner;
+    owner.show();
+    const QRect area = owner.screen()->availableGeometry();
+    QList<QPointer<ScheduleWindow>> windows;
+    for (int i = 0; i < 12; ++i) {
+        windows << ScheduleWindow::open({100000, 8.75, 360}, US, &owner);
+        QVERIFY(windows.last());
+        QVERIFY(QTest::qWaitForWindowExposed(windows.last()));
+        QVERIFY2(area.contains(windows.last()->frameGeometry()),
+                 qPrintable(QStringLiteral("window %1 at %2,%3 %4x%5")
+                                .arg(i)
+                                .arg(windows.last()->frameGeometry().x())
+                                .arg(windows.last()->frameGeometry().y())
+                                .arg(windows.last()->frameGeometry().width())
+                                .arg(windows.last()->frameGeometry().height())));
+    }
+    // The second is set off from the first, down and to the right.
+    QVERIFY(windows[1]->frameGeometry().topLeft() != windows[0]->frameGeometry().topLeft());
+    for (const auto& w : windows)
+        delete w.data();
+}
+
+void TestScheduleWindow::printShowsTheSchedulesPages_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+P") << "keys";
+    QTest::newRow("Print button clicked") << "mouse";
+    QTest::newRow("assistive tool presses Print") << "accessible";
+}
+
+// The window hands its printed schedule to the preview it was given; here the preview lays
+// the report out on A4 and keeps the pages.
+void TestScheduleWindow::printShowsTheSchedulesPages() {
+    QFETCH(QString, how);
+    auto w = openDefault();
+    auto* button = w->findChild<QToolButton*>("printActionButton");
+    QVERIFY(button);
+    QVERIFY(!button->isEnabled()); // no preview given yet
+    std::vector<report::ReportPage> pages;
+    w->setReportPreview([&](report::Report& r) {
+        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        const QRectF paint = a4.paintRect(QPageLayout::Point);
+        auto prepared = r.prepare(
+            a4.fullRect(QPageLayout::Point).size() * report::UnitsPerPoint,
+            QRectF(paint.topLeft() * report::UnitsPerPoint, paint.size() * report::UnitsPerPoint));
+        if (prepared)
+            pages = std::move(*prepared);
+    });
+    QVERIFY(button->isEnabled());
+    w->setExtraPayment(100);
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    if (how == "keys")
+        QTest::keySequence(w.get(), QKeySequence::Print);
+    else if (how == "mouse")
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    QVERIFY(!pages.empty());
+    const QStringList first = pages.front().texts();
+    QVERIFY(first.contains("Payment Schedule"));
+    QVERIFY(first.contains("$100,000.00"));
+    QVERIFY(first.contains(QString("Page 1 of %1").arg(pages.size())));
+    const QStringList last = pages.back().texts();
+    // 238 payments, 210,882.68 paid; what the extra payment saves under the totals.
+    QVERIFY(last.contains("Total (238)"));
+    QVERIFY(last.contains("$210,882.68"));
+    QVERIFY(last.contains("The extra payment saves 122 months (10 years 2 months) sooner, "
+                          "$72,330.29 less interest."));
+}
+
+// Through the program's print controller: the same preview window as the chart's.
+void TestScheduleWindow::printOpensThePreviewWindow() {
+    QWidget owner;
+    owner.show();
+    PrintController controller(&owner);
+    QPointer<ScheduleWindow> w = ScheduleWindow::open({100000, 8.75, 360}, US, &owner);
+    QVERIFY(w);
+    w->setReportPreview([&](report::Report& r) { controller.preview(r); });
+    QString pageLabel;
+    QString title;
+    auto watcher = whenModal<PreviewWindow>([&](PreviewWindow& preview) {
+        title = preview.windowTitle();
+        if (auto* label = preview.findChild<QLabel*>("pageLabel"))
+            pageLabel = label->text();
+        preview.lastPage();
+        preview.close();
+    });
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    QTest::keySequence(w, QKeySequence::Print);
+    QVERIFY2(pageLabel.startsWith("Page 1 of "), qPrintable(pageLabel));
+    QVERIFY(pageLabel.mid(10).toInt() > 1);
+    QVERIFY(!title.isEmpty());
+    delete w.data();
+}
+
+// A chart view made without its chart makes a default one, which setChart() releases without
+// deleting: about 32 KB left on the heap by every chart. LeakSanitizer does not see it (Qt
+// still points at it), so the heap in use is compared before and after.
+void TestScheduleWindow::chartLeavesNothingBehind() {
+    const Schedule schedule = BuildSchedule({100000, 8.75, 360});
+    auto makeAndDelete = [&] {
+        auto chart = std::make_unique<ScheduleChart>();
+        chart->setSchedule(schedule, QDate(2027, 1, 1), US);
+    };
+    for (int i = 0; i < 3; ++i) // Qt's caches and themes, made once
+        makeAndDelete();
+    const std::size_t before = mallinfo2().uordblks;
+    constexpr int charts = 20;
+    for (int i = 0; i < charts; ++i)
+        makeAndDelete();
+    const auto grown =
+        static_cast<std::ptrdiff_t>(mallinfo2().uordblks) - static_cast<std::ptrdiff_t>(before);
+    QVERIFY2(grown / charts < 2048,
+             qPrintable(QStringLiteral("%1 bytes a chart").arg(grown / charts)));
+}
+
+void TestScheduleWindow::frequencyChangesTheSchedule_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("perYear");
+    QTest::addColumn<bool>("accelerated");
+    QTest::addColumn<int>("daysApart"); // 0: monthly dates
+    QTest::newRow("biweekly, picked by keys")
+        << "keys" << int(PaymentFrequency::Biweekly) << "Biweekly" << 26 << false << 14;
+    QTest::newRow("accelerated biweekly, by an assistive tool")
+        << "accessible" << int(PaymentFrequency::AcceleratedBiweekly) << "Accelerated biweekly"
+        << 26 << true << 14;
+    QTest::newRow("accelerated weekly") << "api" << int(PaymentFrequency::AcceleratedWeekly)
+                                        << "Accelerated weekly" << 52 << true << 7;
+    QTest::newRow("quarterly") << "api" << int(PaymentFrequency::Quarterly) << "Quarterly" << 4
+                               << false << 0;
+}
+
+// The schedule of each kind, worked here in whole cents: the payment (the monthly 786.70
+// halved or quartered for the accelerated kinds; else the annuity for k payments a year over
+// 360 k / 12 periods, rounded), each period's interest the balance times 8.75 / (100 k),
+// rounded half up, until the balance is paid.
+void TestScheduleWindow::frequencyChangesTheSchedule() {
+    QFETCH(QString, how);
+    QFETCH(int, frequency);
+    QFETCH(QString, caption);
+    QFETCH(int, perYear);
+    QFETCH(bool, accelerated);
+    QFETCH(int, daysApart);
+    auto w = openDefault();
+    auto* field = w->findChild<QComboBox*>("frequencyField");
+    QVERIFY(field);
+    QCOMPARE(field->count(), 8);
+    const int index = field->findText(caption);
+    QVERIFY(index >= 0);
+    if (how == "keys") {
+        w->activateWindow();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        for (int i = field->currentIndex(); i < index; ++i)
+            QTest::keyClick(field, Qt::Key_Down);
+    } else if (how == "accessible") {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+        // On Linux a combo box is named by its text; its caption comes as the labelling label.
+        QCOMPARE(iface->text(QAccessible::Value), QString("Monthly"));
+        const auto labels = iface->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0].first->text(QAccessible::Name), QString("Payment frequency:"));
+        field->setCurrentIndex(index); // the list's item chosen, as a screen reader's pick does
+        emit field->activated(index);
+    } else {
+        w->setFrequency(PaymentFrequency(frequency));
+    }
+    QCOMPARE(int(w->frequency()), frequency);
+
+    const std::int64_t n = (360 * perYear + 11) / 12;
+    std::int64_t payment;
+    if (accelerated) {
+        // 786.70 / 2 and / 4, rounded half up: 393.35 and 196.675 -> 196.68.
+        payment = perYear == 26 ? (78670 + 1) / 2 : (78670 + 2) / 4;
+    } else {
+        const long double r = 8.75L / (100 * perYear);
+        payment = std::llround(10000000 * r / (1 - std::pow(1 + r, -(long double)n)));
+    }
+    std::int64_t balance = 10000000, interest = 0, periods = 0;
+    while (balance > 0) {
+        const std::int64_t i = (balance * 875 + 50 * perYear * 100) / (100 * perYear * 100);
+        ++periods;
+        interest += i;
+        if ((!accelerated && periods == n) || balance + i <= payment) {
+            balance = 0;
+        } else {
+            balance -= payment - i;
+        }
+    }
+    auto dollars = [](std::int64_t cents) {
+        return QStringLiteral("$%L1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+    };
+    const QAbstractItemModel* model = w->findChild<QTableView*>("scheduleTable")->model();
+    QCOMPARE(model->rowCount(), int(periods));
+    QCOMPARE(label(w.get(), "monthsValue"), QStringLiteral("%1 payments").arg(periods));
+    QCOMPARE(label(w.get(), "totalInterestValue"), dollars(interest));
+    QCOMPARE(model->index(0, 2).data().toString(), dollars(payment));
+    // The payments' dates from 1 January 2027.
+    const QDate last = daysApart ? QDate(2027, 1, 1).addDays(daysApart * (periods - 1))
+                                 : QDate(2027, 1, 1).addMonths(int(12 / perYear * (periods - 1)));
+    QCOMPARE(label(w.get(), "paidOffValue"), QLocale().toString(last, "MMMM yyyy"));
+    // Against monthly payments: 183,212.97 of interest, paid off December 2056.
+    const QString comparison = label(w.get(), "comparisonValue");
+    QVERIFY2(comparison.contains("paid off " + QLocale().toString(last, "MMMM yyyy")),
+             qPrintable(comparison));
+    const std::int64_t saved = 18321297 - interest;
+    QVERIFY2(comparison.contains(saved >= 0 ? dollars(saved) + " less interest"
+                                            : dollars(-saved) + " more interest"),
+             qPrintable(comparison));
+    QAccessibleInterface* heard =
+        QAccessible::queryAccessibleInterface(w->findChild<QLabel*>("comparisonValue"));
+    QCOMPARE(heard->text(QAccessible::Name), "Against monthly payments: " + comparison);
+    // The year view: the first year's payments.
+    w->setByYear(true);
+    const QAbstractItemModel* years = w->findChild<QTableView*>("scheduleTable")->model();
+    int inFirstYear = 0;
+    for (int p = 0; p < periods; ++p)
+        if ((daysApart ? QDate(2027, 1, 1).addDays(daysApart * p)
+                       : QDate(2027, 1, 1).addMonths(12 / perYear * p))
+                .year() == 2027)
+            ++inFirstYear;
+    QCOMPARE(years->index(0, 1).data().toString(), dollars(payment * inFirstYear));
 }
 
 QTEST_MAIN(TestScheduleWindow)

@@ -1,0 +1,141 @@
+// Payment frequencies, payment dates and the schedule by calendar year.
+
+#include "calc/schedule.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+namespace {
+
+struct FrequencyInfo {
+    PaymentFrequency frequency;
+    int perYear;
+    bool accelerated;
+    std::string_view name;
+};
+
+constexpr std::array<FrequencyInfo, 8> Frequencies{{
+    {PaymentFrequency::Monthly, 12, false, "monthly"},
+    {PaymentFrequency::SemiMonthly, 24, false, "semi-monthly"},
+    {PaymentFrequency::Biweekly, 26, false, "biweekly"},
+    {PaymentFrequency::Weekly, 52, false, "weekly"},
+    {PaymentFrequency::Quarterly, 4, false, "quarterly"},
+    {PaymentFrequency::Annually, 1, false, "annually"},
+    {PaymentFrequency::AcceleratedBiweekly, 26, true, "accelerated-biweekly"},
+    {PaymentFrequency::AcceleratedWeekly, 52, true, "accelerated-weekly"},
+}};
+
+const FrequencyInfo& info(PaymentFrequency f) {
+    return Frequencies[static_cast<std::size_t>(f)];
+}
+
+// That day of the month `months` after first's, or the last day of a shorter month.
+ScheduleDate monthsAfter(ScheduleDate first, int months) {
+    using namespace std::chrono;
+    const year_month ym = year_month(first.year(), first.month()) + std::chrono::months(months);
+    return ym /
+           std::min(first.day(), year_month_day_last(ym.year(), month_day_last(ym.month())).day());
+}
+
+ScheduleDate daysAfter(ScheduleDate first, int days) {
+    return ScheduleDate(std::chrono::sys_days(first) + std::chrono::days(days));
+}
+
+int monthIndex(ScheduleDate d) {
+    return static_cast<int>(d.year()) * 12 + static_cast<int>(static_cast<unsigned>(d.month()));
+}
+
+} // namespace
+
+int PaymentsPerYear(PaymentFrequency frequency) {
+    return info(frequency).perYear;
+}
+
+bool IsAccelerated(PaymentFrequency frequency) {
+    return info(frequency).accelerated;
+}
+
+std::string_view FrequencyName(PaymentFrequency frequency) {
+    return info(frequency).name;
+}
+
+std::optional<PaymentFrequency> ParseFrequency(std::string_view name) {
+    for (const FrequencyInfo& f : Frequencies)
+        if (f.name == name)
+            return f.frequency;
+    return std::nullopt;
+}
+
+ScheduleDate FirstOfNextMonth(ScheduleDate today) {
+    const std::chrono::year_month next =
+        std::chrono::year_month(today.year(), today.month()) + std::chrono::months(1);
+    return next / std::chrono::day(1);
+}
+
+ScheduleDate PaymentDate(ScheduleDate first, PaymentFrequency frequency, std::int32_t period) {
+    const int j = period - 1;
+    switch (frequency) {
+    case PaymentFrequency::Monthly:
+        return monthsAfter(first, j);
+    case PaymentFrequency::Quarterly:
+        return monthsAfter(first, 3 * j);
+    case PaymentFrequency::Annually:
+        return monthsAfter(first, 12 * j);
+    case PaymentFrequency::SemiMonthly: {
+        const ScheduleDate d = monthsAfter(first, j / 2);
+        return j % 2 ? daysAfter(d, 15) : d;
+    }
+    case PaymentFrequency::Biweekly:
+    case PaymentFrequency::AcceleratedBiweekly:
+        return daysAfter(first, 14 * j);
+    case PaymentFrequency::Weekly:
+    case PaymentFrequency::AcceleratedWeekly:
+        return daysAfter(first, 7 * j);
+    }
+    return first;
+}
+
+std::vector<ScheduleYear> SummarizeByYear(const Schedule& schedule) {
+    std::vector<ScheduleYear> years;
+    if (schedule.rows.empty() || !schedule.rows.front().date)
+        return years;
+    const auto yearOf = [](const ScheduleRow& r) { return static_cast<int>(r.date->year()); };
+    years.reserve(
+        static_cast<std::size_t>(yearOf(schedule.rows.back()) - yearOf(schedule.rows.front()) + 1));
+    for (const ScheduleRow& r : schedule.rows) {
+        const int year = yearOf(r);
+        if (years.empty() || years.back().year != year)
+            years.push_back({year, 0, 0, 0, 0});
+        ScheduleYear& y = years.back();
+        y.payment += r.payment;
+        y.interest += r.interest;
+        y.principal += r.principal;
+        y.balance = r.balance;
+    }
+    return years;
+}
+
+FrequencyComparison CompareWithMonthly(const ScheduleRequest& request) {
+    ScheduleRequest monthlyRequest = request;
+    monthlyRequest.frequency = PaymentFrequency::Monthly;
+    const Schedule monthly = BuildSchedule(monthlyRequest);
+    const Schedule other =
+        request.frequency == PaymentFrequency::Monthly ? monthly : BuildSchedule(request);
+    FrequencyComparison c;
+    c.interestSaved = monthly.totalInterest - other.totalInterest;
+    c.payoff = other.rows.back().date;
+    c.monthlyPayoff = monthly.rows.back().date;
+    if (c.payoff && c.monthlyPayoff) {
+        c.monthsSooner = monthIndex(*c.monthlyPayoff) - monthIndex(*c.payoff);
+    } else {
+        const auto elapsed = [](const Schedule& s) {
+            const auto n = static_cast<std::int64_t>(s.rows.size());
+            return static_cast<std::int32_t>((n * 12 + s.periodsPerYear - 1) / s.periodsPerYear);
+        };
+        c.monthsSooner = elapsed(monthly) - elapsed(other);
+    }
+    return c;
+}
+
+} // namespace tarnwick

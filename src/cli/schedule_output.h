@@ -1,0 +1,28 @@
+#pragma once
+// tarnwick-spread's payment schedule: the option values that only it reads, and its output.
+
+#include "calc/format.h"
+#include "calc/schedule.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+// A date written YYYY-MM-DD that exists: 2024-02-29, not 2023-02-29, 2024-2-9 or 0000-01-01.
+std::optional<ScheduleDate> ParseIsoDate(std::string_view text);
+
+// Today in the local time zone.
+ScheduleDate LocalToday();
+
+// "monthly, semi-monthly, ... or accelerated-weekly", for a usage message.
+std::string FrequencyChoices();
+
+// The schedule in the format ("table", "csv" or "json"), its periods or, with byYear, its
+// calendar years, in the locale's character set (JSON in UTF-8 always).
+void WriteScheduleOutput(std::ostream& out, const Schedule& schedule, std::string_view format,
+                         bool byYear, const RegionalSettings& rs);
+
+} // namespace tarnwick

@@ -1,0 +1,224 @@
+#include "report/schedulereport.h"
+
+#include "calc/schedule_writers.h"
+#include "calc/version.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace tarnwick::report {
+
+namespace {
+
+QFont arial(qreal points, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QColor windowText() {
+    return QGuiApplication::palette().color(QPalette::WindowText);
+}
+
+// The table's columns: left edge, width, alignment. No. and the amounts are right-aligned.
+struct Column {
+    qreal left, width;
+    Qt::Alignment alignment;
+};
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr std::array<Column, 6> Columns{{
+    {0, 36, Right},    // No.
+    {46, 86, Left},    // Date
+    {134, 120, Right}, // Payment
+    {258, 120, Right}, // Interest
+    {382, 120, Right}, // Principal
+    {506, 134, Right}, // Balance
+}};
+
+QRectF cell(std::size_t column, qreal top, qreal height) {
+    return QRectF(Columns[column].left, top, Columns[column].width, height);
+}
+
+constexpr qreal RowHeight = 16;
+
+} // namespace
+
+ScheduleReport::ScheduleReport() {
+    report_.title = QStringLiteral("Payment Schedule");
+    report_.orientation = QPageLayout::Portrait;
+    report_.beforePrint = [this](bool& printReport) {
+        printReport = data_ && data_->schedule;
+        nextRow_ = 0;
+        year_ = {};
+        applicationTitle_->setText(
+            QStringLiteral("Tarnwick, ") +
+            QString::fromLatin1(ProgramVersion.data(), qsizetype(ProgramVersion.size())));
+        // The table centred between the margins of this paper.
+        const qreal left = std::max<qreal>(0, (report_.printableArea().width() - TableWidth) / 2);
+        for (BandType type : {BandType::Title, BandType::PageHeader, BandType::Detail,
+                              BandType::GroupFooter, BandType::Summary, BandType::PageFooter})
+            if (Band* band = report_.band(type))
+                band->setLeft(left);
+    };
+    report_.needData = [this](bool& moreData) {
+        moreData = data_ && data_->schedule && nextRow_ < data_->schedule->rows.size();
+        if (!moreData)
+            return;
+        currentRow_ = nextRow_++;
+        const ScheduleRow& row = data_->schedule->rows[currentRow_];
+        const QDate date = data_->date ? data_->date(currentRow_) : QDate();
+        rowLabels_[0]->setText(QString::number(currentRow_ + 1));
+        rowLabels_[1]->setText(QLocale().toString(date, QLocale::ShortFormat));
+        rowLabels_[2]->setText(money(row.payment));
+        rowLabels_[3]->setText(money(row.interest));
+        rowLabels_[4]->setText(money(row.principal));
+        rowLabels_[5]->setText(money(row.balance));
+    };
+    report_.groupKey = [this] {
+        return data_->date ? QString::number(data_->date(currentRow_).year()) : QString();
+    };
+    buildTitle();
+    buildPageHeader();
+    buildDetail();
+    buildGroupFooter();
+    buildSummary();
+    buildPageFooter();
+}
+
+QStringList ScheduleReport::columnCaptions() {
+    return {QStringLiteral("No."),      QStringLiteral("Date"),      QStringLiteral("Payment"),
+            QStringLiteral("Interest"), QStringLiteral("Principal"), QStringLiteral("Balance")};
+}
+
+void ScheduleReport::setWebAddress(const QString& host) {
+    webAddress_->setText(host);
+}
+
+QString ScheduleReport::money(CentsTotal cents) const {
+    return QString::fromStdString(ScheduleCurrency(cents, data_->regional));
+}
+
+void ScheduleReport::buildTitle() {
+    Band& band = report_.addBand(BandType::Title, 168);
+    band.addLabel(Label::fixed(QRectF(0, 16, TableWidth, 34), Qt::AlignLeft | Qt::AlignTop,
+                               arial(20, true)))
+        ->setText(QStringLiteral("Payment Schedule"));
+    Label printedAt = Label::sizedToText(QPointF(3, 50), Qt::AlignLeft, arial(8));
+    printedAt.setColor(windowText());
+    printedAt.showDateTime(QStringLiteral("Printed at "));
+    band.addLabel(printedAt);
+    // Two columns of captions and values: captions end at their edge, values start there.
+    const qreal captionRight[2] = {140, 460};
+    for (std::size_t i = 0; i < TermSlots; ++i) {
+        const std::size_t side = i / (TermSlots / 2);
+        const qreal top = 76 + 17 * qreal(i % (TermSlots / 2));
+        termCaptions_[i] = band.addLabel(
+            Label::sizedToText(QPointF(captionRight[side], top), Qt::AlignRight, arial(10)));
+        termValues_[i] = band.addLabel(Label::sizedToText(QPointF(captionRight[side] + 6, top),
+                                                          Qt::AlignLeft, arial(10, true)));
+    }
+    band.beforePrint = [this](bool&) {
+        for (std::size_t i = 0; i < TermSlots; ++i) {
+            const bool shown = i < data_->terms.size();
+            termCaptions_[i]->setText(shown ? data_->terms[i].first : QString());
+            termValues_[i]->setText(shown ? data_->terms[i].second : QString());
+        }
+    };
+}
+
+void ScheduleReport::buildPageHeader() {
+    Band& band = report_.addBand(BandType::PageHeader, 32);
+    band.addLine(QLineF(0, 3, TableWidth, 3));
+    const QStringList captions = columnCaptions();
+    for (std::size_t c = 0; c < Columns.size(); ++c)
+        band.addLabel(Label::fixed(cell(c, 8, 16), Columns[c].alignment, arial(9, true)))
+            ->setText(captions[qsizetype(c)]);
+    band.addLine(QLineF(0, 28, TableWidth, 28));
+}
+
+void ScheduleReport::buildDetail() {
+    Band& band = report_.addBand(BandType::Detail, RowHeight);
+    for (std::size_t c = 0; c < Columns.size(); ++c)
+        rowLabels_[c] = band.addLabel(Label::fixed(cell(c, 1, 14), Columns[c].alignment, arial(9)));
+    // The row is added to its year only when it prints, after the year before has closed.
+    band.beforePrint = [this](bool&) {
+        const ScheduleRow& row = data_->schedule->rows[currentRow_];
+        year_.payment += row.payment;
+        year_.interest += row.interest;
+        year_.principal += row.principal;
+        year_.balance = row.balance;
+        year_.year = data_->date ? data_->date(currentRow_).year() : 0;
+        ++year_.payments;
+    };
+}
+
+void ScheduleReport::buildGroupFooter() {
+    Band& band = report_.addBand(BandType::GroupFooter, 26);
+    band.addLine(QLineF(Columns[2].left, 2, TableWidth, 2));
+    yearCaption_ =
+        band.addLabel(Label::fixed(QRectF(0, 5, Columns[2].left - 4, 15), Left, arial(9, true)));
+    for (std::size_t i = 0; i < yearLabels_.size(); ++i)
+        yearLabels_[i] = band.addLabel(Label::fixed(cell(i + 2, 5, 15), Right, arial(9, true)));
+    band.beforePrint = [this](bool&) {
+        // Still the finished year: the row that opened the next one has not printed yet.
+        yearCaption_->setText(QStringLiteral("%1 (%2)").arg(year_.year).arg(year_.payments));
+        yearLabels_[0]->setText(money(year_.payment));
+        yearLabels_[1]->setText(money(year_.interest));
+        yearLabels_[2]->setText(money(year_.principal));
+        yearLabels_[3]->setText(money(year_.balance));
+        year_ = {};
+    };
+}
+
+void ScheduleReport::buildSummary() {
+    Band& band = report_.addBand(BandType::Summary, 56);
+    band.addLine(QLineF(0, 4, TableWidth, 4));
+    band.addLine(QLineF(0, 6, TableWidth, 6));
+    totalsCaption_ =
+        band.addLabel(Label::fixed(QRectF(0, 10, Columns[2].left - 4, 15), Left, arial(9, true)));
+    for (std::size_t i = 0; i < totalLabels_.size(); ++i)
+        totalLabels_[i] = band.addLabel(Label::fixed(cell(i + 2, 10, 15), Right, arial(9, true)));
+    summaryNote_ = band.addLabel(Label::sizedToText(QPointF(0, 32), Qt::AlignLeft, arial(9)));
+    band.beforePrint = [this](bool&) {
+        const Schedule& s = *data_->schedule;
+        totalsCaption_->setText(QStringLiteral("Total (%1)").arg(s.rows.size()));
+        totalLabels_[0]->setText(money(s.totalPaid));
+        totalLabels_[1]->setText(money(s.totalInterest));
+        totalLabels_[2]->setText(money(s.totalPrincipal));
+        summaryNote_->setText(data_->summaryNote);
+    };
+}
+
+void ScheduleReport::buildPageFooter() {
+    Band& band = report_.addBand(BandType::PageFooter, 64);
+    band.addLine(QLineF(0, 2, TableWidth, 2));
+    Label title = Label::sizedToText(QPointF(0, 4), Qt::AlignLeft, arial(8));
+    title.setColor(windowText());
+    applicationTitle_ = band.addLabel(title);
+    Label page =
+        Label::fixed(QRectF(0, 4, TableWidth, 14), Qt::AlignHCenter | Qt::AlignTop, arial(8));
+    page.showPageNumber(QStringLiteral("Page %1 of %2"));
+    band.addLabel(page);
+    Label web = Label::sizedToText(QPointF(TableWidth, 4), Qt::AlignRight, arial(8));
+    web.setColor(windowText());
+    web.setText(QStringLiteral("www.pellandor.example"));
+    webAddress_ = band.addLabel(web);
+    Label note1 = Label::sizedToText(QPointF(0, 26), Qt::AlignLeft, arial(8));
+    note1.setText(QStringLiteral(
+        "NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO "
+        "WARRANTY, expressed or implied, for the accuracy or the"));
+    band.addLabel(note1);
+    Label note2 = Label::sizedToText(QPointF(0, 40), Qt::AlignLeft, arial(8));
+    note2.setText(QStringLiteral(
+        "applicability of this information to your particular financial situation.  Please "
+        "consult your own qualified advisor before making any financial decisions."));
+    band.addLabel(note2);
+}
+
+} // namespace tarnwick::report

@@ -1,0 +1,121 @@
+// The schedule window's year view, its printed schedule and its place on the screen.
+
+#include "calc/schedule_writers.h"
+#include "report/schedulereport.h"
+#include "schedule/schedulemodel.h"
+#include "schedule/scheduletexts.h"
+#include "schedule/schedulewindow.h"
+#include "schedule/scheduleyearmodel.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace tarnwick {
+
+using namespace scheduletexts;
+
+void ScheduleWindow::setByYear(bool byYear) {
+    byYearField_->setChecked(byYear);
+    QAbstractItemModel* wanted = byYear ? static_cast<QAbstractItemModel*>(yearModel_)
+                                        : static_cast<QAbstractItemModel*>(model_);
+    if (table_->model() != wanted)
+        table_->setModel(wanted);
+}
+
+bool ScheduleWindow::byYear() const {
+    return table_->model() == yearModel_;
+}
+
+void ScheduleWindow::placeOnScreen() {
+    // Cascaded from the schedule window opened last, a title bar's height down and right, and
+    // back to the top left of the free area when that would leave it: every window stays whole
+    // on the screen. The first goes where the desktop puts it.
+    static QPointer<ScheduleWindow> last;
+    const QScreen* screen = last             ? last->screen()
+                            : parentWidget() ? parentWidget()->screen()
+                                             : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    QMargins frame; // as the last window is framed; never negative while it is being framed
+    if (last) {
+        const QRect f = last->frameGeometry(), g = last->geometry();
+        frame = QMargins(std::max(0, g.left() - f.left()), std::max(0, g.top() - f.top()),
+                         std::max(0, f.right() - g.right()), std::max(0, f.bottom() - g.bottom()));
+    }
+    resize(size().boundedTo(area.size().shrunkBy(frame)));
+    if (last) {
+        const int step = std::max(frame.top(), style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        QRect wanted(last->frameGeometry().topLeft() + QPoint(step, step), size().grownBy(frame));
+        if (!area.contains(wanted))
+            wanted.moveTopLeft(area.topLeft());
+        move(wanted.topLeft());
+    }
+    last = this;
+}
+
+void ScheduleWindow::showComparison() {
+    if (schedule_.frequency == PaymentFrequency::Monthly || !comparison_.payoff ||
+        !comparison_.monthlyPayoff) {
+        showValue(comparisonValue_, tr("the payments are monthly"));
+        return;
+    }
+    const FrequencyComparison& c = comparison_;
+    const QString payoff = QLocale().toString(toQDate(*c.payoff), QStringLiteral("MMMM yyyy"));
+    const QString months = monthsText(std::abs(c.monthsSooner));
+    const QString when = c.monthsSooner > 0   ? tr("%1 sooner").arg(months)
+                         : c.monthsSooner < 0 ? tr("%1 later").arg(months)
+                                              : tr("in the same month");
+    const QString interest = c.interestSaved >= 0
+                                 ? tr("%1 less interest").arg(money(c.interestSaved, rs_))
+                                 : tr("%1 more interest").arg(money(-c.interestSaved, rs_));
+    showValue(comparisonValue_,
+              tr("%1 %2: paid off %3, %4, %5")
+                  .arg(money(schedule_.payment, rs_),
+                       frequencyCaption(schedule_.frequency).toLower(), payoff, when, interest));
+}
+
+void ScheduleWindow::setReportPreview(ReportPreview preview) {
+    preview_ = std::move(preview);
+    printAction_->setEnabled(bool(preview_));
+}
+
+void ScheduleWindow::printSchedule() {
+    if (!preview_)
+        return;
+    // The title band shows the loan as the window does, caption for caption.
+    report::ScheduleReportData data;
+    data.schedule = &schedule_;
+    const QDate first = firstPayment();
+    data.date = [this](std::size_t row) { return toQDate(*schedule_.rows[row].date); };
+    const QLocale locale;
+    data.terms = {
+        {tr("Loan amount:"), loanValue_->text()},
+        {tr("Annual rate:"), rateValue_->text()},
+        {tr("Term:"), termValue_->text()},
+        {tr("Payment frequency:"), frequencyCaption(schedule_.frequency)},
+        {schedule_.frequency == PaymentFrequency::Monthly ? tr("Monthly payment:")
+                                                          : tr("Regular payment:"),
+         money(schedule_.payment, rs_)},
+        {tr("Extra payment:"), QString::fromStdString(ScheduleCurrency(schedule_.extra, rs_))},
+        {tr("First payment:"), locale.toString(first, QLocale::LongFormat)},
+        {tr("Paid off:"), paidOffValue_->text()},
+        {tr("Payments:"), monthsValue_->text()},
+        {tr("Total interest:"), totalInterestValue_->text()},
+    };
+    if (schedule_.extra > 0)
+        data.summaryNote = tr("The extra payment saves %1.").arg(savingsValue_->text());
+    data.regional = rs_;
+    report::ScheduleReport printed;
+    printed.setWebAddress(webAddress_);
+    printed.setSource(&data);
+    preview_(printed.report());
+}
+
+} // namespace tarnwick

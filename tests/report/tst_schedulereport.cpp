@@ -1,0 +1,261 @@
+// The printed schedule: every page headed by the column captions, the rows in order, a footer
+// per calendar year that adds up that year's rows, a summary of the totals, "Page N of M", the
+// table centred on A4 and Letter, and the PDF read back with pdftotext.
+
+#include "calc/schedule.h"
+#include "calc/schedule_writers.h"
+#include "report/reportprinter.h"
+#include "report/schedulereport.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+using namespace tarnwick;
+using namespace tarnwick::report;
+
+namespace {
+
+const RegionalSettings US = RegionalSettings::UnitedStates();
+
+QString money(std::int64_t cents) {
+    return QString::fromStdString(ScheduleCurrency(cents, US));
+}
+
+struct Sheet {
+    QPageLayout layout;
+    QSizeF paper() const { return layout.fullRect(QPageLayout::Point).size() * UnitsPerPoint; }
+    QRectF printable() const {
+        const QRectF r = layout.paintRect(QPageLayout::Point);
+        return QRectF(r.topLeft() * UnitsPerPoint, r.size() * UnitsPerPoint);
+    }
+};
+
+Sheet sheet(QPageSize::PageSizeId id, qreal marginMm) {
+    return {QPageLayout(QPageSize(id), QPageLayout::Portrait,
+                        QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                        QPageLayout::Millimeter)};
+}
+
+struct Printed {
+    Schedule schedule;
+    ScheduleReportData data;
+    ScheduleReport report;
+    std::vector<ReportPage> pages;
+
+    Printed(const ScheduleRequest& request, const Sheet& on) : schedule(BuildSchedule(request)) {
+        data.schedule = &schedule;
+        data.date = [](std::size_t row) { return QDate(2027, 1, 1).addMonths(int(row)); };
+        data.terms = {{"Loan amount:", "$100,000.00"}, {"Annual rate:", "8.750%"}};
+        data.summaryNote = QStringLiteral("no extra payment");
+        data.regional = US;
+        report.setSource(&data);
+        auto prepared = report.report().prepare(on.paper(), on.printable());
+        if (prepared)
+            pages = std::move(*prepared);
+    }
+};
+
+// What one page shows, read back from its texts.
+struct PageReading {
+    bool captionsFirst = false; // the column captions head the body
+    QList<int> rows;            // the payment numbers in order
+    QList<QStringList> rowTexts;
+    QList<QStringList> years; // "2027 (12)", payments, interest, principal, balance
+    QStringList summary;      // "Total (360)", payments, interest, principal, note
+    QString pageNumber;
+};
+
+PageReading read(const ReportPage& page) {
+    PageReading out;
+    const QStringList t = page.texts();
+    const QStringList captions = ScheduleReport::columnCaptions();
+    const qsizetype at = t.indexOf(captions[0]);
+    out.captionsFirst = at >= 0 && t.mid(at, captions.size()) == captions;
+    const QRegularExpression number(QStringLiteral("^\\d+$"));
+    const QRegularExpression year(QStringLiteral("^\\d{4} \\(\\d+\\)$"));
+    for (qsizetype i = at + captions.size(); i < t.size();) {
+        if (number.match(t[i]).hasMatch()) {
+            out.rows << t[i].toInt();
+            out.rowTexts << t.mid(i, 6);
+            i += 6;
+        } else if (year.match(t[i]).hasMatch()) {
+            out.years << t.mid(i, 5);
+            i += 5;
+        } else if (t[i].startsWith(QStringLiteral("Total ("))) {
+            out.summary = t.mid(i, 5);
+            i += 5;
+        } else {
+            if (t[i].startsWith(QStringLiteral("Page ")))
+                out.pageNumber = t[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class ScheduleReportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAddUp_data();
+    void pagesAddUp();
+    void tableIsCentred_data();
+    void tableIsCentred();
+    void pdfReadsBack();
+};
+
+void ScheduleReportTest::pagesAddUp_data() {
+    QTest::addColumn<double>("term");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("360 months, A4") << 360.0 << int(QPageSize::A4);
+    QTest::newRow("360 months, Letter") << 360.0 << int(QPageSize::Letter);
+    QTest::newRow("12000 months, A4") << 12000.0 << int(QPageSize::A4);
+}
+
+void ScheduleReportTest::pagesAddUp() {
+    QFETCH(double, term);
+    QFETCH(int, paper);
+    const Sheet on = sheet(QPageSize::PageSizeId(paper), 12.7);
+    Printed p({100000, 8.75, term}, on);
+    const std::size_t n = p.schedule.rows.size();
+    QCOMPARE(n, std::size_t(term));
+    QVERIFY(!p.pages.empty());
+
+    // Rows of 16 units under a 32-unit header, above a 64-unit footer: a full page holds at
+    // most (height - 96) / 16 rows, the first page fewer for the 168-unit title.
+    const qreal height = on.printable().height();
+    const std::size_t perPage = std::size_t((height - 96) / 16);
+    QVERIFY(p.pages.size() * perPage >= n);
+    // ...and at least (height - 96) / (16 + 26 / 12) rows (a year's footer per 12 rows).
+    QVERIFY(p.pages.size() <= n / std::size_t((height - 96) / (16 + 26.0 / 12)) + 2);
+
+    QList<int> rows;
+    QList<QStringList> years;
+    QStringList summary;
+    const QString count = QString::number(p.pages.size());
+    for (std::size_t i = 0; i < p.pages.size(); ++i) {
+        const PageReading page = read(p.pages[i]);
+        QVERIFY2(page.captionsFirst, qPrintable(QStringLiteral("page %1").arg(i + 1)));
+        QCOMPARE(page.pageNumber, QStringLiteral("Page %1 of %2").arg(i + 1).arg(count));
+        QVERIFY2(!page.rows.isEmpty() || !page.summary.isEmpty(), "an empty page");
+        rows << page.rows;
+        years << page.years;
+        if (!page.summary.isEmpty()) {
+            QCOMPARE(i + 1, p.pages.size()); // the summary closes the last page
+            summary = page.summary;
+        }
+        for (const QStringList& r : page.rowTexts) {
+            const ScheduleRow& row = p.schedule.rows[std::size_t(r[0].toInt() - 1)];
+            QCOMPARE(r[2], money(row.payment));
+            QCOMPARE(r[5], money(row.balance));
+        }
+    }
+    // Every payment once, in order.
+    QCOMPARE(rows.size(), qsizetype(n));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        QCOMPARE(rows[i], int(i + 1));
+
+    // Each calendar year's footer adds up that year's rows (summed here from the schedule).
+    struct Sum {
+        std::int64_t payment = 0, interest = 0, principal = 0, balance = 0;
+        int count = 0;
+    };
+    std::map<int, Sum> byYear;
+    std::int64_t paid = 0, interest = 0, principal = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const ScheduleRow& r = p.schedule.rows[i];
+        Sum& s = byYear[2027 + int(i / 12)];
+        s.payment += r.payment;
+        s.interest += r.interest;
+        s.principal += r.principal;
+        s.balance = r.balance;
+        ++s.count;
+        paid += r.payment;
+        interest += r.interest;
+        principal += r.principal;
+    }
+    QCOMPARE(years.size(), qsizetype(byYear.size()));
+    auto y = byYear.begin();
+    for (const QStringList& footer : years) {
+        const Sum& s = (y++)->second;
+        QCOMPARE(footer[0], QStringLiteral("%1 (%2)").arg(std::prev(y)->first).arg(s.count));
+        QCOMPARE(footer[1], money(s.payment));
+        QCOMPARE(footer[2], money(s.interest));
+        QCOMPARE(footer[3], money(s.principal));
+        QCOMPARE(footer[4], money(s.balance));
+    }
+    QCOMPARE(summary,
+             QStringList({QStringLiteral("Total (%1)").arg(n), money(paid), money(interest),
+                          money(principal), QStringLiteral("no extra payment")}));
+    if (term == 360) // worked by hand in exact decimal arithmetic
+        QCOMPARE(summary[1], QStringLiteral("$283,212.97"));
+}
+
+void ScheduleReportTest::tableIsCentred_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<double>("margin");
+    QTest::newRow("A4, 10 mm") << int(QPageSize::A4) << 10.0;
+    QTest::newRow("Letter, 0.5 inch") << int(QPageSize::Letter) << 12.7;
+    QTest::newRow("A4, 20 mm") << int(QPageSize::A4) << 20.0;
+    QTest::newRow("Letter, 20 mm") << int(QPageSize::Letter) << 20.0;
+}
+
+void ScheduleReportTest::tableIsCentred() {
+    QFETCH(int, paper);
+    QFETCH(double, margin);
+    const Sheet on = sheet(QPageSize::PageSizeId(paper), margin);
+    Printed p({100000, 8.75, 24}, on);
+    QVERIFY(!p.pages.empty());
+    qreal left = 1e9, right = -1e9;
+    for (const PageItem& item : p.pages[0].items)
+        if (item.kind == PageItem::Kind::Line) {
+            left = std::min(left, item.rect.left());
+            right = std::max(right, item.rect.right());
+        }
+    const qreal width = on.printable().width();
+    QCOMPARE(right - left, ScheduleReport::TableWidth);
+    QVERIFY2(qAbs(left - (width - right)) < 0.01,
+             qPrintable(QStringLiteral("%1 left, %2 right").arg(left).arg(width - right)));
+}
+
+void ScheduleReportTest::pdfReadsBack() {
+    QTemporaryDir dir;
+    const Sheet on = sheet(QPageSize::A4, 12.7);
+    Printed p({100000, 8.75, 360}, on);
+    const int count = int(p.pages.size());
+    ReportPrinter printer;
+    const PreparedReport prepared{std::move(p.pages), QStringLiteral("Payment Schedule"),
+                                  on.layout};
+    const QString path = dir.filePath(QStringLiteral("schedule.pdf"));
+    printer.savePdf(prepared, path);
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(count))),
+             qPrintable(info));
+    const QString text = run(QStringLiteral("pdftotext"), {"-layout", path, "-"});
+    for (const char* expected : {"Payment Schedule", "Loan amount:", "No.", "Balance",
+                                 // month 1 of the default loan, worked by hand
+                                 "$786.70", "$729.17", "$57.53", "$99,942.47",
+                                 // the totals: 283,212.97 paid, 183,212.97 of it interest
+                                 "$283,212.97", "$183,212.97", "NO WARRANTY", "Tarnwick, "})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    QVERIFY(text.contains(QStringLiteral("Page 1 of %1").arg(count)));
+    QVERIFY(text.contains(QStringLiteral("Page %1 of %1").arg(count)));
+    // The captions head every page: one "Principal" per page, besides none elsewhere.
+    QCOMPARE(text.count(QStringLiteral("Principal")), count);
+}
+
+QTEST_MAIN(ScheduleReportTest)
+#include "tst_schedulereport.moc"
