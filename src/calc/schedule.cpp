@@ -20,9 +20,15 @@ template <typename T> T divideRounded(T n, T d) {
     return (2 * n + d) / (2 * d);
 }
 
-void check(bool ok, ScheduleError::Field field, const char* message) {
-    if (!ok)
-        throw ScheduleError(field, message);
+[[noreturn, gnu::noinline]] void fail(ScheduleError::Field field, const char* message) {
+    throw ScheduleError(field, message);
+}
+
+// Inline, with the throw out of line: the loop checks three limits a period, and a call for
+// each took most of its time.
+inline void check(bool ok, ScheduleError::Field field, const char* message) {
+    if (!ok) [[unlikely]]
+        fail(field, message);
 }
 
 // interest in cents = balance (cents) * rate (10^-9 %) / Divisor, rounded, where Divisor is
@@ -54,8 +60,8 @@ void addPeriods(Schedule& s, std::int64_t scaledRate, std::int32_t periods, bool
     const std::int32_t last = accelerated ? MaxPeriods : periods;
     const std::optional<ScheduleDate> first = s.firstPayment;
     const PaymentFrequency frequency = s.frequency;
-    std::vector<ScheduleRow> rows;
-    rows.reserve(static_cast<std::size_t>(periods));
+    // Rows are assigned into place: push_back is not inlined here and took half the time.
+    std::vector<ScheduleRow> rows(static_cast<std::size_t>(periods));
     std::int64_t balance = s.loan;
     for (std::int32_t period = 1;; ++period) {
         const CentsTotal wideInterest = periodInterest<Divisor>(balance, scaledRate);
@@ -65,8 +71,12 @@ void addPeriods(Schedule& s, std::int64_t scaledRate, std::int32_t periods, bool
         std::optional<ScheduleDate> date;
         if (first)
             date = PaymentDate(*first, frequency, period);
+        const auto at = static_cast<std::size_t>(period - 1);
+        if (at == rows.size())
+            rows.resize(2 * rows.size()); // an accelerated schedule longer than n periods
         if ((period == periods && !accelerated) || balance + interest <= due) {
-            rows.push_back({period, date, balance + interest, interest, balance, 0});
+            rows[at] = {period, date, balance + interest, interest, balance, 0};
+            rows.resize(at + 1);
             s.rows = std::move(rows);
             return;
         }
@@ -75,7 +85,7 @@ void addPeriods(Schedule& s, std::int64_t scaledRate, std::int32_t periods, bool
         check(balance <= MaxBalance, Field::Payment,
               "The monthly payment is so far below the interest that the balance grows beyond "
               "10,000,000,000,000.");
-        rows.push_back({period, date, due, interest, due - interest, balance});
+        rows[at] = {period, date, due, interest, due - interest, balance};
     }
 }
 
