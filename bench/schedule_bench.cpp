@@ -1,15 +1,27 @@
-// The payment schedule: building it, and writing it as CSV.
+// The payment schedule: building it at every frequency, its calendar-year summary, and
+// writing it as CSV and as the terminal table (against a plain printf loop over the rows).
 
 #include "calc/schedule.h"
 #include "calc/schedule_writers.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <sstream>
+#include <streambuf>
+#include <string>
 
 using namespace tarnwick;
+using namespace std::chrono;
 
 namespace {
+
+// A stream that keeps nothing, so that only the writing is measured.
+class NullBuffer : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+    int overflow(int c) override { return c; }
+};
 
 void BM_Schedule(benchmark::State& state) {
     const ScheduleRequest q{100000, 8.75, static_cast<double>(state.range(0))};
@@ -29,6 +41,34 @@ void BM_ScheduleWithExtra(benchmark::State& state) {
 }
 BENCHMARK(BM_ScheduleWithExtra)->Unit(benchmark::kMicrosecond);
 
+// 360 months of each kind with dates (target: 20 us).
+ScheduleRequest dated(PaymentFrequency f) {
+    return {100000, 8.75, 360, 0, {}, f, 2025y / 7 / 1};
+}
+
+void BM_ScheduleOfFrequency(benchmark::State& state) {
+    const PaymentFrequency f = AllPaymentFrequencies[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(FrequencyName(f)));
+    const ScheduleRequest q = dated(f);
+    for (auto _ : state) {
+        Schedule s = BuildSchedule(q);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(BM_ScheduleOfFrequency)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+
+// The year summary of the same schedules (target: 5 us more).
+void BM_YearSummary(benchmark::State& state) {
+    const PaymentFrequency f = AllPaymentFrequencies[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(FrequencyName(f)));
+    const Schedule s = BuildSchedule(dated(f));
+    for (auto _ : state) {
+        auto years = SummarizeByYear(s);
+        benchmark::DoNotOptimize(years);
+    }
+}
+BENCHMARK(BM_YearSummary)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+
 void BM_ScheduleCsv(benchmark::State& state) {
     const Schedule s = BuildSchedule({100000, 8.75, 360});
     for (auto _ : state) {
@@ -38,5 +78,41 @@ void BM_ScheduleCsv(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScheduleCsv)->Unit(benchmark::kMicrosecond);
+
+void BM_ScheduleTable(benchmark::State& state) {
+    const Schedule s = BuildSchedule({100000, 8.75, static_cast<double>(state.range(0))});
+    const RegionalSettings rs = RegionalSettings::UnitedStates();
+    NullBuffer null;
+    std::ostream out(&null);
+    for (auto _ : state)
+        WriteScheduleTable(out, s, rs);
+}
+BENCHMARK(BM_ScheduleTable)->Arg(360)->Arg(12000)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same rows through printf's %lld.%02lld into one buffer, aligned by fixed
+// widths, no currency conventions, no grouping and no width measurement.
+void BM_ScheduleTablePrintfFloor(benchmark::State& state) {
+    const Schedule s = BuildSchedule({100000, 8.75, static_cast<double>(state.range(0))});
+    NullBuffer null;
+    std::ostream out(&null);
+    std::string text;
+    for (auto _ : state) {
+        text.clear();
+        char line[160];
+        for (const ScheduleRow& r : s.rows) {
+            const int n = std::snprintf(
+                line, sizeof line,
+                "%5d  $%9lld.%02lld  $%8lld.%02lld  $%9lld.%02lld  $%9lld.%02lld\n", r.period,
+                static_cast<long long>(r.payment / 100), static_cast<long long>(r.payment % 100),
+                static_cast<long long>(r.interest / 100), static_cast<long long>(r.interest % 100),
+                static_cast<long long>(r.principal / 100),
+                static_cast<long long>(r.principal % 100), static_cast<long long>(r.balance / 100),
+                static_cast<long long>(r.balance % 100));
+            text.append(line, static_cast<std::size_t>(n));
+        }
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+}
+BENCHMARK(BM_ScheduleTablePrintfFloor)->Arg(360)->Arg(12000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

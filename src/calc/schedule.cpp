@@ -20,18 +20,73 @@ template <typename T> T divideRounded(T n, T d) {
     return (2 * n + d) / (2 * d);
 }
 
-// interest in cents = balance (cents) * rate (10^-9 %) / (100 k 10^9), rounded.
-CentsTotal periodInterest(std::int64_t balance, std::int64_t scaledRate, std::int64_t divisor) {
+[[noreturn, gnu::noinline]] void fail(ScheduleError::Field field, const char* message) {
+    throw ScheduleError(field, message);
+}
+
+// Inline, with the throw out of line: the loop checks three limits a period, and a call for
+// each took most of its time.
+inline void check(bool ok, ScheduleError::Field field, const char* message) {
+    if (!ok) [[unlikely]]
+        fail(field, message);
+}
+
+// interest in cents = balance (cents) * rate (10^-9 %) / Divisor, rounded, where Divisor is
+// 100 k 10^9 for k payments a year: a constant, so that the division is a multiplication.
+template <std::int64_t Divisor>
+CentsTotal periodInterest(std::int64_t balance, std::int64_t scaledRate) {
     // Everyday loans fit in 64 bits; 128-bit division is several times slower.
     const CentsTotal product = static_cast<CentsTotal>(balance) * scaledRate;
     if (product < (static_cast<CentsTotal>(1) << 61))
-        return divideRounded<std::int64_t>(static_cast<std::int64_t>(product), divisor);
-    return divideRounded<CentsTotal>(product, divisor);
+        return divideRounded<std::int64_t>(static_cast<std::int64_t>(product), Divisor);
+    return divideRounded<CentsTotal>(product, Divisor);
 }
 
-void check(bool ok, ScheduleError::Field field, const char* message) {
-    if (!ok)
-        throw ScheduleError(field, message);
+// The rows of s, from its loan, payment and extra payment: see the rule in schedule.h.
+// periods is n; an accelerated schedule ends only when it is paid off (or after MaxPeriods).
+template <std::int64_t Divisor>
+void addPeriods(Schedule& s, std::int64_t scaledRate, std::int32_t periods, bool accelerated) {
+    using Field = ScheduleError::Field;
+    const std::int64_t due = s.payment + s.extra;
+    if (accelerated) {
+        const CentsTotal firstInterest = periodInterest<Divisor>(s.loan, scaledRate);
+        if (!(due > firstInterest))
+            throw ScheduleError(Field::Payment,
+                                "The payment of " + PlainCents(due) +
+                                    " does not exceed the first period's interest of " +
+                                    PlainCents(firstInterest) +
+                                    "; the loan would never be repaid.");
+    }
+    const std::int32_t last = accelerated ? MaxPeriods : periods;
+    const std::optional<ScheduleDate> first = s.firstPayment;
+    const PaymentFrequency frequency = s.frequency;
+    // Rows are assigned into place: push_back is not inlined here and took half the time.
+    std::vector<ScheduleRow> rows(static_cast<std::size_t>(periods));
+    std::int64_t balance = s.loan;
+    for (std::int32_t period = 1;; ++period) {
+        const CentsTotal wideInterest = periodInterest<Divisor>(balance, scaledRate);
+        check(wideInterest <= MaxPeriodAmount, Field::Payment,
+              "The interest of one period would be above 10,000,000,000,000,000.");
+        const auto interest = static_cast<std::int64_t>(wideInterest);
+        std::optional<ScheduleDate> date;
+        if (first)
+            date = PaymentDate(*first, frequency, period);
+        const auto at = static_cast<std::size_t>(period - 1);
+        if (at == rows.size())
+            rows.resize(2 * rows.size()); // an accelerated schedule longer than n periods
+        if ((period == periods && !accelerated) || balance + interest <= due) {
+            rows[at] = {period, date, balance + interest, interest, balance, 0};
+            rows.resize(at + 1);
+            s.rows = std::move(rows);
+            return;
+        }
+        check(period < last, Field::Payment, "The payment would not repay the loan in 1000 years.");
+        balance -= due - interest;
+        check(balance <= MaxBalance, Field::Payment,
+              "The monthly payment is so far below the interest that the balance grows beyond "
+              "10,000,000,000,000.");
+        rows[at] = {period, date, due, interest, due - interest, balance};
+    }
 }
 
 // The payment in cents for the loan (currency units) over n periods at the periodic rate r,
@@ -101,38 +156,25 @@ Schedule BuildSchedule(const ScheduleRequest& q) {
 
     const auto scaledRate =
         static_cast<std::int64_t>(std::roundl(static_cast<long double>(q.rate) * RateScale));
-    const std::int64_t divisor = 100 * k * RateScale;
-    const std::int64_t due = s.payment + s.extra;
-    if (accelerated) {
-        const CentsTotal first = periodInterest(s.loan, scaledRate, divisor);
-        if (!(due > first))
-            throw ScheduleError(Field::Payment,
-                                "The payment of " + PlainCents(due) +
-                                    " does not exceed the first period's interest of " +
-                                    PlainCents(static_cast<std::int64_t>(first)) +
-                                    "; the loan would never be repaid.");
-    }
-    const std::int32_t last = accelerated ? MaxPeriods : periods;
-    s.rows.reserve(static_cast<std::size_t>(periods));
-    std::int64_t balance = s.loan;
-    for (std::int32_t period = 1;; ++period) {
-        const CentsTotal wideInterest = periodInterest(balance, scaledRate, divisor);
-        check(wideInterest <= MaxPeriodAmount, Field::Payment,
-              "The interest of one period would be above 10,000,000,000,000,000.");
-        const auto interest = static_cast<std::int64_t>(wideInterest);
-        std::optional<ScheduleDate> date;
-        if (s.firstPayment)
-            date = PaymentDate(*s.firstPayment, s.frequency, period);
-        if ((period == periods && !accelerated) || balance + interest <= due) {
-            s.rows.push_back({period, date, balance + interest, interest, balance, 0});
-            break;
-        }
-        check(period < last, Field::Payment, "The payment would not repay the loan in 1000 years.");
-        balance -= due - interest;
-        check(balance <= MaxBalance, Field::Payment,
-              "The monthly payment is so far below the interest that the balance grows beyond "
-              "10,000,000,000,000.");
-        s.rows.push_back({period, date, due, interest, due - interest, balance});
+    switch (k) {
+    case 1:
+        addPeriods<100 * RateScale>(s, scaledRate, periods, accelerated);
+        break;
+    case 4:
+        addPeriods<400 * RateScale>(s, scaledRate, periods, accelerated);
+        break;
+    case 12:
+        addPeriods<1200 * RateScale>(s, scaledRate, periods, accelerated);
+        break;
+    case 24:
+        addPeriods<2400 * RateScale>(s, scaledRate, periods, accelerated);
+        break;
+    case 26:
+        addPeriods<2600 * RateScale>(s, scaledRate, periods, accelerated);
+        break;
+    default:
+        addPeriods<5200 * RateScale>(s, scaledRate, periods, accelerated);
+        break;
     }
     for (const ScheduleRow& row : s.rows) {
         s.totalPaid += row.payment;

@@ -103,16 +103,37 @@ std::vector<ScheduleYear> SummarizeByYear(const Schedule& schedule) {
     const auto yearOf = [](const ScheduleRow& r) { return static_cast<int>(r.date->year()); };
     years.reserve(
         static_cast<std::size_t>(yearOf(schedule.rows.back()) - yearOf(schedule.rows.front()) + 1));
+    // The sums of a year in 64 bits while they fit (a year has at most 53 payments of up to
+    // 10^18 cents, which may not), moved into the 128-bit ones when the next would overflow.
+    std::int64_t payment = 0, interest = 0, principal = 0;
+    const auto add = [](CentsTotal& wide, std::int64_t& narrow, std::int64_t value) {
+        if (__builtin_add_overflow(narrow, value, &narrow)) {
+            wide += narrow - value; // narrow wrapped: what it held before
+            narrow = value;
+        }
+    };
+    const auto close = [&](ScheduleYear& y) {
+        y.payment += payment;
+        y.interest += interest;
+        y.principal += principal;
+        payment = interest = principal = 0;
+    };
+    int current = yearOf(schedule.rows.front());
+    years.push_back({current, 0, 0, 0, 0});
     for (const ScheduleRow& r : schedule.rows) {
-        const int year = yearOf(r);
-        if (years.empty() || years.back().year != year)
+        const int year = static_cast<int>(r.date->year());
+        if (year != current) {
+            close(years.back());
+            current = year;
             years.push_back({year, 0, 0, 0, 0});
+        }
         ScheduleYear& y = years.back();
-        y.payment += r.payment;
-        y.interest += r.interest;
-        y.principal += r.principal;
+        add(y.payment, payment, r.payment);
+        add(y.interest, interest, r.interest);
+        add(y.principal, principal, r.principal);
         y.balance = r.balance;
     }
+    close(years.back());
     return years;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <ostream>
 
 namespace tarnwick {
@@ -79,16 +80,28 @@ private:
     static Magnitude magnitude(CentsTotal cents) {
         return cents < 0 ? 0 - static_cast<Magnitude>(cents) : static_cast<Magnitude>(cents);
     }
+    // The digits of the whole units, last first; every amount of a row fits 64 bits, where
+    // division is several times faster than in 128.
+    static int unitDigits(Magnitude cents, char* digits) {
+        int count = 0;
+        if (cents <= UINT64_MAX) {
+            for (auto units = static_cast<std::uint64_t>(cents) / 100; count == 0 || units > 0;
+                 units /= 10)
+                digits[count++] = static_cast<char>('0' + units % 10);
+            return count;
+        }
+        for (Magnitude units = cents / 100; count == 0 || units > 0; units /= 10)
+            digits[count++] = static_cast<char>('0' + static_cast<int>(units % 10));
+        return count;
+    }
     static int integerDigits(Magnitude cents) {
-        int digits = 1;
-        for (Magnitude units = cents / 100; units >= 10; units /= 10)
-            ++digits;
-        return digits;
+        char digits[40];
+        return unitDigits(cents, digits);
     }
     int separators(int digits) const {
         if (rs_.thousandSeparator.empty())
             return 0;
-        if (rs_.grouping == "\3")
+        if (threes_)
             return (digits - 1) / 3;
         int count = 0;
         for (int right = 1; right < digits; ++right)
@@ -103,15 +116,16 @@ private:
     }
     void writeNumber(std::string& out, Magnitude cents) const {
         char digits[40];
-        int count = 0;
-        for (Magnitude units = cents / 100; count == 0 || units > 0; units /= 10)
-            digits[count++] = static_cast<char>('0' + static_cast<int>(units % 10));
+        const int count = unitDigits(cents, digits);
+        const bool grouped = !rs_.thousandSeparator.empty();
         for (int i = count - 1; i >= 0; --i) {
             out += digits[i];
-            if (i > 0 && !rs_.thousandSeparator.empty() && groupBoundary(rs_.grouping, i))
+            if (i > 0 && grouped && (threes_ ? i % 3 == 0 : groupBoundary(rs_.grouping, i)))
                 out += rs_.thousandSeparator;
         }
-        const auto fraction = static_cast<int>(cents % 100);
+        const auto fraction =
+            static_cast<int>(cents <= UINT64_MAX ? static_cast<std::uint64_t>(cents) % 100
+                                                 : static_cast<std::uint64_t>(cents % 100));
         out += rs_.decimalSeparator;
         out += static_cast<char>('0' + fraction / 10);
         out += static_cast<char>('0' + fraction % 10);
@@ -119,6 +133,7 @@ private:
 
     const RegionalSettings& rs_;
     std::string_view positive_, negative_;
+    bool threes_ = rs_.grouping == "\3";
     std::size_t thousandsWidth_ = 0, positiveWidth_ = 0, negativeWidth_ = 0;
 };
 

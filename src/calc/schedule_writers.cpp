@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <ostream>
 #include <string_view>
 
@@ -16,13 +17,21 @@ void putCents(std::string& out, CentsTotal cents) {
         cents < 0 ? 0 - static_cast<Magnitude>(cents) : static_cast<Magnitude>(cents);
     char digits[40];
     int count = 0;
-    for (Magnitude units = size / 100; count == 0 || units > 0; units /= 10)
-        digits[count++] = static_cast<char>('0' + static_cast<int>(units % 10));
+    int fraction = 0;
+    if (size <= UINT64_MAX) { // every row's amount: 64-bit division is several times faster
+        const auto small = static_cast<std::uint64_t>(size);
+        for (std::uint64_t units = small / 100; count == 0 || units > 0; units /= 10)
+            digits[count++] = static_cast<char>('0' + units % 10);
+        fraction = static_cast<int>(small % 100);
+    } else {
+        for (Magnitude units = size / 100; count == 0 || units > 0; units /= 10)
+            digits[count++] = static_cast<char>('0' + static_cast<int>(units % 10));
+        fraction = static_cast<int>(static_cast<std::uint64_t>(size % 100));
+    }
     if (cents < 0)
         out += '-';
     while (count > 0)
         out += digits[--count];
-    const auto fraction = static_cast<int>(size % 100);
     out += '.';
     out += static_cast<char>('0' + fraction / 10);
     out += static_cast<char>('0' + fraction % 10);
@@ -55,7 +64,11 @@ std::string PlainCents(CentsTotal cents) {
 }
 
 void AppendDate(std::string& out, ScheduleDate date) {
-    const int year = static_cast<int>(date.year());
+    int year = static_cast<int>(date.year());
+    if (year > 9999) { // a first payment in 9999 and a long term
+        putInteger(out, year / 10000);
+        year %= 10000;
+    }
     const auto month = static_cast<unsigned>(date.month());
     const auto day = static_cast<unsigned>(date.day());
     const char text[10] = {static_cast<char>('0' + year / 1000 % 10),

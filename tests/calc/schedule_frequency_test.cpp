@@ -179,13 +179,15 @@ TEST(PaymentDates, FirstOfNextMonth) {
 }
 
 TEST(PaymentDates, EveryRowCarriesItsDate) {
-    ScheduleRequest q{100000, 8.75, 360, 0, {}, PF::SemiMonthly, 2024y / 1 / 31};
-    const Schedule s = BuildSchedule(q);
-    ASSERT_EQ(s.firstPayment, q.firstPayment);
-    for (const ScheduleRow& r : s.rows)
-        ASSERT_EQ(r.date, PaymentDate(2024y / 1 / 31, PF::SemiMonthly, r.period));
-    q.firstPayment.reset();
-    EXPECT_FALSE(BuildSchedule(q).rows.back().date.has_value());
+    for (PaymentFrequency f : AllPaymentFrequencies) {
+        ScheduleRequest q{100000, 8.75, 360, 0, {}, f, 2024y / 1 / 31};
+        const Schedule s = BuildSchedule(q);
+        ASSERT_EQ(s.firstPayment, q.firstPayment);
+        for (const ScheduleRow& r : s.rows)
+            ASSERT_EQ(r.date, PaymentDate(2024y / 1 / 31, f, r.period)) << FrequencyName(f);
+        q.firstPayment.reset();
+        EXPECT_FALSE(BuildSchedule(q).rows.back().date.has_value());
+    }
 }
 
 class YearSummary : public testing::TestWithParam<PaymentFrequency> {};
@@ -236,6 +238,19 @@ TEST(YearSummary, FirstYearOfTheDefaultLoan) {
     ASSERT_EQ(years.size(), 31u);
     EXPECT_EQ(years[0], (ScheduleYear{2025, 472020, 436865, 472020 - 436865, 9964845}));
     EXPECT_EQ(years.back().year, 2055);
+}
+
+// 12 monthly payments of 833,333,333,333,333,333 cents pass 2^63 within one year.
+TEST(YearSummary, YearSumsBeyond64Bits) {
+    const auto years =
+        SummarizeByYear(BuildSchedule({1e13, 1e6, 360, 0, {}, PF::Monthly, 2025y / 1 / 1}));
+    ASSERT_EQ(years.size(), 30u);
+    const Int128 p = 833333333333333333;
+    EXPECT_TRUE(years[0].payment == 12 * p && years[0].interest == 12 * p);
+    EXPECT_TRUE(years[0].principal == 0);
+    EXPECT_EQ(years[0].balance, 1000000000000000);
+    EXPECT_TRUE(years.back().payment == 11 * p + 834333333333333333);
+    EXPECT_TRUE(years.back().principal == 1000000000000000);
 }
 
 TEST(YearSummary, NoDatesNoYears) {

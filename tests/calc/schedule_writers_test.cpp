@@ -138,6 +138,14 @@ TEST(ScheduleWriters, TableIsExactBeyondADoublesCents) {
         << lines.back();
 }
 
+// 1000 years of yearly payments from 9999: the last date has a five-digit year.
+TEST(ScheduleWriters, DatesPastTheYear9999) {
+    std::ostringstream out;
+    WriteScheduleJson(
+        out, BuildSchedule({1000, 5, 12000, 0, {}, PaymentFrequency::Annually, 9999y / 1 / 1}));
+    EXPECT_NE(out.str().find("\"last_payment\": \"10998-01-01\",\n"), std::string::npos);
+}
+
 TEST(ScheduleWriters, PlainCentsBeyond64Bits) {
     EXPECT_EQ(PlainCents(static_cast<CentsTotal>(12) * 1000000000000000000),
               "120000000000000000.00");
