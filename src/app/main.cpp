@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/lastvalues.h"
 #include "app/mainwindow.h"
+#include "platform/programfont.h"
 #include "windows/splashwindow.h"
 
 #include <QTimer>
@@ -32,6 +33,8 @@ public:
 
 int main(int argc, char** argv) {
     TarnwickApplication app(argc, argv);
+    // Every window and message box, unless it names a face of its own as the main window does.
+    QApplication::setFont(programFont());
 
     SplashWindow splash;
     splash.hideTimer().start();

@@ -74,6 +74,24 @@ void PreviewControl::zoomToWidth() {
     applyZoomMode();
 }
 
+int PreviewControl::widthZoom(int areaWidth, int areaHeight, int scrollBarWidth,
+                              const QSizeF& page) {
+    // The zoom that fits a sheet of page's width, with the desk on both sides, into width.
+    const auto fitting = [&page](int width) {
+        int zoom = std::max(1, int(std::lround(width / page.width() * 98)));
+        // 98 % leaves room for the desk on a wide view only; on a narrow one, less.
+        while (zoom > 1 && int(std::ceil(page.width() * (zoom / 100.0))) + 2 * Margin > width)
+            --zoom;
+        return zoom;
+    };
+    const int zoom = fitting(areaWidth);
+    // A sheet taller than the area brings the vertical scroll bar, which takes its width from
+    // the view: fit the width that is left beside it.
+    if (int(std::ceil(page.height() * (zoom / 100.0))) + 2 * Margin > areaHeight)
+        return fitting(areaWidth - scrollBarWidth);
+    return zoom;
+}
+
 void PreviewControl::applyZoomMode() {
     // The area is the whole control, so that scroll bars coming and going do not change it.
     const QSize area = maximumViewportSize();
@@ -82,7 +100,8 @@ void PreviewControl::applyZoomMode() {
         zoom_ = int(
             std::lround(std::min(area.width() / page.width(), area.height() / page.height()) * 95));
     else if (mode_ == ZoomMode::Width)
-        zoom_ = int(std::lround(area.width() / page.width() * 98));
+        zoom_ =
+            widthZoom(area.width(), area.height(), verticalScrollBar()->sizeHint().width(), page);
     zoom_ = std::max(1, zoom_);
     updateScrollBars();
     viewport()->update();
