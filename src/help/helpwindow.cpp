@@ -195,9 +195,13 @@ void HelpWindow::widenForContents() {
         return;
     QList<int> sizes = splitter->sizes();
     sizes[0] += more;
-    // Grown by as much on the left as on the right, so that it stays where it stood centred.
-    const QRect inner = geometry();
-    setGeometry(inner.x() - more / 2, inner.y(), inner.width() + more, inner.height());
+    // Grown by as much on the left as on the right, so that it stays where it stood centred,
+    // but not off the left edge of the screen.
+    QRect inner = geometry();
+    int left = inner.x() - more / 2;
+    if (const QScreen* shown = screen())
+        left = std::max(left, shown->availableGeometry().left() + frameMarginsOf(*this).left());
+    setGeometry(left, inner.y(), inner.width() + more, inner.height());
     splitter->setSizes(sizes);
 }
 

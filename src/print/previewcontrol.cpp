@@ -117,11 +117,22 @@ QRectF PreviewControl::paperRect() const {
 
 void PreviewControl::updateScrollBars() {
     const QSizeF size = pageSizeUnits() * (zoom_ / 100.0);
-    const QSize view = viewport()->size();
-    horizontalScrollBar()->setRange(
-        0, std::max(0, int(std::ceil(size.width())) + 2 * Margin - view.width()));
-    verticalScrollBar()->setRange(
-        0, std::max(0, int(std::ceil(size.height())) + 2 * Margin - view.height()));
+    const int wide = int(std::ceil(size.width())) + 2 * Margin;
+    const int high = int(std::ceil(size.height())) + 2 * Margin;
+    // The view that the bars leave, worked out from the whole area rather than from the view
+    // as the bars of the last zoom left it: a bar still shown from before would make the other
+    // one needed too, and keep both.
+    const QSize full = maximumViewportSize();
+    bool across = wide > full.width();
+    bool down = high > full.height();
+    if (across && !down)
+        down = high > full.height() - horizontalScrollBar()->sizeHint().height();
+    if (down && !across)
+        across = wide > full.width() - verticalScrollBar()->sizeHint().width();
+    const QSize view(full.width() - (down ? verticalScrollBar()->sizeHint().width() : 0),
+                     full.height() - (across ? horizontalScrollBar()->sizeHint().height() : 0));
+    horizontalScrollBar()->setRange(0, std::max(0, wide - view.width()));
+    verticalScrollBar()->setRange(0, std::max(0, high - view.height()));
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setPageStep(view.height());
 }

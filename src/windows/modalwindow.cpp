@@ -15,6 +15,12 @@ QPoint centredTopLeft(const QRect& ownerFrame, const QSize& windowFrame) {
     return {left, top};
 }
 
+QRect centredClientGeometry(const QRect& ownerFrame, const QSize& client, const QMargins& frame) {
+    const QMargins known = withoutNegativeSides(frame);
+    const QPoint frameTopLeft = centredTopLeft(ownerFrame, client.grownBy(known));
+    return {frameTopLeft + QPoint(known.left(), known.top()), client};
+}
+
 void placeCentredOver(QWidget& window, QWidget* owner) {
     QRect bounds;
     if (owner) {
@@ -29,17 +35,17 @@ void placeCentredOver(QWidget& window, QWidget* owner) {
     // otherwise, the window is centred again by it, once, as soon as it is known.
     window.winId();
     const QMargins guess = expectedFrameMargins(window, owner);
-    placeFrameAt(window, centredTopLeft(bounds, window.size().grownBy(guess)), guess);
+    window.setGeometry(centredClientGeometry(bounds, window.size(), guess));
     if (!frameMarginsOf(window).isNull())
         return;
     auto* watcher = new FrameWatcher(&window);
-    QObject::connect(
-        watcher, &FrameWatcher::framed, &window,
-        [&window, watcher, bounds, guess](const QMargins& frame) {
-            watcher->deleteLater();
-            if (frame != guess)
-                placeFrameAt(window, centredTopLeft(bounds, window.size().grownBy(frame)), frame);
-        });
+    QObject::connect(watcher, &FrameWatcher::framed, &window,
+                     [&window, watcher, bounds, guess](const QMargins& frame) {
+                         watcher->deleteLater();
+                         if (frame != guess)
+                             window.setGeometry(
+                                 centredClientGeometry(bounds, window.size(), frame));
+                     });
 }
 
 } // namespace tarnwick

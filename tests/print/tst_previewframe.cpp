@@ -106,22 +106,34 @@ private slots:
     // Zoom In fits the width of the view that has the vertical scroll bar: nothing to scroll
     // sideways, and the sheet as wide as the view leaves room for (98 % of it, or less).
     void zoomInLeavesNoHorizontalScrollBar_data() {
+        QTest::addColumn<QSize>("before"); // zoomed in at this size first, when valid
         QTest::addColumn<QSize>("size");
-        QTest::newRow("full screen") << QSize(1280, 770);
-        QTest::newRow("800 x 600") << QSize(800, 600);
-        QTest::newRow("narrow") << QSize(400, 300);
-        QTest::newRow("odd") << QSize(997, 533);
+        QTest::addColumn<bool>("vertical"); // the sheet is taller than the view
+        QTest::newRow("full screen") << QSize() << QSize(1280, 770) << true;
+        QTest::newRow("800 x 600") << QSize() << QSize(800, 600) << true;
+        QTest::newRow("narrow") << QSize() << QSize(400, 300) << true;
+        QTest::newRow("odd") << QSize() << QSize(997, 533) << true;
+        // Narrowed until the sheet (zoom 70: 572 x 740 and the desk) fits the height: the
+        // vertical bar of the wider zoom must go, not bring a horizontal one with it.
+        QTest::newRow("narrowed until the sheet fits the height")
+            << QSize(796, 766) << QSize(596, 766) << false;
     }
 
     void zoomInLeavesNoHorizontalScrollBar() {
+        QFETCH(QSize, before);
         QFETCH(QSize, size);
+        QFETCH(bool, vertical);
         PreviewControl control; // a Letter sheet, 816 x 1056 units, until it has pages
-        control.resize(size);
+        control.resize(before.isValid() ? before : size);
         control.show();
         QVERIFY(QTest::qWaitForWindowExposed(&control));
         control.zoomToWidth();
         QCoreApplication::processEvents();
-        QVERIFY(control.verticalScrollBar()->isVisible());
+        if (before.isValid()) {
+            control.resize(size);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(control.verticalScrollBar()->isVisible(), vertical);
         QCOMPARE(control.horizontalScrollBar()->maximum(), 0);
         QVERIFY(!control.horizontalScrollBar()->isVisible());
         // The sheet with its 10-pixel desk on both sides fits the view, and fills most of it.
