@@ -87,6 +87,10 @@ HelpWindow::HelpWindow(QHelpEngine* engine, QWidget* parent)
     browser_ = new HelpBrowser(engine_, this);
     browser_->setObjectName(QStringLiteral("topicView"));
     browser_->setAccessibleName(QStringLiteral("Topic"));
+    // The same face and size in points: QTextEdit zooms a font by its point size only.
+    QFont topicFont = programFont();
+    topicFont.setPointSizeF(topicFont.pixelSize() * 72.0 / logicalDpiY());
+    browser_->setFont(topicFont);
 
     navigation_ = new QTabWidget(this);
     navigation_->setObjectName(QStringLiteral("navigation"));
