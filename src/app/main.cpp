@@ -4,6 +4,7 @@
 #include "app/lastvalues.h"
 #include "app/mainwindow.h"
 #include "app/translations.h"
+#include "platform/programfont.h"
 #include "windows/splashwindow.h"
 
 #include <QTimer>
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     TarnwickApplication app(argc, argv);
     InstallTranslations(app, QLocale::system(),
                         TranslationFolders(QCoreApplication::applicationDirPath()));
+    // Every window and message box, unless it names a face of its own as the main window does.
+    QApplication::setFont(programFont());
 
     SplashWindow splash;
     splash.hideTimer().start();

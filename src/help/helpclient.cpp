@@ -171,6 +171,8 @@ HelpWindow* HelpClient::ensureWindow() {
         return nullptr;
     window_ = new HelpWindow(engine_.get());
     window_->setAttribute(Qt::WA_QuitOnClose, false);
+    // A window of its own, first shown over the window that asks for help.
+    window_->setAnchor(qobject_cast<QWidget*>(parent()));
     return window_;
 }
 

@@ -32,7 +32,8 @@ class HelpWindow;
 class HelpClient : public QObject {
     Q_OBJECT
 public:
-    // Looks for the collection in searchFolders, in order.
+    // Looks for the collection in searchFolders, in order. A widget parent (the main window) is
+    // the window that the help window first shows centred over.
     explicit HelpClient(QStringList searchFolders = defaultSearchFolders(),
                         QObject* parent = nullptr);
     ~HelpClient() override;

@@ -1,9 +1,12 @@
 #include "help/helpwindow.h"
 
 #include "help/helpbrowser.h"
+#include "platform/programfont.h"
+#include "platform/windowframe.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -77,11 +81,16 @@ HelpWindow::HelpWindow(QHelpEngine* engine, QWidget* parent)
     setWindowTitle(tr("Tarnwick Help"));
     setAccessibleName(windowTitle());
     setObjectName(QStringLiteral("helpWindow"));
+    setFont(programFont());
     resize(820, 580);
 
     browser_ = new HelpBrowser(engine_, this);
     browser_->setObjectName(QStringLiteral("topicView"));
     browser_->setAccessibleName(tr("Topic"));
+    // The same face and size in points: QTextEdit zooms a font by its point size only.
+    QFont topicFont = programFont();
+    topicFont.setPointSizeF(topicFont.pixelSize() * 72.0 / logicalDpiY());
+    browser_->setFont(topicFont);
 
     navigation_ = new QTabWidget(this);
     navigation_->setObjectName(QStringLiteral("navigation"));
@@ -128,8 +137,43 @@ QWidget* HelpWindow::buildContentsPage() {
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        placeOverAnchor();
+    }
     QMainWindow::showEvent(event);
     QTimer::singleShot(0, this, &HelpWindow::widenForContents);
+}
+
+// Centred, frame included, over the anchor's frame (or the screen), and kept on the screen: the
+// help is wider than the main window. Until the window manager has framed the window its frame
+// is taken to be the anchor's; once the real one is known the window is centred by it again.
+void HelpWindow::placeOverAnchor() {
+    const QScreen* screen = anchor_ ? anchor_->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect over = anchor_ ? anchor_->frameGeometry() : area;
+    const auto centre = [this, area, over](const QMargins& frame) {
+        const QSize outer = size().grownBy(frame);
+        const int left = over.x() + (over.width() - outer.width()) / 2;
+        const int top = over.y() + (over.height() - outer.height()) / 2;
+        placeFrameAt(*this,
+                     {std::max(area.left(), std::min(left, area.right() + 1 - outer.width())),
+                      std::max(area.top(), std::min(top, area.bottom() + 1 - outer.height()))},
+                     frame);
+    };
+    winId();
+    const QMargins guess = expectedFrameMargins(*this, anchor_);
+    centre(guess);
+    if (!frameMarginsOf(*this).isNull())
+        return;
+    auto* watcher = new FrameWatcher(this);
+    connect(watcher, &FrameWatcher::framed, this, [watcher, guess, centre](const QMargins& frame) {
+        watcher->deleteLater();
+        if (frame != guess)
+            centre(frame);
+    });
 }
 
 // The titles are known only once the contents arrive: the pane, and the window with it, grow
@@ -155,7 +199,13 @@ void HelpWindow::widenForContents() {
         return;
     QList<int> sizes = splitter->sizes();
     sizes[0] += more;
-    resize(width() + more, height());
+    // Grown by as much on the left as on the right, so that it stays where it stood centred,
+    // but not off the left edge of the screen.
+    QRect inner = geometry();
+    int left = inner.x() - more / 2;
+    if (const QScreen* shown = screen())
+        left = std::max(left, shown->availableGeometry().left() + frameMarginsOf(*this).left());
+    setGeometry(left, inner.y(), inner.width() + more, inner.height());
     splitter->setSizes(sizes);
 }
 

@@ -9,6 +9,7 @@
 // "normalSizeAction". The engine's contents and index fill on a worker thread after it opens.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QUrl>
 
 class QHelpEngine;
@@ -39,6 +40,9 @@ public:
 
     // Brings the window up in front, where the window system allows it.
     void raiseToFront();
+    // The window its first showing is centred over (the main window); where the user leaves it
+    // after that is where it shows again. Without one it first shows centred on the screen.
+    void setAnchor(QWidget* window) { anchor_ = window; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,12 +54,15 @@ private:
     QWidget* buildSearchPage();
     void buildToolBar();
     void selectInContents(const QUrl& url);
+    void placeOverAnchor();
 
     QHelpEngine* engine_;
     HelpBrowser* browser_ = nullptr;
     QTabWidget* navigation_ = nullptr;
     QLineEdit* indexField_ = nullptr;
     bool widened_ = false;
+    bool placed_ = false;
+    QPointer<QWidget> anchor_;
 };
 
 } // namespace tarnwick

@@ -74,6 +74,24 @@ void PreviewControl::zoomToWidth() {
     applyZoomMode();
 }
 
+int PreviewControl::widthZoom(int areaWidth, int areaHeight, int scrollBarWidth,
+                              const QSizeF& page) {
+    // The zoom that fits a sheet of page's width, with the desk on both sides, into width.
+    const auto fitting = [&page](int width) {
+        int zoom = std::max(1, int(std::lround(width / page.width() * 98)));
+        // 98 % leaves room for the desk on a wide view only; on a narrow one, less.
+        while (zoom > 1 && int(std::ceil(page.width() * (zoom / 100.0))) + 2 * Margin > width)
+            --zoom;
+        return zoom;
+    };
+    const int zoom = fitting(areaWidth);
+    // A sheet taller than the area brings the vertical scroll bar, which takes its width from
+    // the view: fit the width that is left beside it.
+    if (int(std::ceil(page.height() * (zoom / 100.0))) + 2 * Margin > areaHeight)
+        return fitting(areaWidth - scrollBarWidth);
+    return zoom;
+}
+
 void PreviewControl::applyZoomMode() {
     // The area is the whole control, so that scroll bars coming and going do not change it.
     const QSize area = maximumViewportSize();
@@ -82,7 +100,8 @@ void PreviewControl::applyZoomMode() {
         zoom_ = int(
             std::lround(std::min(area.width() / page.width(), area.height() / page.height()) * 95));
     else if (mode_ == ZoomMode::Width)
-        zoom_ = int(std::lround(area.width() / page.width() * 98));
+        zoom_ =
+            widthZoom(area.width(), area.height(), verticalScrollBar()->sizeHint().width(), page);
     zoom_ = std::max(1, zoom_);
     updateScrollBars();
     viewport()->update();
@@ -98,11 +117,22 @@ QRectF PreviewControl::paperRect() const {
 
 void PreviewControl::updateScrollBars() {
     const QSizeF size = pageSizeUnits() * (zoom_ / 100.0);
-    const QSize view = viewport()->size();
-    horizontalScrollBar()->setRange(
-        0, std::max(0, int(std::ceil(size.width())) + 2 * Margin - view.width()));
-    verticalScrollBar()->setRange(
-        0, std::max(0, int(std::ceil(size.height())) + 2 * Margin - view.height()));
+    const int wide = int(std::ceil(size.width())) + 2 * Margin;
+    const int high = int(std::ceil(size.height())) + 2 * Margin;
+    // The view that the bars leave, worked out from the whole area rather than from the view
+    // as the bars of the last zoom left it: a bar still shown from before would make the other
+    // one needed too, and keep both.
+    const QSize full = maximumViewportSize();
+    bool across = wide > full.width();
+    bool down = high > full.height();
+    if (across && !down)
+        down = high > full.height() - horizontalScrollBar()->sizeHint().height();
+    if (down && !across)
+        across = wide > full.width() - verticalScrollBar()->sizeHint().width();
+    const QSize view(full.width() - (down ? verticalScrollBar()->sizeHint().width() : 0),
+                     full.height() - (across ? horizontalScrollBar()->sizeHint().height() : 0));
+    horizontalScrollBar()->setRange(0, std::max(0, wide - view.width()));
+    verticalScrollBar()->setRange(0, std::max(0, high - view.height()));
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setPageStep(view.height());
 }

@@ -32,7 +32,11 @@ public:
     ZoomMode zoomMode() const { return mode_; }
     void setZoom(int percent); // fixes the zoom
     void zoomToFit();          // the smaller of width and height ratios, times 95
-    void zoomToWidth();        // the width ratio, times 98
+    // The width ratio, times 98, of the view that is left beside the vertical scroll bar when
+    // the sheet is taller than the area; never so wide that a horizontal scroll bar appears.
+    void zoomToWidth();
+    // That zoom for an area of areaWidth x areaHeight pixels and a page (in 1/96 inch).
+    static int widthZoom(int areaWidth, int areaHeight, int scrollBarWidth, const QSizeF& page);
 
     void scrollBy(int dx, int dy);
     QSize sizeHint() const override;

@@ -1,5 +1,7 @@
 #include "print/previewwindow.h"
 
+#include "platform/programfont.h"
+#include "platform/windowframe.h"
 #include "report/reportprinter.h"
 
 #include <QApplication>
@@ -22,9 +24,12 @@ PreviewWindow::PreviewWindow(report::ReportPrinter& printer, QWidget* parent)
       pageLabel_(new QLabel(tr("Page 1 of 1"), toolbar_)), control_(new PreviewControl(this)) {
     setObjectName(QStringLiteral("previewWindow"));
     setWindowTitle(tr("Print Preview - Tarnwick"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    // A close box and no minimise or maximise box: without CustomizeWindowHint Qt adds those
+    // two to every window of type Qt::Window.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
+    setFont(programFont()); // a window of its own: it does not inherit the main window's font
 
     toolbar_->setObjectName(QStringLiteral("previewToolbar"));
     toolbar_->setFixedHeight(30);
@@ -82,6 +87,7 @@ PreviewWindow::PreviewWindow(report::ReportPrinter& printer, QWidget* parent)
 
     control_->installEventFilter(this);
     installEventFilter(this);
+    connect(new FrameWatcher(this), &FrameWatcher::framed, this, &PreviewWindow::placeOnScreen);
     setFocusProxy(control_);
     updatePaging();
     updateZoomButtons();
@@ -316,17 +322,18 @@ bool PreviewWindow::handleKey(QKeyEvent* key) {
     return false;
 }
 
+QRect PreviewWindow::coveringGeometry(const QRect& available, const QMargins& frame) {
+    return available.marginsRemoved(withoutNegativeSides(frame));
+}
+
 void PreviewWindow::placeOnScreen() {
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     // The frame is the window manager's; the whole window, frame included, covers the area
-    // that panels and docks leave free.
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    setGeometry(screen->availableGeometry().marginsRemoved(margins));
+    // that panels and docks leave free. Until the frame is known the client area covers it,
+    // and the frame watcher places the window again once the frame is there.
+    setGeometry(coveringGeometry(screen->availableGeometry(), frameMarginsOf(*this)));
 }
 
 void PreviewWindow::showEvent(QShowEvent* event) {

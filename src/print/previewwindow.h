@@ -38,6 +38,10 @@ public:
     // printed." for anything else. The preview and the print command both report this way.
     static void reportPrintError(const ErrorReporter& reporter, QWidget* window,
                                  std::exception_ptr error);
+    // The client area that makes a window with this frame cover available, frame included. A
+    // side of the frame that is not known yet, or comes out negative while the window manager
+    // is still framing the window, counts as none.
+    static QRect coveringGeometry(const QRect& available, const QMargins& frame);
 
     // The window's commands, as its buttons and keys run them.
     void previousPage();

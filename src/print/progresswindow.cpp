@@ -1,5 +1,7 @@
 #include "print/progresswindow.h"
 
+#include "platform/programfont.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -12,6 +14,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     : QDialog(parent), label_(new QLabel(this)), bar_(new QProgressBar(this)),
       cancelButton_(new QPushButton(tr("Cancel"), this)) {
     setObjectName(QStringLiteral("progressWindow"));
+    setFont(programFont());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     label_->setObjectName(QStringLiteral("progressLabel"));
     bar_->setObjectName(QStringLiteral("progressBar"));

@@ -28,15 +28,6 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), inner, /*sunken=*/false, 1);
 }
 
-QFont informationFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
-
 void shrinkTextToFit(QLabel* label) {
     QFont font = label->font();
     while (label->heightForWidth(label->width()) > label->height() && font.pixelSize() > 9) {

@@ -17,10 +17,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The font of these windows' texts: MS Sans Serif at an 11-pixel height, or the nearest sans
-// serif face the system has.
-QFont informationFont();
-
 // The texts were laid out for a narrow bitmap face; where the system's face is wider and the
 // label's text would need more lines than its height holds, the text is made a pixel smaller at
 // a time, down to 9 pixels, rather than cut off.

@@ -1,6 +1,7 @@
 #include "windows/informationwindow.h"
 
 #include "platform/flatbutton.h"
+#include "platform/programfont.h"
 #include "windows/bevelpanel.h"
 
 #include <QKeyEvent>
@@ -12,7 +13,7 @@ InformationWindow::InformationWindow(const QString& title, int width, int height
     setWindowTitle(title);
     setAccessibleName(title);
     setFixedSize(width, height);
-    setFont(informationFont());
+    setFont(programFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);

@@ -8,6 +8,7 @@
 // something on the way throws. Each opening is a new window; nothing is kept between openings.
 
 #include <QDialog>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -22,6 +23,12 @@ namespace tarnwick {
 // integer division rounding towards zero. A window larger than its owner starts left of or
 // above it. Owner (100, 50) 612 x 433, window 338 x 331: (237, 101).
 QPoint centredTopLeft(const QRect& ownerFrame, const QSize& windowFrame);
+
+// Where the client area of a window goes so that its frame - the client area grown by frame,
+// whose negative sides count as none - is centred over ownerFrame as centredTopLeft() says.
+// Owner frame (333, 178) 614 x 443, about 332 x 306 in a frame of (1, 20, 1, 1): the frame at
+// (473, 236), the client area at (474, 256).
+QRect centredClientGeometry(const QRect& ownerFrame, const QSize& client, const QMargins& frame);
 
 // Places window centred over owner's frame (over the primary screen without an owner), and
 // repaints the owner at once so that a menu just closed leaves no trace on it.

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -108,6 +109,11 @@ void SplashWindow::showAndPaint() {
             QThread::msleep(2);
     }
     repaint();
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    timerElapsed();
 }
 
 void SplashWindow::timerElapsed() {

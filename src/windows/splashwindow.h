@@ -7,7 +7,8 @@
 //   splash->hideTimer().start();           // counts the 5 seconds from here
 //   splash->showAndPaint();             // complete on screen before the main window
 //   ... create the main window, then app.exec(): timerElapsed() hides the splash
-// Hiding it never ends the program (it does not count as the last window closing).
+// A click on it hides it at once, as a click meant for the window below would otherwise land on
+// it. Hiding it never ends the program (it does not count as the last window closing).
 
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +41,10 @@ public:
 public slots:
     // Switches the timer off and closes (hides) the splash window.
     void timerElapsed();
+
+protected:
+    // Any mouse button hides it at once (the timer is switched off).
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QTimer hideTimer_;

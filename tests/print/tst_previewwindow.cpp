@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+
 using namespace tarnwick;
 
 namespace {
@@ -207,6 +209,23 @@ void PreviewWindowTest::pagingByMouseAndAccessibility() {
     }));
 }
 
+// Zoom In's zoom: 98 % of the view's width, less where the sheet of 816 units with the
+// 10-pixel desk on both sides would not fit it; and the view is the one left beside the vertical
+// scroll bar when the sheet (1056 units high) at that zoom is taller than the area.
+static int widthZoomFor(const PreviewControl& c) {
+    const auto fitting = [](int view) {
+        int zoom = qRound(view / 816.0 * 98);
+        while (std::ceil(816.0 * zoom / 100) + 20 > view)
+            --zoom;
+        return zoom;
+    };
+    const QSize area = c.contentsRect().size();
+    const int zoom = fitting(area.width());
+    if (std::ceil(1056.0 * zoom / 100) + 20 <= area.height())
+        return zoom;
+    return fitting(area.width() - c.verticalScrollBar()->sizeHint().width());
+}
+
 void PreviewWindowTest::zoomStates_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("button");
@@ -238,7 +257,7 @@ void PreviewWindowTest::zoomStates() {
         const QSize area = c->contentsRect().size();
         const bool fit = button == QLatin1String("zoomOutButton");
         const int expected = fit ? qRound(qMin(area.width() / 816.0, area.height() / 1056.0) * 95)
-                                 : qRound(area.width() / 816.0 * 98);
+                                 : widthZoomFor(*c);
         QTRY_COMPARE(c->zoom(), expected); // a mnemonic clicks after a short animation
         QCOMPARE(enabled(w, "zoomOutButton"), !fit);
         QCOMPARE(enabled(w, "zoomInButton"), fit);
@@ -260,7 +279,8 @@ void PreviewWindowTest::fitAndWidthFollowResize() {
         const int wide = c->zoom();
         w.resize(w.width() - 200, w.height());
         QTRY_VERIFY(c->zoom() < wide);
-        QCOMPARE(c->zoom(), qRound(c->contentsRect().width() / 816.0 * 98));
+        QCOMPARE(c->zoom(), widthZoomFor(*c));
+        QCOMPARE(c->horizontalScrollBar()->maximum(), 0);
         w.zoomActualSize();
         w.resize(w.width() + 100, w.height());
         QCOMPARE(c->zoom(), 100);

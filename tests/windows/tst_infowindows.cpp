@@ -172,6 +172,48 @@ private slots:
         QCOMPARE(centredTopLeft(owner, window), topLeft);
     }
 
+    // The frame is what is centred; a frame not known yet, or one Qt reports with negative
+    // sides while the window manager is still making it, counts as none. Owner frame (333, 178)
+    // 614 x 443 (a 612 x 422 main window in openbox's frame of 1, 20, 1, 1).
+    void centredByTheFrame_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("expected");
+        // Frame 334 x 327 at 333 + 280 / 2 = 473, 178 + 116 / 2 = 236.
+        QTest::newRow("about, framed")
+            << QSize(332, 306) << QMargins(1, 20, 1, 1) << QRect(474, 256, 332, 306);
+        // 333 + 282 / 2 = 474, 178 + 137 / 2 = 246 (the half dropped).
+        QTest::newRow("about, no frame")
+            << QSize(332, 306) << QMargins() << QRect(474, 246, 332, 306);
+        QTest::newRow("about, frame still being made")
+            << QSize(332, 306) << QMargins(-1279, -799, -1279, -799) << QRect(474, 246, 332, 306);
+        // Frame 226 x 197 at 333 + 388 / 2 = 527, 178 + 246 / 2 = 301.
+        QTest::newRow("disclaimer, framed")
+            << QSize(224, 176) << QMargins(1, 20, 1, 1) << QRect(528, 321, 224, 176);
+    }
+    void centredByTheFrame() {
+        QFETCH(QSize, client);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, expected);
+        QCOMPARE(centredClientGeometry(QRect(333, 178, 614, 443), client, frame), expected);
+    }
+
+    // Minimise, maximise and close boxes are not asked for, nor a system menu; the title is.
+    void noBorderIcons() {
+        AboutWindow about(WebLinks{});
+        DisclaimerWindow disclaimer;
+        for (QDialog* window :
+             {static_cast<QDialog*>(&about), static_cast<QDialog*>(&disclaimer)}) {
+            const Qt::WindowFlags flags = window->windowFlags();
+            QVERIFY(flags.testFlag(Qt::CustomizeWindowHint)); // or Qt adds the defaults
+            QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+            for (Qt::WindowType icon : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                        Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint,
+                                        Qt::WindowContextHelpButtonHint})
+                QVERIFY2(!flags.testFlag(icon), qPrintable(window->windowTitle()));
+        }
+    }
+
     void opensCentredOverMainWindowInCorner_data() {
         QTest::addColumn<bool>("about");
         QTest::addColumn<QPoint>("mainAt");

@@ -143,6 +143,32 @@ private slots:
         QVERIFY(!splash.isVisible());
     }
 
+    // A click meant for the window below hides the splash at once, wherever it lands on it:
+    // on the picture, on the sunken border, with either button.
+    void clickHidesItAtOnce_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("picture, left button")
+            << QPoint(SplashWindow::ClientWidth / 2, SplashWindow::ClientHeight / 2)
+            << Qt::LeftButton;
+        QTest::newRow("border, left button") << QPoint(1, 1) << Qt::LeftButton;
+        QTest::newRow("picture, right button") << QPoint(100, 60) << Qt::RightButton;
+    }
+
+    void clickHidesItAtOnce() {
+        QFETCH(QPoint, at);
+        QFETCH(Qt::MouseButton, button);
+        SplashWindow splash;
+        splash.hideTimer().start();
+        splash.showAndPaint();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QWidget* under = splash.childAt(at);
+        QWidget* target = under ? under : &splash;
+        QTest::mouseClick(target, button, {}, target->mapFrom(&splash, at));
+        QVERIFY(!splash.isVisible());
+        QVERIFY(!splash.hideTimer().isActive());
+    }
+
     // The splash is often the only window on screen for a moment; its going away must not
     // end the program.
     void hidingItLeavesTheProgramRunning() {

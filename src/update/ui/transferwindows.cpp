@@ -1,5 +1,7 @@
 #include "update/ui/transferwindows.h"
 
+#include "platform/programfont.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +47,7 @@ QString groupedBytes(qint64 value) {
 WaitWindow::WaitWindow(const QString& text, QWidget* parent)
     : QDialog(parent, kNoBorderIcons), textLabel_(centredLabel(text, this)) {
     setObjectName(QStringLiteral("waitWindow"));
+    setFont(programFont());
     setWindowTitle(tr("Please Wait"));
     setModal(true);
     setCursor(Qt::BusyCursor);
@@ -64,6 +67,7 @@ DownloadProgressWindow::DownloadProgressWindow(const QString& text, QWidget* par
       bar_(new QProgressBar(this)), bytesLabel_(centredLabel(QString(), this)),
       cancelButton_(new QPushButton(tr("&Cancel"), this)) {
     setObjectName(QStringLiteral("downloadProgressWindow"));
+    setFont(programFont());
     setWindowTitle(tr("Download Progress"));
     setModal(true);
     textLabel_->setObjectName(QStringLiteral("progressText"));
@@ -117,6 +121,7 @@ void DownloadProgressWindow::reject() {
 ReadMeWindow::ReadMeWindow(const QString& text, QWidget* parent)
     : QDialog(parent, kNoBorderIcons), textBox_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("readMeWindow"));
+    setFont(programFont());
     setWindowTitle(tr("Read Me"));
     setModal(true);
     textBox_->setObjectName(QStringLiteral("readMeText"));

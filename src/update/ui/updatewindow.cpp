@@ -1,5 +1,7 @@
 #include "update/ui/updatewindow.h"
 
+#include "platform/programfont.h"
+#include "platform/windowframe.h"
 #include "settings/internetsettings.h"
 
 #include <QApplication>
@@ -45,6 +47,7 @@ UpdateWindow::UpdateWindow(UpdateService& service, QWidget* parent)
       service_(service) {
     setObjectName(QStringLiteral("updateWindow"));
     setWindowTitle(tr("Pellandor Software Update Center"));
+    setFont(programFont());
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("updatePanel"));
@@ -64,8 +67,9 @@ UpdateWindow::UpdateWindow(UpdateService& service, QWidget* parent)
     auto addRow = [&](const QString& caption, QLabel* value) {
         auto* label = new QLabel(caption, panel);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The value label is named by the text it shows, so that a screen reader speaks the
+        // value; the caption is tied to it as its label.
         label->setBuddy(value);
-        value->setAccessibleName(caption.chopped(1));
         grid->addWidget(label, row, 0);
         grid->addWidget(value, row, 1);
         ++row;
@@ -82,7 +86,6 @@ UpdateWindow::UpdateWindow(UpdateService& service, QWidget* parent)
     statusLabel_ = valueLabel(QStringLiteral("updateStatusLabel"), tr("Update Status:  Unknown"),
                               Qt::black, panel);
     statusLabel_->setFont(bold);
-    statusLabel_->setAccessibleName(tr("Update status"));
     grid->addWidget(statusLabel_, row++, 0, 1, 2);
     versionLabel_ = valueLabel(QStringLiteral("serverVersionLabel"), tr("Status Unknown"),
                                QColor(192, 192, 192), panel);
@@ -198,11 +201,15 @@ void showUpdateCenter(QWidget* mainWindow, UpdateService& service, const SaveDia
     window.layout()->activate();
     window.resize(window.size().expandedTo(window.minimumSizeHint()));
     if (mainWindow) {
-        // Outer bounds, frames included; the new window's frame is taken to be the main one's.
+        // Outer bounds, frames included; until the window manager has framed the new window,
+        // its frame is taken to be the main one's.
         const QRect main = mainWindow->frameGeometry();
-        const QSize outer = window.size() + (main.size() - mainWindow->size());
-        window.move(main.left() + (main.width() - outer.width()) / 2,
-                    main.top() + (main.height() - outer.height()) / 2);
+        const QMargins frame = expectedFrameMargins(window, mainWindow);
+        const QSize outer = window.size().grownBy(frame);
+        placeFrameAt(window,
+                     {main.left() + (main.width() - outer.width()) / 2,
+                      main.top() + (main.height() - outer.height()) / 2},
+                     frame);
     }
     window.exec();
 }
