@@ -32,8 +32,8 @@ using namespace tarnwick;
 
 namespace {
 
-// The help, preview and update windows come from the extras module, whose classes are not the
-// test's own: they are found by class name.
+// The help, preview and update windows are classes of the extras module's own libraries, which
+// it keeps hidden (only the shared code is the program's): they are found by class name.
 bool isA(const QObject* object, const char* className) {
     return object && qstrcmp(object->metaObject()->className(), className) == 0;
 }

@@ -7,10 +7,12 @@
 #include "app/mainwindow.h"
 #include "boxanswerer.h"
 #include "mainwindowfixture.h"
+#include "platform/currencyedit.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,6 +119,30 @@ private slots:
                         return static_cast<QWidget*>(nullptr);
                     }()) != nullptr);
         QVERIFY(boxes.boxes.isEmpty());
+        schedule->close();
+    }
+
+    // The module's windows are built from the program's own classes of the shared code, not
+    // from copies of them: a field of the schedule window is found by its type.
+    void theModuleSharesTheProgramsClasses() {
+        open();
+        qputenv("TARNWICK_PLUGIN_PATH", moduleDir_);
+        BoxAnswerer boxes;
+        action("scheduleAction")->trigger();
+        QLineEdit* extra = nullptr;
+        QTRY_VERIFY((extra = [] {
+                        for (QWidget* t : QApplication::topLevelWidgets())
+                            if (auto* field =
+                                    t->findChild<QLineEdit*>(QStringLiteral("extraPaymentField"));
+                                field && t->isVisible())
+                                return field;
+                        return static_cast<QLineEdit*>(nullptr);
+                    }()) != nullptr);
+        QVERIFY(boxes.boxes.isEmpty());
+        QWidget* schedule = extra->window();
+        QCOMPARE(extra->metaObject(), &CurrencyEdit::staticMetaObject);
+        QCOMPARE(qobject_cast<CurrencyEdit*>(extra), extra);
+        QCOMPARE(schedule->findChild<CurrencyEdit*>(), extra);
         schedule->close();
     }
 };

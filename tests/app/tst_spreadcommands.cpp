@@ -46,8 +46,8 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The schedule windows come from the extras module, whose classes are not the test's own: they
-// are found by class name.
+// The schedule window is a class of the extras module's own libraries, which it keeps hidden
+// (only the shared code is the program's): it is found by class name.
 QList<QWidget*> scheduleWindows() {
     QList<QWidget*> found;
     for (QWidget* w : QApplication::topLevelWidgets())

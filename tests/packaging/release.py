@@ -90,11 +90,27 @@ def check_elf(path):
         fail("%s has a run-time search path:\n%s" % (path, dynamic))
 
 
+def check_module_binds_to_program(module, program):
+    """The module carries no copy of the code it shares with the program: every symbol of
+    Tarnwick's own that it needs, the program exports."""
+    def symbols(path, which):
+        listed = run(["nm", "-D", which, "--format=posix", path]).splitlines()
+        return {line.split()[0] for line in listed if "8tarnwick" in line.split()[0]}
+
+    needed = symbols(module, "--undefined-only")
+    if not needed:
+        fail("%s needs nothing of the program: it carries its own copy of the shared code" % module)
+    missing = sorted(needed - symbols(program, "--defined-only"))
+    if missing:
+        fail("%s needs symbols that %s does not export:\n%s" % (module, program, "\n".join(missing)))
+
+
 def check_extras_found(root, build_dir):
     """The installed program looks for its module where it is installed: the folder relative to
     its bin folder that it carries is the module's."""
     module = extras_module(build_dir)
     check_elf(os.path.join(root, module))
+    check_module_binds_to_program(os.path.join(root, module), os.path.join(root, "usr/bin/tarnwick"))
     relative = os.path.relpath(os.path.dirname("/" + module), "/usr/bin")
     with open(os.path.join(root, "usr/bin/tarnwick"), "rb") as program:
         if (relative.encode() + b"\0") not in program.read():
