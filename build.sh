@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Tarnwick's one entry point for developers:
 #   ./build.sh run    install what is missing, build, and start Tarnwick
-#   ./build.sh test   install what is missing, build, and run every test headless
+#   ./build.sh test   install what is missing, build, and run every test headless, then
+#                     build again with AddressSanitizer and UBSan and run the tests there
 #   ./build.sh build  install what is missing and build only
-# The build goes to ./build (override with TARNWICK_BUILD_DIR).
+# The build goes to ./build (override with TARNWICK_BUILD_DIR), the sanitizer build to
+# ./build-sanitize (TARNWICK_SANITIZE_DIR).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=${TARNWICK_BUILD_DIR:-$here/build}
+sanitize_build=${TARNWICK_SANITIZE_DIR:-$here/build-sanitize}
 action=${1:-run}
 
 # Debian 12 packages: compiler and build tools; Qt 6 with SVG, Help (and its qhelpgenerator)
@@ -44,6 +47,24 @@ configure_and_build() {
     cmake --build "$build" --parallel "$(nproc)"
 }
 
+# The same tests built with AddressSanitizer (with LeakSanitizer) and UBSan: any report fails
+# its test. The suppressions in tests/sanitizers/ are for what is Qt's own or the system's.
+# The package's checks belong to the release build and are skipped here.
+sanitizer_tests() {
+    local flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
+    cmake -S "$here" -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DTARNWICK_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags -O1" \
+        -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
+        -DCMAKE_MODULE_LINKER_FLAGS="$flags" >/dev/null
+    cmake --build "$sanitize_build" --parallel "$(nproc)"
+    local supp="$here/tests/sanitizers"
+    export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
+    cd "$sanitize_build"
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --label-exclude release
+}
+
 case "$action" in
 build)
     install_missing
@@ -62,8 +83,8 @@ test)
     install_missing
     configure_and_build
     # Widget tests set QT_QPA_PLATFORM=offscreen themselves; no display is needed.
-    cd "$build"
-    ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+    (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+    sanitizer_tests
     ;;
 *)
     echo "usage: $0 [run|test|build]" >&2

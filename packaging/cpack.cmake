@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarnwick)
 set(CPACK_PACKAGE_VENDOR "Pellandor Software")
-set(CPACK_PACKAGE_CONTACT "Pellandor Software <support@pellandor.example>")
+set(CPACK_PACKAGE_CONTACT "${TARNWICK_MAINTAINER}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.pellandor.example/Tarnwk/Tarnwk.htm")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "loan spread calculator for fixed-rate loans")
 # The long description, wrapped for dpkg's 80 columns.
@@ -32,10 +32,14 @@ if(TARNWICK_GUI)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         # the SQLite driver that Qt Help reads its collection with
         "libqt6sql6-sqlite"
-        # the SVG icon engine and image format plugins that draw the icons and pictures
-        "libqt6svg6"
         # Liberation Sans, the window's font
-        "fonts-liberation2")
+        "fonts-liberation2"
+        # Qt's own translations, so that its dialogs and buttons speak the user's language too
+        "qt6-translations-l10n")
+    # The SVG icon engine and image format plugins are in libqt6svg6, which the program
+    # links, so dpkg-shlibdeps names it.
+    # On a Wayland desktop the program runs natively with Qt's Wayland platform plugin.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
     # The xcb platform plugin is part of libqt6gui6, which dpkg-shlibdeps finds; Debian's
     # qt6-qpa-plugins holds only the VNC and touch plugins.
     list(JOIN CPACK_DEBIAN_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)

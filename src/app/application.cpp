@@ -36,7 +36,7 @@ TarnwickApplication::TarnwickApplication(int& argc, char** argv) : QApplication(
     // title ("Tarnwick 1.6.08 — Tarnwick"); the captions already name the program.
     setApplicationDisplayName(QString());
     setApplicationVersion(toQString(ProgramVersion));
-    setDesktopFileName(QStringLiteral("io.github.tarnwick.Tarnwick"));
+    setDesktopFileName(QStringLiteral("io.github.tarnwick.tarnwick"));
     setStyle(new HintPauseStyle(this));
     installEventFilter(this);
 }

@@ -5,17 +5,20 @@ usage: check_deb.py CPACK BUILD_DIR APP_ID GUI(ON|OFF) VERSION
 """
 
 import glob
+import gzip
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 
-from release import check_elf, check_extras_found, compare_files, expected_files, fail, run
+from release import (check_elf, check_extras_found, check_hardening, compare_files,
+                     expected_files, extras_module, fail, run)
 
 # Loaded by Qt at run time, so dpkg-shlibdeps cannot find them in the programs.
-RUNTIME_ONLY = {"libqt6sql6-sqlite", "libqt6svg6", "fonts-liberation2"}
-LINKED_GUI = {"libqt6core6", "libqt6gui6", "libqt6widgets6"}
+RUNTIME_ONLY = {"libqt6sql6-sqlite", "fonts-liberation2", "qt6-translations-l10n"}
+LINKED_GUI = {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6"}
 LINKED = {"libc6", "libstdc++6"}
 
 
@@ -57,6 +60,9 @@ def check_depends(fields, gui):
     wanted = LINKED | (LINKED_GUI | RUNTIME_ONLY if gui else set())
     if not wanted <= names:
         fail("Depends lacks %s: %s" % (sorted(wanted - names), fields.get("Depends")))
+    for name in sorted(names):
+        if sum(1 for n, _, _ in relations if n == name) > 1:
+            fail("Depends names %s more than once: %s" % (name, fields.get("Depends")))
     for name, op, version in relations:
         if name.endswith("-dev"):
             fail("Depends names the development package " + name)
@@ -67,6 +73,62 @@ def check_depends(fields, gui):
             fail("Depends names %s, which is not installed on this build machine" % name)
         if op and subprocess.run(["dpkg", "--compare-versions", have, op, version]).returncode:
             fail("%s %s here does not satisfy (%s %s)" % (name, have, op, version))
+
+
+def check_maintainer_scripts(deb, out):
+    """A module in a private folder needs no ldconfig; the package needs no scripts at all."""
+    control = os.path.join(out, "control")
+    run(["dpkg-deb", "-e", deb, control])
+    for script in ("preinst", "postinst", "prerm", "postrm"):
+        path = os.path.join(control, script)
+        if os.path.exists(path):
+            text = open(path, encoding="utf-8", errors="replace").read()
+            fail("the package has a %s script%s:\n%s"
+                 % (script, " calling ldconfig" if "ldconfig" in text else "", text))
+
+
+def check_documents(root):
+    """Every program has its manual page; the copyright names the licence in Debian's
+    machine-readable form; the changelog has this release."""
+    doc = os.path.join(root, "usr/share/doc/tarnwick")
+    copyright_text = open(os.path.join(doc, "copyright"), encoding="utf-8").read()
+    if not copyright_text.startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"):
+        fail("usr/share/doc/tarnwick/copyright is not in the machine-readable format")
+    for stanza in ("Files: *", "License: GPL-3.0-or-later"):
+        if stanza not in copyright_text.splitlines():
+            fail("usr/share/doc/tarnwick/copyright has no line '%s'" % stanza)
+    with gzip.open(os.path.join(doc, "changelog.gz"), "rt", encoding="utf-8") as changelog:
+        if "1.6.08" not in changelog.read():
+            fail("usr/share/doc/tarnwick/changelog.gz has no entry for 1.6.08")
+    for program in sorted(os.listdir(os.path.join(root, "usr/bin"))):
+        if not os.path.isfile(os.path.join(root, "usr/share/man/man1", program + ".1.gz")):
+            fail("usr/bin/%s has no manual page" % program)
+
+
+def check_with_tools(deb, programs, module):
+    """Debian's own checkers, where they are installed: their findings fail the test."""
+    if shutil.which("lintian"):
+        done = subprocess.run(["lintian", "--pedantic", "--info", deb], capture_output=True,
+                              text=True)
+        findings = [line for line in done.stdout.splitlines() if re.match(r"[EW]: ", line)]
+        if findings or done.returncode not in (0, 1):
+            fail("lintian reports:\n" + done.stdout + done.stderr)
+    else:
+        print("lintian is not installed; its checks are skipped")
+    if shutil.which("hardening-check"):
+        # Control-flow protection is not among Debian 12's build flags. The module's libc
+        # calls all copy sizes known only at run time, which _FORTIFY_SOURCE leaves as they are.
+        checks = [(programs, ["--nocfprotection"])]
+        if module:
+            checks.append(([module], ["--nocfprotection", "--nofortify"]))
+        for binaries, options in checks:
+            done = subprocess.run(["hardening-check", "--quiet"] + options + binaries,
+                                  capture_output=True, text=True)
+            if done.returncode != 0 or done.stdout.strip():
+                fail("hardening-check reports:\n" + done.stdout + done.stderr)
+    else:
+        print("hardening-check (devscripts) is not installed; its checks are skipped")
 
 
 def check_contents(deb, expected):
@@ -111,16 +173,26 @@ def main():
             fail("Description needs a summary and a long text within 80 columns:\n"
                  + "\n".join(description))
         check_depends(fields, gui)
+        if gui and "qt6-wayland" not in [n for n, _, _ in parse_depends(fields.get("Recommends", ""))]:
+            fail("the package does not recommend qt6-wayland: '%s'" % fields.get("Recommends", ""))
+        check_maintainer_scripts(deb, out)
         check_contents(deb, expected_files(build_dir, app_id, gui))
 
         root = os.path.join(out, "root")
         run(["dpkg-deb", "-x", deb, root])
-        for program in glob.glob(os.path.join(root, "usr/bin/*")):
+        programs = sorted(glob.glob(os.path.join(root, "usr/bin/*")))
+        for program in programs:
             check_elf(program)
             if ".debug_info" in run(["readelf", "-S", "-W", program]):
                 fail(program + " is not stripped")
+            check_hardening(program, executable=True)
+        module = None
         if gui:
             check_extras_found(root, build_dir)
+            module = os.path.join(root, extras_module(build_dir))
+            check_hardening(module, executable=False)
+        check_documents(root)
+        check_with_tools(deb, programs, module)
     print("the package's fields, dependencies and files are as expected")
 
 

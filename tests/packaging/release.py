@@ -1,6 +1,7 @@
 """What an installed Tarnwick consists of: shared by the install and package checks."""
 
 import os
+import re
 import subprocess
 import sys
 
@@ -27,18 +28,18 @@ def help_collection_built(build_dir):
     return False
 
 
-def install_libdir(build_dir):
-    """The library folder below the prefix that the build was configured with (GNUInstallDirs)."""
+def module_dir(build_dir):
+    """The extras module's folder below the prefix that the build was configured with."""
     with open(os.path.join(build_dir, "CMakeCache.txt"), encoding="utf-8") as cache:
         for line in cache:
-            if line.startswith("CMAKE_INSTALL_LIBDIR:"):
+            if line.startswith("TARNWICK_MODULE_DIR:"):
                 return line.split("=", 1)[1].strip()
-    fail("CMakeCache.txt names no CMAKE_INSTALL_LIBDIR")
+    fail("CMakeCache.txt names no TARNWICK_MODULE_DIR")
 
 
 def extras_module(build_dir):
     """The module of help, printing, update center and schedules, relative to the root."""
-    return "usr/%s/tarnwick/libtarnwick-extras.so" % install_libdir(build_dir)
+    return "usr/%s/libtarnwick-extras.so" % module_dir(build_dir)
 
 
 def expected_files(build_dir, app_id, gui):
@@ -46,10 +47,13 @@ def expected_files(build_dir, app_id, gui):
     files = {
         "usr/bin/tarnwick-spread",
         "usr/share/man/man1/tarnwick-spread.1.gz",
+        "usr/share/doc/tarnwick/copyright",
+        "usr/share/doc/tarnwick/changelog.gz",
     }
     if gui:
         files |= {
             "usr/bin/tarnwick",
+            "usr/share/man/man1/tarnwick.1.gz",
             extras_module(build_dir),
             "usr/share/applications/%s.desktop" % app_id,
             "usr/share/icons/hicolor/scalable/apps/%s.svg" % app_id,
@@ -103,6 +107,31 @@ def check_module_binds_to_program(module, program):
     missing = sorted(needed - symbols(program, "--defined-only"))
     if missing:
         fail("%s needs symbols that %s does not export:\n%s" % (module, program, "\n".join(missing)))
+
+
+def check_hardening(path, executable):
+    """The binary is built as Debian builds its packages: position-independent, relocations
+    read-only and bound at start, no compiler version string, the stack protector, and in a
+    program the fortified libc calls (the module makes none whose size is known when it is
+    compiled)."""
+    header = run(["readelf", "-h", "-W", path])
+    if not re.search(r"^\s*Type:\s+DYN", header, re.M):
+        fail(path + " is not position-independent")
+    if executable and not re.search(r"\(FLAGS_1\).*\bPIE\b", run(["readelf", "-d", "-W", path])):
+        fail(path + " is not a position-independent executable")
+    segments = run(["readelf", "-l", "-W", path])
+    if "GNU_RELRO" not in segments:
+        fail(path + " has no read-only relocations (relro)")
+    dynamic = run(["readelf", "-d", "-W", path])
+    if not re.search(r"\(FLAGS(_1)?\).*\b(BIND_)?NOW\b", dynamic):
+        fail(path + " binds its symbols lazily (no BIND_NOW)")
+    if ".comment" in run(["readelf", "-S", "-W", path]):
+        fail(path + " has a .comment section")
+    imported = run(["readelf", "--dyn-syms", "-W", path])
+    if "__stack_chk_fail" not in imported:
+        fail(path + " is built without the stack protector")
+    if executable and not re.search(r"\b__\w+_chk\b", imported.replace("__stack_chk_fail", "")):
+        fail(path + " calls no fortified libc function (_FORTIFY_SOURCE)")
 
 
 def check_extras_found(root, build_dir):
