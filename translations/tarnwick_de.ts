@@ -827,6 +827,45 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     </message>
 </context>
 <context>
+    <name>tarnwick::ScheduleReport</name>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Zahlungsplan</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Summe (%1)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::ScheduleWindow</name>
     <message>
         <source>Information</source>
@@ -855,18 +894,6 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     <message>
         <source>Monthly payment:</source>
         <translation>Monatsrate:</translation>
-    </message>
-    <message>
-        <source>Paid on top of every monthly payment; the loan ends sooner.</source>
-        <translation>Wird zu jeder Monatsrate gezahlt; das Darlehen endet früher.</translation>
-    </message>
-    <message>
-        <source>The month of the first payment.</source>
-        <translation>Der Monat der ersten Zahlung.</translation>
-    </message>
-    <message>
-        <source>&amp;Extra payment per month:</source>
-        <translation>&amp;Sonderzahlung pro Monat:</translation>
     </message>
     <message>
         <source>&amp;First payment:</source>
@@ -943,20 +970,88 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
 %2</translation>
     </message>
     <message>
-        <source>1 month</source>
-        <translation>1 Monat</translation>
+        <source>Paid on top of every payment; the loan ends sooner.</source>
+        <translation>Wird zu jeder Rate hinzugezahlt; das Darlehen endet früher.</translation>
     </message>
     <message>
-        <source>%1 months</source>
-        <translation>%1 Monate</translation>
+        <source>The date of the first payment.</source>
+        <translation>Das Datum der ersten Rate.</translation>
     </message>
     <message>
-        <source>1 year</source>
-        <translation>1 Jahr</translation>
+        <source>Payment f&amp;requency:</source>
+        <translation>Zahlungs&amp;rhythmus:</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
+        <source>&amp;Extra on every payment:</source>
+        <translation>&amp;Sonderzahlung je Rate:</translation>
+    </message>
+    <message>
+        <source>Against monthly payments:</source>
+        <translation>Gegenüber monatlichen Raten:</translation>
+    </message>
+    <message>
+        <source>By &amp;year</source>
+        <translation>Nach &amp;Jahren</translation>
+    </message>
+    <message>
+        <source>One row a calendar year: what was paid in it and the balance at its end.</source>
+        <translation>Eine Zeile je Kalenderjahr: was darin gezahlt wurde und die Restschuld an seinem Ende.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Preview the schedule as printed, with the sums of each year</source>
+        <translation>Den Zahlungsplan in der Druckvorschau zeigen, mit den Summen jedes Jahres</translation>
+    </message>
+    <message>
+        <source>the payments are monthly</source>
+        <translation>die Raten sind monatlich</translation>
+    </message>
+    <message>
+        <source>%1 sooner</source>
+        <translation>%1 früher</translation>
+    </message>
+    <message>
+        <source>%1 later</source>
+        <translation>%1 später</translation>
+    </message>
+    <message>
+        <source>in the same month</source>
+        <translation>im selben Monat</translation>
+    </message>
+    <message>
+        <source>%1 less interest</source>
+        <translation>%1 weniger Zinsen</translation>
+    </message>
+    <message>
+        <source>%1 more interest</source>
+        <translation>%1 mehr Zinsen</translation>
+    </message>
+    <message>
+        <source>%1 %2: paid off %3, %4, %5</source>
+        <translation>%1 %2: abbezahlt %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Payment frequency:</source>
+        <translation>Zahlungsrhythmus:</translation>
+    </message>
+    <message>
+        <source>Regular payment:</source>
+        <translation>Regelmäßige Rate:</translation>
+    </message>
+    <message>
+        <source>Extra payment:</source>
+        <translation>Sonderzahlung:</translation>
+    </message>
+    <message>
+        <source>First payment:</source>
+        <translation>Erste Rate:</translation>
+    </message>
+    <message>
+        <source>The extra payment saves %1.</source>
+        <translation>Die Sonderzahlung spart %1.</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1206,41 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     </message>
 </context>
 <context>
+    <name>tarnwick::scheduletexts</name>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Semi-monthly</source>
+        <translation>Halbmonatlich</translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation>Zweiwöchentlich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly</source>
+        <translation>Beschleunigt zweiwöchentlich</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly</source>
+        <translation>Beschleunigt wöchentlich</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::update::DownloadProgressWindow</name>
     <message>
         <source>&amp;Cancel</source>
@@ -1256,10 +1386,6 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     <message>
         <source>Update Status:  Unknown</source>
         <translation>Aktualisierungsstatus:  Unbekannt</translation>
-    </message>
-    <message>
-        <source>Update status</source>
-        <translation>Aktualisierungsstatus</translation>
     </message>
     <message>
         <source>Status Unknown</source>

@@ -827,6 +827,45 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     </message>
 </context>
 <context>
+    <name>tarnwick::ScheduleReport</name>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Échéancier</translation>
+    </message>
+    <message>
+        <source>Total (%1)</source>
+        <translation>Total (%1)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::ScheduleWindow</name>
     <message>
         <source>Information</source>
@@ -855,18 +894,6 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>Monthly payment:</source>
         <translation>Mensualité :</translation>
-    </message>
-    <message>
-        <source>Paid on top of every monthly payment; the loan ends sooner.</source>
-        <translation>Payé en plus de chaque mensualité ; le prêt se termine plus tôt.</translation>
-    </message>
-    <message>
-        <source>The month of the first payment.</source>
-        <translation>Le mois de la première échéance.</translation>
-    </message>
-    <message>
-        <source>&amp;Extra payment per month:</source>
-        <translation>Paiement &amp;supplémentaire par mois :</translation>
     </message>
     <message>
         <source>&amp;First payment:</source>
@@ -943,20 +970,88 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
 %2</translation>
     </message>
     <message>
-        <source>1 month</source>
-        <translation>1 mois</translation>
+        <source>Paid on top of every payment; the loan ends sooner.</source>
+        <translation>Payé en plus de chaque échéance ; le prêt se termine plus tôt.</translation>
     </message>
     <message>
-        <source>%1 months</source>
-        <translation>%1 mois</translation>
+        <source>The date of the first payment.</source>
+        <translation>La date de la première échéance.</translation>
     </message>
     <message>
-        <source>1 year</source>
-        <translation>1 an</translation>
+        <source>Payment f&amp;requency:</source>
+        <translation>&amp;Fréquence des échéances :</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
+        <source>&amp;Extra on every payment:</source>
+        <translation>&amp;Supplément à chaque échéance :</translation>
+    </message>
+    <message>
+        <source>Against monthly payments:</source>
+        <translation>Par rapport aux mensualités :</translation>
+    </message>
+    <message>
+        <source>By &amp;year</source>
+        <translation>Par &amp;année</translation>
+    </message>
+    <message>
+        <source>One row a calendar year: what was paid in it and the balance at its end.</source>
+        <translation>Une ligne par année civile : ce qui y a été payé et le capital restant dû à sa fin.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Preview the schedule as printed, with the sums of each year</source>
+        <translation>Afficher l&apos;aperçu de l&apos;échéancier imprimé, avec les totaux de chaque année</translation>
+    </message>
+    <message>
+        <source>the payments are monthly</source>
+        <translation>les échéances sont mensuelles</translation>
+    </message>
+    <message>
+        <source>%1 sooner</source>
+        <translation>%1 plus tôt</translation>
+    </message>
+    <message>
+        <source>%1 later</source>
+        <translation>%1 plus tard</translation>
+    </message>
+    <message>
+        <source>in the same month</source>
+        <translation>le même mois</translation>
+    </message>
+    <message>
+        <source>%1 less interest</source>
+        <translation>%1 d&apos;intérêts en moins</translation>
+    </message>
+    <message>
+        <source>%1 more interest</source>
+        <translation>%1 d&apos;intérêts en plus</translation>
+    </message>
+    <message>
+        <source>%1 %2: paid off %3, %4, %5</source>
+        <translation>%1 %2 : remboursé %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Payment frequency:</source>
+        <translation>Fréquence des échéances :</translation>
+    </message>
+    <message>
+        <source>Regular payment:</source>
+        <translation>Échéance régulière :</translation>
+    </message>
+    <message>
+        <source>Extra payment:</source>
+        <translation>Paiement supplémentaire :</translation>
+    </message>
+    <message>
+        <source>First payment:</source>
+        <translation>Première échéance :</translation>
+    </message>
+    <message>
+        <source>The extra payment saves %1.</source>
+        <translation>Le paiement supplémentaire économise %1.</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1206,41 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     </message>
 </context>
 <context>
+    <name>tarnwick::scheduletexts</name>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuelle</translation>
+    </message>
+    <message>
+        <source>Semi-monthly</source>
+        <translation>Bimensuelle</translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation>Toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Trimestrielle</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Annuelle</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly</source>
+        <translation>Accélérée toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Accelerated weekly</source>
+        <translation>Accélérée hebdomadaire</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::update::DownloadProgressWindow</name>
     <message>
         <source>&amp;Cancel</source>
@@ -1256,10 +1386,6 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>Update Status:  Unknown</source>
         <translation>État de la mise à jour :  inconnu</translation>
-    </message>
-    <message>
-        <source>Update status</source>
-        <translation>État de la mise à jour</translation>
     </message>
     <message>
         <source>Status Unknown</source>

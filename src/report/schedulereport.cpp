@@ -3,6 +3,7 @@
 #include "calc/schedule_writers.h"
 #include "calc/version.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
@@ -50,7 +51,7 @@ constexpr qreal RowHeight = 16;
 } // namespace
 
 ScheduleReport::ScheduleReport() {
-    report_.title = QStringLiteral("Payment Schedule");
+    report_.title = QCoreApplication::translate("tarnwick::ScheduleReport", "Payment Schedule");
     report_.orientation = QPageLayout::Portrait;
     report_.beforePrint = [this](bool& printReport) {
         printReport = data_ && data_->schedule;
@@ -92,8 +93,15 @@ ScheduleReport::ScheduleReport() {
 }
 
 QStringList ScheduleReport::columnCaptions() {
-    return {QStringLiteral("No."),      QStringLiteral("Date"),      QStringLiteral("Payment"),
-            QStringLiteral("Interest"), QStringLiteral("Principal"), QStringLiteral("Balance")};
+    const auto translated = [](const char* text) {
+        return QCoreApplication::translate("tarnwick::ScheduleReport", text);
+    };
+    return {translated(QT_TRANSLATE_NOOP("tarnwick::ScheduleReport", "No.")),
+            translated(QT_TRANSLATE_NOOP("tarnwick::ScheduleReport", "Date")),
+            translated(QT_TRANSLATE_NOOP("tarnwick::ScheduleReport", "Payment")),
+            translated(QT_TRANSLATE_NOOP("tarnwick::ScheduleReport", "Interest")),
+            translated(QT_TRANSLATE_NOOP("tarnwick::ScheduleReport", "Principal")),
+            translated(QT_TRANSLATE_NOOP("tarnwick::ScheduleReport", "Balance"))};
 }
 
 void ScheduleReport::setWebAddress(const QString& host) {
@@ -108,10 +116,10 @@ void ScheduleReport::buildTitle() {
     Band& band = report_.addBand(BandType::Title, 168);
     band.addLabel(Label::fixed(QRectF(0, 16, TableWidth, 34), Qt::AlignLeft | Qt::AlignTop,
                                arial(20, true)))
-        ->setText(QStringLiteral("Payment Schedule"));
+        ->setText(QCoreApplication::translate("tarnwick::ScheduleReport", "Payment Schedule"));
     Label printedAt = Label::sizedToText(QPointF(3, 50), Qt::AlignLeft, arial(8));
     printedAt.setColor(windowText());
-    printedAt.showDateTime(QStringLiteral("Printed at "));
+    printedAt.showDateTime(QCoreApplication::translate("tarnwick::PaymentChart", "Printed at "));
     band.addLabel(printedAt);
     // Two columns of captions and values: captions end at their edge, values start there.
     const qreal captionRight[2] = {140, 460};
@@ -187,7 +195,9 @@ void ScheduleReport::buildSummary() {
     summaryNote_ = band.addLabel(Label::sizedToText(QPointF(0, 32), Qt::AlignLeft, arial(9)));
     band.beforePrint = [this](bool&) {
         const Schedule& s = *data_->schedule;
-        totalsCaption_->setText(QStringLiteral("Total (%1)").arg(s.rows.size()));
+        totalsCaption_->setText(
+            QCoreApplication::translate("tarnwick::ScheduleReport", "Total (%1)")
+                .arg(s.rows.size()));
         totalLabels_[0]->setText(money(s.totalPaid));
         totalLabels_[1]->setText(money(s.totalInterest));
         totalLabels_[2]->setText(money(s.totalPrincipal));
@@ -203,19 +213,21 @@ void ScheduleReport::buildPageFooter() {
     applicationTitle_ = band.addLabel(title);
     Label page =
         Label::fixed(QRectF(0, 4, TableWidth, 14), Qt::AlignHCenter | Qt::AlignTop, arial(8));
-    page.showPageNumber(QStringLiteral("Page %1 of %2"));
+    page.showPageNumber(QCoreApplication::translate("tarnwick::ScheduleReport", "Page %1 of %2"));
     band.addLabel(page);
     Label web = Label::sizedToText(QPointF(TableWidth, 4), Qt::AlignRight, arial(8));
     web.setColor(windowText());
     web.setText(QStringLiteral("www.pellandor.example"));
     webAddress_ = band.addLabel(web);
     Label note1 = Label::sizedToText(QPointF(0, 26), Qt::AlignLeft, arial(8));
-    note1.setText(QStringLiteral(
+    note1.setText(QCoreApplication::translate(
+        "tarnwick::PaymentChart",
         "NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO "
         "WARRANTY, expressed or implied, for the accuracy or the"));
     band.addLabel(note1);
     Label note2 = Label::sizedToText(QPointF(0, 40), Qt::AlignLeft, arial(8));
-    note2.setText(QStringLiteral(
+    note2.setText(QCoreApplication::translate(
+        "tarnwick::PaymentChart",
         "applicability of this information to your particular financial situation.  Please "
         "consult your own qualified advisor before making any financial decisions."));
     band.addLabel(note2);
