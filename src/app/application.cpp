@@ -4,6 +4,7 @@
 #include "calc/messages.h"
 #include "calc/version.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -36,6 +37,9 @@ TarnwickApplication::TarnwickApplication(int& argc, char** argv) : QApplication(
     setApplicationDisplayName(QString());
     setApplicationVersion(toQString(ProgramVersion));
     setDesktopFileName(QStringLiteral("io.github.tarnwick.Tarnwick"));
+    // Every top-level window's icon, the help and schedule windows' too. The SVG is read only
+    // when a window shows it.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tarnwick.svg")));
     setStyle(new HintPauseStyle(this));
     installEventFilter(this);
 }

@@ -73,9 +73,13 @@ public:
     // used (360 for a payment spread's term of 0).
     const SpreadRequest& lastRequest() const { return lastRequest_; }
 
-    // Writes the spread as tarnwick-spread --format csv prints it; a failure is reported with
-    // the path and returns false. Nothing is written without a spread.
-    bool exportSpread(const QString& path);
+    // The two CSV forms of an exported spread: plain numbers for a spreadsheet
+    // (tarnwick-spread --format csv --values), or the texts as the grid shows them
+    // (--format csv).
+    enum class SpreadCsv { Values, Texts };
+    // Writes the spread as tarnwick-spread prints it; a failure is reported with the path and
+    // returns false. Nothing is written without a spread.
+    bool exportSpread(const QString& path, SpreadCsv form = SpreadCsv::Values);
 
     // Writes what the last calculation read to the settings file.
     void saveLastValues();

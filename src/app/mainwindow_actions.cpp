@@ -102,6 +102,10 @@ void MainWindow::buildCommands() {
         b->move(c.x, 4);
     }
     printAction_ = act[Print];
+    // The desktop's own keys (Ctrl+P, Ctrl+Q on most); for this window only, so that a
+    // schedule window's Print stays its own.
+    act[Print]->setShortcut(QKeySequence::Print);
+    act[Exit]->setShortcut(QKeySequence::Quit);
     act[HelpContents]->setShortcut(QKeySequence(Qt::Key_F1));
     act[HelpContents]->setShortcutContext(Qt::ApplicationShortcut);
 

@@ -1,7 +1,7 @@
 // The main window's commands on the spread as a whole: the payment schedule of a cell (a
 // double-click, Enter on the selected cell, or the pop-up menu), the spread to the clipboard,
-// and the spread exported as the command-line tool's CSV. They are enabled while printing is,
-// that is while the grid shows a calculated spread.
+// and the spread exported as the command-line tool's CSV, of numbers or of texts. They are
+// enabled while printing is, that is while the grid shows a calculated spread.
 
 #include "app/application.h"
 #include "app/extras.h"
@@ -128,24 +128,34 @@ void MainWindow::openScheduleAt(int column, int row) {
 
 void MainWindow::copySpread() {
     if (hasSpread_)
-        CopySpreadToClipboard(*spreadGrid_);
+        CopySpreadToClipboard(*spreadGrid_, lastRequest_.mode, lastSpread_, options_.regional);
 }
 
 void MainWindow::chooseExportFile() {
+    // Numbers first: what a spreadsheet can add up.
+    const QString valuesFilter = tr("CSV of numbers, for spreadsheets (*.csv)");
+    const QString textsFilter = tr("CSV of the texts as shown (*.csv)");
     QFileDialog* dialog =
-        newSaveDialog(this, tr("Export Spread"), tr("CSV files (*.csv);;All files (*)"),
+        newSaveDialog(this, tr("Export Spread"), valuesFilter + QStringLiteral(";;") + textsFilter,
                       QStringLiteral("csv"), QStringLiteral("spread.csv"));
     dialog->setObjectName(QStringLiteral("exportSpreadDialog"));
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [this, dialog](const QString& path) { guarded(dialog, [&] { exportSpread(path); }); });
+    connect(
+        dialog, &QFileDialog::fileSelected, this, [this, dialog, textsFilter](const QString& path) {
+            const SpreadCsv form =
+                dialog->selectedNameFilter() == textsFilter ? SpreadCsv::Texts : SpreadCsv::Values;
+            guarded(dialog, [&] { exportSpread(path, form); });
+        });
     dialog->open(); // window-modal: the event loop goes on
 }
 
-bool MainWindow::exportSpread(const QString& path) {
+bool MainWindow::exportSpread(const QString& path, SpreadCsv form) {
     if (!hasSpread_)
         return false;
     std::ostringstream csv;
-    WriteSpreadCsv(csv, lastSpread_);
+    if (form == SpreadCsv::Values)
+        WriteSpreadValuesCsv(csv, lastRequest_.mode, lastSpread_);
+    else
+        WriteSpreadCsv(csv, lastSpread_);
     return saveUserFile(this, tr("Export Spread"), tr("The spread could not be saved to %1:\n%2"),
                         path, QByteArray::fromStdString(csv.str()));
 }

@@ -32,14 +32,18 @@ bool sameFile(const QFileInfo& a, const QFileInfo& b) {
 QString collectionToOpen(const QString& found) {
     if (QFileInfo(QFileInfo(found).absolutePath()).isWritable())
         return found;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QString copy = cache.isEmpty()
-                             ? QString()
-                             : HelpClient::copyForSearch(found, cache + QStringLiteral("/help"));
+    const QString cache = HelpClient::searchCopyFolder();
+    const QString copy = cache.isEmpty() ? QString() : HelpClient::copyForSearch(found, cache);
     return copy.isEmpty() ? found : copy;
 }
 
 } // namespace
+
+QString HelpClient::searchCopyFolder() {
+    // Not CacheLocation, which is named after the application ("Tarnwick").
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/tarnwick/help");
+}
 
 HelpClient::HelpClient(QStringList searchFolders, QObject* parent)
     : QObject(parent), searchFolders_(std::move(searchFolders)) {}

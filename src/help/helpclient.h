@@ -49,6 +49,9 @@ public:
     // collection and its topics in cacheFolder, copied again whenever the installed files
     // change. Returns the copy's collection file, or an empty string when it cannot be made.
     static QString copyForSearch(const QString& collection, const QString& cacheFolder);
+    // Where that copy goes: "help" in the program's cache folder, named "tarnwick" as its
+    // settings folder is ($XDG_CACHE_HOME/tarnwick/help); empty without a cache folder.
+    static QString searchCopyFolder();
 
     void showContents();
     void showIndex();

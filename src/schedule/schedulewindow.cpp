@@ -302,7 +302,7 @@ void ScheduleWindow::copyRows() {
     std::set<int> rows;
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
         rows.insert(index.row());
-    CopyTextTable(model_->texts(QList<int>(rows.begin(), rows.end())));
+    CopyCellTable(model_->cells(QList<int>(rows.begin(), rows.end())), rs_);
 }
 
 void ScheduleWindow::chooseCsvFile() {

@@ -420,6 +420,17 @@ private slots:
         QVERIFY(child<HelpBrowser>(help, "topicView")->toPlainText().startsWith("Print Preview"));
     }
 
+    // The copy's folder is named as the settings folder is, whatever the application's name.
+    void searchCopyGoesToTheTarnwickCacheFolder() {
+        QTemporaryDir cache;
+        const QByteArray old = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        QCoreApplication::setApplicationName("Tarnwick");
+        const QString folder = HelpClient::searchCopyFolder();
+        qputenv("XDG_CACHE_HOME", old);
+        QCOMPARE(folder, cache.path() + "/tarnwick/help");
+    }
+
     void programFolderComesFirst() {
         const QStringList folders = HelpClient::defaultSearchFolders();
         QCOMPARE(folders.value(0), QCoreApplication::applicationDirPath());
