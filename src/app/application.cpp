@@ -5,6 +5,7 @@
 #include "calc/version.h"
 #include "platform/calctexts.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -37,6 +38,9 @@ TarnwickApplication::TarnwickApplication(int& argc, char** argv) : QApplication(
     setApplicationDisplayName(QString());
     setApplicationVersion(toQString(ProgramVersion));
     setDesktopFileName(QStringLiteral("io.github.tarnwick.tarnwick"));
+    // Every top-level window's icon, the help and schedule windows' too. The SVG is read only
+    // when a window shows it.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tarnwick.svg")));
     setStyle(new HintPauseStyle(this));
     installEventFilter(this);
 }

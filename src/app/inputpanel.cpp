@@ -91,10 +91,6 @@ InputPanel::InputPanel(const RegionalSettings& rs, QWidget* parent) : QFrame(par
         f.edit->setObjectName(QLatin1String(f.name));
         f.edit->setStatusTip(tr(f.hint));
         f.edit->setFont(pixelFont(11));
-        QPalette p = f.edit->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        p.setColor(QPalette::Text, Qt::black);
-        f.edit->setPalette(p);
         f.edit->resize(105, 21);
     }
     for (Variable v : {Variable::Loan, Variable::Term, Variable::Rate, Variable::Payment})

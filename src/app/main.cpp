@@ -1,6 +1,7 @@
 // Tarnwick: a loan spread calculator.
 
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/lastvalues.h"
 #include "app/mainwindow.h"
 #include "app/translations.h"
@@ -11,6 +12,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <optional>
 
 using namespace tarnwick;
 
@@ -33,6 +35,9 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before the application object, which needs a display.
+    if (const std::optional<int> status = AnswerInformationOptions(argc, argv))
+        return *status;
     TarnwickApplication app(argc, argv);
     InstallTranslations(app, QLocale::system(),
                         TranslationFolders(QCoreApplication::applicationDirPath()));

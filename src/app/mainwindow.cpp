@@ -10,6 +10,7 @@
 #include "calc/messagetexts.h"
 #include "calc/version.h"
 #include "platform/calctexts.h"
+#include "platform/contrast.h"
 #include "platform/spreadgrid.h"
 #include "platform/weblinks.h"
 #include "services/services.h"
@@ -94,8 +95,10 @@ void MainWindow::buildGridAndStatusBar() {
     spreadGrid_->setObjectName(QStringLiteral("spreadGrid"));
     spreadGrid_->setGeometry(0, 129, 612, 256);
     spreadGrid_->setAccessibleName(tr("Spread"));
+    // The centre under the cross: yellow, with a red dark enough to read on it (pure red is
+    // 3.7 : 1 on yellow, this one 6.1 : 1).
     spreadGrid_->setSelectedCellColor(Qt::yellow);
-    spreadGrid_->setSelectedFontColor(Qt::red);
+    spreadGrid_->setSelectedFontColor(QColor(0xc0, 0x00, 0x00));
 
     QStatusBar* bar = statusBar();
     bar->setSizeGripEnabled(false);
@@ -103,9 +106,8 @@ void MainWindow::buildGridAndStatusBar() {
     statusLabel_ = new QLabel(tr(" Welcome to Pellandor Software's Tarnwick!"), bar);
     statusLabel_->setObjectName(QStringLiteral("statusLabel"));
     statusLabel_->setFont(pixelFont(11));
-    QPalette p = statusLabel_->palette();
-    p.setColor(QPalette::WindowText, p.color(QPalette::Highlight));
-    statusLabel_->setPalette(p);
+    // In the theme's highlight colour, made readable on the status bar.
+    KeepTextReadable(statusLabel_, QPalette::Highlight);
     bar->addWidget(statusLabel_, 1);
 }
 

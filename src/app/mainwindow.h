@@ -66,9 +66,13 @@ public:
     bool hasSpread() const { return session_.hasSpread(); }
     const SpreadRequest& lastRequest() const { return session_.request(); }
 
-    // Writes the spread as tarnwick-spread --format csv prints it; a failure is reported with
-    // the path and returns false. Nothing is written without a spread.
-    bool exportSpread(const QString& path);
+    // The two CSV forms of an exported spread: plain numbers for a spreadsheet
+    // (tarnwick-spread --format csv --values), or the texts as the grid shows them
+    // (--format csv).
+    enum class SpreadCsv { Values, Texts };
+    // Writes the spread as tarnwick-spread prints it; a failure is reported with the path and
+    // returns false. Nothing is written without a spread.
+    bool exportSpread(const QString& path, SpreadCsv form = SpreadCsv::Values);
 
     // Writes what the last calculation read to the settings file.
     void saveLastValues();

@@ -188,35 +188,38 @@ void MainWindow::openScheduleAt(int column, int row) {
         services().schedules().open(*request, options_.regional, this);
 }
 
-// The texts of the kept table, row by row, as the grid shows them.
+// The texts of the kept table, row by row as the grid shows them, with their numbers.
 void MainWindow::copySpread() {
-    if (!session_.hasSpread())
-        return;
-    const SpreadTable& table = session_.table();
-    TextTable rows;
-    for (int r = 0; r < SpreadRows; ++r) {
-        QStringList& row = rows.emplace_back();
-        for (int c = 0; c < SpreadColumns; ++c)
-            row << QString::fromStdString(table.text[c][r]);
-    }
-    CopyTextTable(rows);
+    if (session_.hasSpread())
+        CopyCellTable(SpreadTableCells(session_.request().mode, session_.table()),
+                      options_.regional);
 }
 
 void MainWindow::chooseExportFile() {
+    // Numbers first: what a spreadsheet can add up.
+    const QString valuesFilter = tr("CSV of numbers, for spreadsheets (*.csv)");
+    const QString textsFilter = tr("CSV of the texts as shown (*.csv)");
     QFileDialog* dialog =
-        newSaveDialog(this, tr("Export Spread"), tr("CSV files (*.csv);;All files (*)"),
+        newSaveDialog(this, tr("Export Spread"), valuesFilter + QStringLiteral(";;") + textsFilter,
                       QStringLiteral("csv"), QStringLiteral("spread.csv"));
     dialog->setObjectName(QStringLiteral("exportSpreadDialog"));
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [this, dialog](const QString& path) { guarded(dialog, [&] { exportSpread(path); }); });
+    connect(
+        dialog, &QFileDialog::fileSelected, this, [this, dialog, textsFilter](const QString& path) {
+            const SpreadCsv form =
+                dialog->selectedNameFilter() == textsFilter ? SpreadCsv::Texts : SpreadCsv::Values;
+            guarded(dialog, [&] { exportSpread(path, form); });
+        });
     dialog->open(); // window-modal: the event loop goes on
 }
 
-bool MainWindow::exportSpread(const QString& path) {
+bool MainWindow::exportSpread(const QString& path, SpreadCsv form) {
     if (!session_.hasSpread())
         return false;
     std::ostringstream csv;
-    WriteSpreadCsv(csv, session_.table());
+    if (form == SpreadCsv::Values)
+        WriteSpreadValuesCsv(csv, session_.request().mode, session_.table());
+    else
+        WriteSpreadCsv(csv, session_.table());
     return saveUserFile(this, tr("Export Spread"), tr("The spread could not be saved to %1:\n%2"),
                         path, QByteArray::fromStdString(csv.str()));
 }

@@ -113,6 +113,14 @@ void MainWindow::buildCommands() {
         b->move(c.x, 4);
     }
     printAction_ = act[Print];
+    // The desktop's own keys, or Ctrl+P and Ctrl+Q where it binds none (Qt's generic theme
+    // has no Quit key); for this window only, so that a schedule window's Print stays its own.
+    const auto desktopKeys = [](QKeySequence::StandardKey key, QKeyCombination fallback) {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(fallback)} : keys;
+    };
+    act[Print]->setShortcuts(desktopKeys(QKeySequence::Print, Qt::CTRL | Qt::Key_P));
+    act[Exit]->setShortcuts(desktopKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     act[HelpContents]->setShortcut(QKeySequence(Qt::Key_F1));
     act[HelpContents]->setShortcutContext(Qt::ApplicationShortcut);
 

@@ -1,5 +1,6 @@
 #include "calc/writers.h"
 
+#include "calc/cell_number.h"
 #include "calc/charset.h"
 
 #include <algorithm>
@@ -92,6 +93,16 @@ void WriteSpreadCsv(std::ostream& out, const SpreadTable& t) {
     for (int r = 0; r < SpreadRows; ++r) {
         for (int c = 0; c < SpreadColumns; ++c)
             out << (c ? "," : "") << csvField(t.text[c][r]);
+        out << "\r\n";
+    }
+}
+
+void WriteSpreadValuesCsv(std::ostream& out, CalcMode mode, const SpreadTable& t) {
+    for (int r = 0; r < SpreadRows; ++r) {
+        for (int c = 0; c < SpreadColumns; ++c) {
+            const std::optional<CellNumber> number = SpreadCellNumber(mode, t, c, r);
+            out << (c ? "," : "") << (number ? number->value : csvField(t.text[c][r]));
+        }
         out << "\r\n";
     }
 }

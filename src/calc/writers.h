@@ -16,6 +16,11 @@ void WriteSpreadTable(std::ostream& out, const SpreadTable& table);
 // them, lines ending in CR LF as RFC 4180 has them.
 void WriteSpreadCsv(std::ostream& out, const SpreadTable& table);
 
+// The 12 rows as numbers for a spreadsheet: each number in plain form (SpreadCellNumber: a
+// ".", no grouping, no currency or percent sign, rates in percent such as 7.25), the corner
+// and any cell without a number as its text in double quotes; lines end in CR LF.
+void WriteSpreadValuesCsv(std::ostream& out, CalcMode mode, const SpreadTable& table);
+
 // One object: the mode's name, the inputs (the term as the whole months the spread used,
 // except in the term mode), the three steps, the 12 x 8 texts row by row, then the numbers
 // behind them: "columns" (row 0), "rows" (column 0) and "cells" (11 rows of 7). Numbers are

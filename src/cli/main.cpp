@@ -8,6 +8,7 @@
 #include "calc/schedule.h"
 #include "calc/schedule_writers.h"
 #include "calc/spread.h"
+#include "calc/version.h"
 #include "calc/writers.h"
 #include "cli/schedule_output.h"
 
@@ -40,10 +41,11 @@ constexpr int ExitMath = 3;
 const char* const Usage =
     "Usage: tarnwick-spread [--mode payment|loan|rate|term] [--loan X] [--rate X] [--term X]\n"
     "                       [--payment X] [--loan-step S] [--rate-step S] [--payment-step S]\n"
-    "                       [--format table|csv|json]\n"
+    "                       [--format table|csv|json] [--values]\n"
     "       tarnwick-spread --schedule [--loan X] [--rate X] [--term X] [--extra X]\n"
     "                       [--frequency F] [--first-payment YYYY-MM-DD] [--by-year]\n"
     "                       [--format table|csv|json]\n"
+    "       tarnwick-spread --help | --version\n"
     "\n"
     "Prints the 8 x 12 spread around the entered loan: the monthly payment (mode payment),\n"
     "the loan amount (loan), the annual rate (rate) or the term in months (term).\n"
@@ -66,7 +68,10 @@ const char* const Usage =
     "  --first-payment D with --schedule: the date of the first payment, as YYYY-MM-DD\n"
     "  --by-year         with --schedule: the sums of each calendar year instead of the\n"
     "                    periods (from the first day of next month without --first-payment)\n"
+    "  --values          with --format csv: plain numbers (a '.', no grouping, no currency\n"
+    "                    or percent sign; rates in percent, such as 7.25) for spreadsheets\n"
     "  --help            this text\n"
+    "  --version         the program's name and version\n"
     "\n"
     "Exit status: 0 success, 1 the output could not be written, 2 bad usage or input,\n"
     "3 no valid result for the inputs.\n";
@@ -127,6 +132,7 @@ struct Options {
            paymentStep = DefaultStepValue(Step::Payment);
     std::string format = "table";
     bool schedule = false;
+    bool values = false; // the CSV of numbers
     double extra = 0;
     PaymentFrequency frequency = PaymentFrequency::Monthly;
     std::optional<ScheduleDate> firstPayment;
@@ -172,7 +178,9 @@ Options parse(int argc, char** argv) {
         Extra,
         Frequency,
         FirstPayment,
-        ByYear
+        ByYear,
+        Values,
+        Version
     };
     static const option longOptions[] = {
         {"mode", required_argument, nullptr, Mode},
@@ -190,6 +198,8 @@ Options parse(int argc, char** argv) {
         {"frequency", required_argument, nullptr, Frequency},
         {"first-payment", required_argument, nullptr, FirstPayment},
         {"by-year", no_argument, nullptr, ByYear},
+        {"values", no_argument, nullptr, Values},
+        {"version", no_argument, nullptr, Version},
         {nullptr, 0, nullptr, 0},
     };
     Options o;
@@ -260,8 +270,14 @@ Options parse(int argc, char** argv) {
         case ByYear:
             o.byYear = true;
             break;
+        case Values:
+            o.values = true;
+            break;
         case Help:
             std::fputs(Usage, stdout);
+            std::exit(finishOutput());
+        case Version:
+            std::cout << "Tarnwick " << ProgramVersion << '\n';
             std::exit(finishOutput());
         case ':':
             throw UsageError{std::string(name) + " needs a value"};
@@ -276,6 +292,8 @@ Options parse(int argc, char** argv) {
     }
     if (optind < argc)
         throw UsageError{std::string("unexpected argument '") + argv[optind] + "'"};
+    if (o.values && o.format != "csv")
+        throw UsageError{"--values needs --format csv (got '" + o.format + "')"};
     return o;
 }
 
@@ -381,7 +399,9 @@ int main(int argc, char** argv) {
     } else {
         // The writers work in UTF-8; a terminal of another character set gets its own.
         std::ostringstream text;
-        if (o.format == "csv")
+        if (o.format == "csv" && o.values)
+            WriteSpreadValuesCsv(text, o.mode, table);
+        else if (o.format == "csv")
             WriteSpreadCsv(text, table);
         else
             WriteSpreadTable(text, table);

@@ -1,9 +1,12 @@
 #include "platform/linklabel.h"
 
+#include "platform/contrast.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -108,11 +111,25 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
+// Blue, and red under the mouse, on a light background; on a dark one the theme's own link
+// colour, which it has chosen to show there. Either is made readable on the background.
 void LinkLabel::setHovered(bool hovered) {
     hovered_ = hovered;
+    const QScopedValueRollback<bool> guard(applyingColour_, true);
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, hovered ? QColor(Qt::red) : QColor(Qt::blue));
+    const QColor background = pal.color(QPalette::Window);
+    QColor colour = hovered ? QColor(Qt::red) : QColor(Qt::blue);
+    if (IsDarkPalette(pal) && !hovered)
+        colour = pal.color(QPalette::Link);
+    pal.setColor(QPalette::WindowText, ReadableOn(colour, background));
     setPalette(pal);
+}
+
+void LinkLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // A new palette or theme from outside: the colours again, from its background.
+    if (event->type() == QEvent::PaletteChange && !applyingColour_)
+        setHovered(hovered_);
 }
 
 } // namespace tarnwick

@@ -32,12 +32,14 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setHovered(bool hovered);
 
     QUrl url_;
     bool hovered_ = false;
+    bool applyingColour_ = false; // the palette change is our own
 };
 
 } // namespace tarnwick

@@ -1,9 +1,11 @@
 #include "platform/radiogroup.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 namespace tarnwick {
 
@@ -27,6 +29,19 @@ protected:
 private:
     RadioGroup* group_;
 };
+
+// An item with a style sheet keeps the palette it was polished with; a new palette or theme
+// polishes them again, so that they follow it.
+void RadioGroup::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    for (QAbstractButton* b : buttons_->buttons()) {
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+        b->update();
+    }
+}
 
 RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(parent), buttons_(new QButtonGroup(this)) {

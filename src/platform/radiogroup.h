@@ -30,6 +30,9 @@ public:
 signals:
     void picked(int index);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     friend class RadioItem;
     void raisePendingPick();

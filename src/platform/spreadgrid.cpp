@@ -1,5 +1,7 @@
 #include "platform/spreadgrid.h"
 
+#include "platform/contrast.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -177,8 +179,10 @@ SpreadGrid::CellLook SpreadGrid::lookOf(const QModelIndex& index, bool selected,
     if (!background.isValid())
         background = rowColors_.value(row);
     if (!background.isValid())
-        background = palette.color(QPalette::Base);
-    return {background, palette.color(QPalette::Text)};
+        return {palette.color(QPalette::Base), palette.color(QPalette::Text)};
+    // A colour of its own (the yellow cross) keeps its meaning in any theme: its text is
+    // black or white by that colour, not the theme's text colour.
+    return {background, TextColourOn(background)};
 }
 
 bool SpreadGrid::isNonFixedCellAt(const QPoint& viewportPos) const {

@@ -44,7 +44,9 @@ public:
 
     // Background colours of non-fixed cells: a cell's own colour wins over its column's, the
     // column's over its row's, the row's over the palette's base colour. Fixed cells always
-    // use the palette's button colour. An invalid QColor clears the setting.
+    // use the palette's button colour. A cell with a colour of its own writes its text in
+    // black or white, whichever reads on it; the others in the palette's text colour. An
+    // invalid QColor clears the setting.
     void setColorCell(int col, int row, const QColor& color);
     void setColorCol(int col, const QColor& color);
     void setColorRow(int row, const QColor& color);

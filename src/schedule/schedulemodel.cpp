@@ -81,6 +81,32 @@ QList<QStringList> ScheduleModel::texts(QList<int> rows) const {
     return out;
 }
 
+CellTable ScheduleModel::cells(QList<int> rows) const {
+    if (rows.isEmpty())
+        for (int r = 0; r < rowCount(); ++r)
+            rows << r;
+    const QList<QStringList> shown = texts(rows);
+    CellTable out;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QList<TableCell> line;
+        for (int c = 0; c < ColumnCount; ++c) {
+            std::optional<CellNumber> number;
+            if (i > 0) { // the titles stay texts
+                const ScheduleRow& r = schedule_.rows[static_cast<std::size_t>(rows[i - 1])];
+                const std::int64_t amounts[] = {0,          0,           r.payment,
+                                                r.interest, r.principal, r.balance};
+                if (c == MonthColumn)
+                    number = WholeNumber(r.period);
+                else if (c != DateColumn)
+                    number = CentsNumber(amounts[c]);
+            }
+            line << TableCell{shown[i][c], number};
+        }
+        out << line;
+    }
+    return out;
+}
+
 int ScheduleModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(schedule_.rows.size());
 }

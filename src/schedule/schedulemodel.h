@@ -5,6 +5,7 @@
 
 #include "calc/format.h"
 #include "calc/schedule.h"
+#include "platform/tableclipboard.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -35,6 +36,8 @@ public:
     QString monthText(int row) const;
     // The texts of the given rows (all when empty), headed by the column titles.
     QList<QStringList> texts(QList<int> rows = {}) const;
+    // The same with the number behind each amount and month, for a spreadsheet.
+    CellTable cells(QList<int> rows = {}) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

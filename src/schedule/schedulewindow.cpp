@@ -362,7 +362,10 @@ void ScheduleWindow::copyRows() {
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
         rows.insert(index.row());
     const QList<int> picked(rows.begin(), rows.end());
-    CopyTextTable(byYear() ? yearModel_->texts(picked) : model_->texts(picked));
+    if (byYear())
+        CopyTextTable(yearModel_->texts(picked));
+    else
+        CopyCellTable(model_->cells(picked), rs_);
 }
 
 void ScheduleWindow::chooseCsvFile() {

@@ -110,6 +110,7 @@ class TestSpreadCommands : public QObject {
     }
 
 private slots:
+    void printAndQuitKeys();
     void init() { QVERIFY(dir_.isValid()); }
     void cleanup() {
         w_.reset(); // and the schedule windows it owns
@@ -380,6 +381,27 @@ void TestSpreadCommands::commandsSitBesideTheOldOnes() {
     QVERIFY(grid()->accessibleDescription().contains(QStringLiteral("payment schedule")));
 }
 
+// The desktop's keys for printing and quitting, on File > Print and File > Exit themselves
+// (so the menu shows them); Quit closes the window.
+void TestSpreadCommands::printAndQuitKeys() {
+    open();
+    QAction* print = action("printAction");
+    QAction* exit = action("exitAction");
+    // The desktop's bindings where it has them, else Ctrl+P and Ctrl+Q.
+    const auto expected = [](QKeySequence::StandardKey key, const char* fallback) {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(fallback)} : keys;
+    };
+    QCOMPARE(print->shortcuts(), expected(QKeySequence::Print, "Ctrl+P"));
+    QCOMPARE(exit->shortcuts(), expected(QKeySequence::Quit, "Ctrl+Q"));
+    QMenu* file = w_->menuBar()->actions().value(0)->menu();
+    QVERIFY(file->actions().contains(print) && file->actions().contains(exit));
+
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    QTest::keySequence(w_.get(), exit->shortcut());
+    QTRY_VERIFY(!w_->isVisible());
+}
+
 void TestSpreadCommands::copyPutsTheSpreadOnTheClipboard() {
     open();
     QGuiApplication::clipboard()->clear();
@@ -406,19 +428,33 @@ void TestSpreadCommands::copyPutsTheSpreadOnTheClipboard() {
     QCOMPARE(lines[6].split(QLatin1Char('\t')).value(4), QStringLiteral(" $786.70"));
     const QString html = clip->html();
     QCOMPARE(html.count(QStringLiteral("<tr>")), SpreadRows);
-    QVERIFY(html.contains(QStringLiteral("<td> Loan / Rate</td><td>  7.25%</td>")));
+    // The corner a text; the rate 7.25 % the fraction 0.0725 in a percent format.
+    QVERIFY2(html.contains(QStringLiteral("<td> Loan / Rate</td><td sdval=\"0.0725\" "
+                                          "sdnum=\"1033;0;0.00%\" x:num=\"0.0725\">  7.25%</td>")),
+             qPrintable(html.left(600)));
+    QVERIFY(html.contains(QStringLiteral("x:num=\"786.70\"> $786.70</td>")));
 }
 
 void TestSpreadCommands::exportWritesTheToolsCsv_data() {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("filter"); // the save dialog's file type: numbers first
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("payment") << int(CalcMode::Payment) << QStringList{"--format", "csv"};
-    QTest::newRow("rate") << int(CalcMode::Rate)
-                          << QStringList{"--mode", "rate", "--format", "csv"};
+    QTest::newRow("payment, numbers by default")
+        << int(CalcMode::Payment) << -1 << QStringList{"--format", "csv", "--values"};
+    QTest::newRow("rate, numbers by default")
+        << int(CalcMode::Rate) << -1
+        << QStringList{"--mode", "rate", "--format", "csv", "--values"};
+    QTest::newRow("payment, numbers picked")
+        << int(CalcMode::Payment) << 0 << QStringList{"--format", "csv", "--values"};
+    QTest::newRow("payment, texts picked")
+        << int(CalcMode::Payment) << 1 << QStringList{"--format", "csv"};
+    QTest::newRow("rate, texts picked")
+        << int(CalcMode::Rate) << 1 << QStringList{"--mode", "rate", "--format", "csv"};
 }
 
 void TestSpreadCommands::exportWritesTheToolsCsv() {
     QFETCH(int, mode);
+    QFETCH(int, filter);
     QFETCH(QStringList, args);
     const QString path = dir_.filePath(QStringLiteral("spread.csv"));
     QFile::remove(path);
@@ -430,6 +466,10 @@ void TestSpreadCommands::exportWritesTheToolsCsv() {
     QTRY_VERIFY((dialog = w_->findChild<QFileDialog*>("exportSpreadDialog")) != nullptr);
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->nameFilters().size(), 2);
+    QVERIFY(dialog->nameFilters()[0].contains("numbers"));
+    if (filter >= 0)
+        dialog->selectNameFilter(dialog->nameFilters()[filter]);
     dialog->selectFile(path);
     static_cast<QDialog*>(dialog)->accept(); // as its Save button does
     const QByteArray csv = readFile(path);

@@ -31,7 +31,8 @@ std::string slurp(const std::string& path) {
 // Runs the program through the shell with args; standard output goes to stdoutTarget (a shell
 // redirection target such as "/dev/full" or "&-") when one is given, else to a file that is
 // read back. A death by signal is status -1.
-Outcome run(const std::string& args, const std::string& stdoutTarget = {}) {
+Outcome runProgram(const std::string& program, const std::string& args,
+                   const std::string& stdoutTarget = {}, const std::string& env = "LC_ALL=C") {
     // ctest runs the cases in parallel processes: each needs files of its own.
     static int runs = 0;
     const std::string stem =
@@ -39,12 +40,16 @@ Outcome run(const std::string& args, const std::string& stdoutTarget = {}) {
     const std::string out = stem + ".out", err = stem + ".err";
     const std::string target = stdoutTarget.empty() ? "'" + out + "'" : stdoutTarget;
     const std::string cmd =
-        "LC_ALL=C '" TARNWICK_SPREAD "' " + args + " >" + target + " 2>'" + err + "' </dev/null";
+        env + " '" + program + "' " + args + " >" + target + " 2>'" + err + "' </dev/null";
     const int raw = std::system(cmd.c_str());
     Outcome result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
     std::remove(out.c_str());
     std::remove(err.c_str());
     return result;
+}
+
+Outcome run(const std::string& args, const std::string& stdoutTarget = {}) {
+    return runProgram(TARNWICK_SPREAD, args, stdoutTarget);
 }
 
 std::vector<std::string> lines(const std::string& s) {
@@ -91,6 +96,47 @@ TEST(TarnwickSpread, CsvQuotesEveryTextAsTheGridHoldsIt) {
     EXPECT_EQ(rows[0], "\" Loan / Pmt\",\"  $561.70\",\"  $636.70\",\"  $711.70\",\"  $786.70\","
                        "\"  $861.70\",\"  $936.70\",\"  $1,011.70\"");
     EXPECT_EQ(rows[11].rfind("\" $105,000\",\" 4.969%\",", 0), 0u) << rows[11];
+}
+
+// Plain numbers for a spreadsheet: the rate spread's payments and loans without symbol or
+// grouping, its rates in percent; the corner stays a text.
+TEST(TarnwickSpread, CsvValuesArePlainNumbers) {
+    const Outcome r = run("--mode rate --format csv --values");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find('$'), std::string::npos);
+    EXPECT_EQ(r.out.find('%'), std::string::npos);
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[0], "\" Loan / Pmt\",561.70,636.70,711.70,786.70,861.70,936.70,1011.70");
+    EXPECT_EQ(rows[11].rfind("105000,4.969,", 0), 0u) << rows[11];
+    EXPECT_EQ(rows[6].substr(0, 7), "100000,");
+    EXPECT_NE(rows[6].find(",8.750,"), std::string::npos) << rows[6]; // 786.70 repays at 8.75 %
+    // Every line ends in CR LF, as the texts' CSV does.
+    EXPECT_EQ(r.out.substr(r.out.size() - 2), "\r\n");
+}
+
+TEST(TarnwickSpread, VersionOfBothPrograms) {
+    // The desktop program answers before it opens a display: none is there to open.
+    for (const char* program : {TARNWICK_SPREAD, TARNWICK_GUI}) {
+        const Outcome r = runProgram(program, "--version", {},
+                                     "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
+        EXPECT_EQ(r.status, 0) << program << ": " << r.err;
+        EXPECT_EQ(r.out, "Tarnwick 1.6.08\n") << program;
+        EXPECT_EQ(r.err, "") << program;
+    }
+}
+
+TEST(Tarnwick, HelpIsAShortUsageWithoutADisplay) {
+    const Outcome r = runProgram(TARNWICK_GUI, "-style fusion --help", {},
+                                 "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Usage: tarnwick [--help | --version]\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("--version"), std::string::npos);
+    EXPECT_EQ(r.err, "");
+    // A full disk is reported, not passed over.
+    const Outcome full = runProgram(TARNWICK_GUI, "--help", "/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("cannot write"), std::string::npos) << full.err;
 }
 
 TEST(TarnwickSpread, JsonCarriesTextsAndNumbers) {
@@ -361,6 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadUsage{"--loan abc", "--loan"}, BadUsage{"--rate 8,75", "--rate"},
         BadUsage{"--rate-step 0.3", "0.125, 0.25"}, BadUsage{"--loan-step 1500", "--loan-step"},
         BadUsage{"--payment-step 1e9", "--payment-step"}, BadUsage{"--format xml", "--format"},
+        BadUsage{"--values", "--values"}, BadUsage{"--format json --values", "--values"},
         BadUsage{"--term 360.5", "--term"}, BadUsage{"--mode rate --term 3e9", "--term"},
         BadUsage{"--loan", "--loan"}, BadUsage{"stray", "stray"},
         // A cluster of short options names its first letter, not a neighbour.

@@ -538,6 +538,15 @@ private slots:
         QVERIFY(child<HelpBrowser>(help, "topicView")->toPlainText().startsWith("Print Preview"));
     }
 
+    // The copy's folder is named as the settings folder is, whatever the application's name.
+    void searchCopyGoesToTheTarnwickCacheFolder() {
+        QCoreApplication::setApplicationName("Tarnwick");
+        const QString folder = HelpClient::defaultCacheFolder();
+        QCOMPARE(folder, QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                             "/tarnwick/help");
+        QVERIFY(!folder.contains("Tarnwick"));
+    }
+
     void programFolderComesFirst() {
         const QStringList folders = HelpClient::defaultSearchFolders();
         QCOMPARE(folders.value(0), QCoreApplication::applicationDirPath());

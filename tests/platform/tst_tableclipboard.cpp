@@ -1,17 +1,26 @@
 // Text tables on the clipboard: tab-separated text and HTML, from the spread grid too.
 
 #include "calc/spread.h"
+#include "calc/writers.h"
 #include "platform/spreadgrid.h"
 #include "platform/tableclipboard.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
+#include <sstream>
 
 using namespace tarnwick;
+
+Q_DECLARE_METATYPE(tarnwick::RegionalSettings)
 
 class TestTableClipboard : public QObject {
     Q_OBJECT
@@ -19,7 +28,79 @@ private slots:
     void bothFormats_data();
     void bothFormats();
     void spreadGridAsShown();
+    void spreadsheetReadsNumbers_data();
+    void spreadsheetReadsNumbers();
+    void libreOfficeReadsNumbers_data();
+    void libreOfficeReadsNumbers();
 };
+
+namespace {
+
+RegionalSettings german() {
+    RegionalSettings rs;
+    rs.currencySymbol = "\u20ac";
+    rs.positiveCurrencyFormat = 3; // 1.234,56 €
+    rs.negativeCurrencyFormat = 8; // -1.234,56 €
+    rs.thousandSeparator = ".";
+    rs.decimalSeparator = ",";
+    return rs;
+}
+
+struct HtmlCell {
+    QString text;
+    QMap<QString, QString> attributes;
+};
+
+// The cells of the HTML flavour as a spreadsheet's importer sees them: row by row, each with
+// its attributes and its unescaped text.
+QList<QList<HtmlCell>> parseHtmlTable(const QString& html) {
+    QList<QList<HtmlCell>> rows;
+    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression cell(QStringLiteral("<td([^>]*)>(.*?)</td>"));
+    static const QRegularExpression attribute(QStringLiteral("([\\w:]+)=\"([^\"]*)\""));
+    for (auto r = row.globalMatch(html); r.hasNext();) {
+        QList<HtmlCell> cells;
+        const QString inner = r.next().captured(1);
+        for (auto c = cell.globalMatch(inner); c.hasNext();) {
+            const auto m = c.next();
+            HtmlCell parsed;
+            QTextDocument text;
+            text.setHtml(m.captured(2));
+            parsed.text = text.toPlainText();
+            for (auto a = attribute.globalMatch(m.captured(1)); a.hasNext();) {
+                const auto am = a.next();
+                QTextDocument value;
+                value.setHtml(am.captured(2));
+                parsed.attributes[am.captured(1)] = value.toPlainText();
+            }
+            cells << parsed;
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+// The number a reader takes from a shown text in the conventions it was written in: no
+// symbol, no grouping, parentheses or a minus for negatives, a percentage as its fraction.
+double numberShown(QString text, const RegionalSettings& rs) {
+    text = text.trimmed();
+    const bool percent = text.endsWith(QLatin1Char('%'));
+    const bool negative = text.contains(QLatin1Char('(')) || text.contains(QLatin1Char('-'));
+    QString digits;
+    for (const QChar ch : text) {
+        if (ch.isDigit())
+            digits += ch;
+        else if (QString(ch) == QString::fromStdString(rs.decimalSeparator))
+            digits += QLatin1Char('.');
+    }
+    bool ok = false;
+    const double value = digits.toDouble(&ok);
+    if (!ok)
+        return qQNaN();
+    return (negative ? -value : value) / (percent ? 100 : 1);
+}
+
+} // namespace
 
 void TestTableClipboard::bothFormats_data() {
     QTest::addColumn<QList<QStringList>>("rows");
@@ -65,7 +146,7 @@ void TestTableClipboard::spreadGridAsShown() {
         for (int r = 0; r < SpreadRows; ++r)
             grid.setCell(c, r, QString::fromStdString(t.text[c][r]));
 
-    CopySpreadToClipboard(grid);
+    CopySpreadToClipboard(grid, CalcMode::Rate, t, RegionalSettings::UnitedStates());
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     QVERIFY(clip);
     const QStringList lines = clip->text().split('\n');
@@ -78,7 +159,132 @@ void TestTableClipboard::spreadGridAsShown() {
                                " 12.470%"));
     QVERIFY(clip->html().contains("<td> Loan / Pmt</td>"));
     QCOMPARE(clip->html().count("<tr>"), 12);
-    QCOMPARE(clip->html().count("<td>"), 96);
+    QCOMPARE(clip->html().count("<td"), 96);
+    QCOMPARE(clip->html().count("<td>"), 1); // only the corner is a text
+    QCOMPARE(clip->html().count("sdval="), 95);
+}
+
+void TestTableClipboard::spreadsheetReadsNumbers_data() {
+    QTest::addColumn<RegionalSettings>("rs");
+    QTest::addColumn<QString>("centre");
+    QTest::addColumn<QString>("loanFormat");
+    QTest::addColumn<QString>("paymentFormat");
+    QTest::newRow("C locale") << RegionalSettings::UnitedStates() << "$786.70"
+                              << "[$$-409]#,##0;-[$$-409]#,##0"
+                              << "[$$-409]#,##0.00;-[$$-409]#,##0.00";
+    QTest::newRow("German locale") << german() << "786,70 \u20ac"
+                                   << "#,##0"
+                                   << "#,##0.00";
+}
+
+// The payment spread pasted into a spreadsheet: every label and cell a number, with the value
+// the text shows and a format that shows it so; the corner a text.
+void TestTableClipboard::spreadsheetReadsNumbers() {
+    QFETCH(RegionalSettings, rs);
+    QFETCH(QString, centre);
+    QFETCH(QString, loanFormat);
+    QFETCH(QString, paymentFormat);
+    const SpreadTable t = BuildSpreadTable(
+        SpreadRequest{CalcMode::Payment, {100000, 8.75, 360, 786.7}, 360, 1000, 0.5, 75}, rs);
+    SpreadGrid grid;
+    for (int c = 0; c < SpreadColumns; ++c)
+        for (int r = 0; r < SpreadRows; ++r)
+            grid.setCell(c, r, QString::fromStdString(t.text[c][r]));
+    std::unique_ptr<QMimeData> data(
+        CellTableMimeData(SpreadGridCells(grid, CalcMode::Payment, t), rs));
+    const QList<QList<HtmlCell>> rows = parseHtmlTable(data->html());
+    QCOMPARE(rows.size(), SpreadRows);
+    for (const auto& row : rows)
+        QCOMPARE(row.size(), SpreadColumns);
+
+    QCOMPARE(rows[0][0].text, QString("Loan / Rate")); // HTML folds the leading blank
+    QVERIFY(rows[0][0].attributes.isEmpty());
+    // The centre: the default loan's payment of 786.70, in the currency format.
+    const HtmlCell& middle = rows[6][4];
+    QCOMPARE(middle.text, centre);
+    QCOMPARE(middle.attributes.value("sdval"), QString("786.70"));
+    QCOMPARE(middle.attributes.value("x:num"), QString("786.70"));
+    QCOMPARE(middle.attributes.value("sdnum"), "1033;0;" + paymentFormat);
+    // Rates as fractions in a percent format with the label's decimals; loans in whole units.
+    QCOMPARE(rows[0][4].attributes.value("sdval"), QString("0.0875"));
+    QCOMPARE(rows[0][4].attributes.value("sdnum"), QString("1033;0;0.00%"));
+    QCOMPARE(rows[0][7].attributes.value("sdval"), QString("0.1025"));
+    QCOMPARE(rows[6][0].attributes.value("sdval"), QString("100000"));
+    QCOMPARE(rows[6][0].attributes.value("sdnum"), "1033;0;" + loanFormat);
+
+    // Every other cell: its value is the number its text shows.
+    for (int r = 0; r < SpreadRows; ++r)
+        for (int c = 0; c < SpreadColumns; ++c) {
+            if (r == 0 && c == 0)
+                continue;
+            const HtmlCell& cell = rows[r][c];
+            const QString where =
+                QStringLiteral("column %1 row %2: %3").arg(c).arg(r).arg(cell.text);
+            bool ok = false;
+            const double value = cell.attributes.value("sdval").toDouble(&ok);
+            QVERIFY2(ok, qPrintable(where));
+            QCOMPARE(cell.attributes.value("x:num"), cell.attributes.value("sdval"));
+            QVERIFY2(qAbs(value - numberShown(cell.text, rs)) < 1e-9, qPrintable(where));
+        }
+}
+
+void TestTableClipboard::libreOfficeReadsNumbers_data() {
+    QTest::addColumn<RegionalSettings>("rs");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("pasted HTML, C locale") << RegionalSettings::UnitedStates() << "spread.html";
+    QTest::newRow("pasted HTML, German locale") << german() << "spread.html";
+    QTest::newRow("CSV of values") << german() << "spread.csv";
+}
+
+// What LibreOffice Calc makes of the pasted table and of the exported CSV: 95 numbers and
+// the corner's text, with the currency and percent formats where the HTML gives them.
+void TestTableClipboard::libreOfficeReadsNumbers() {
+    QFETCH(RegionalSettings, rs);
+    QFETCH(QString, file);
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        QSKIP("LibreOffice (libreoffice-calc-nogui) is not installed");
+    const SpreadTable t = BuildSpreadTable(
+        SpreadRequest{CalcMode::Payment, {100000, 8.75, 360, 786.7}, 360, 1000, 0.5, 75}, rs);
+    QTemporaryDir dir;
+    QFile out(dir.filePath(file));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    if (file.endsWith(".csv")) {
+        std::ostringstream csv;
+        WriteSpreadValuesCsv(csv, CalcMode::Payment, t);
+        out.write(QByteArray::fromStdString(csv.str()));
+    } else {
+        SpreadGrid grid;
+        for (int c = 0; c < SpreadColumns; ++c)
+            for (int r = 0; r < SpreadRows; ++r)
+                grid.setCell(c, r, QString::fromStdString(t.text[c][r]));
+        std::unique_ptr<QMimeData> data(
+            CellTableMimeData(SpreadGridCells(grid, CalcMode::Payment, t), rs));
+        out.write(data->html().toUtf8());
+    }
+    out.close();
+    QProcess convert;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir.path()); // a profile of its own
+    convert.setProcessEnvironment(env);
+    QStringList args{"--headless", "--convert-to", "fods", "--outdir", dir.path()};
+    if (file.endsWith(".html"))
+        args << "--infilter=HTML (StarCalc)";
+    convert.start(soffice, args << out.fileName());
+    QVERIFY(convert.waitForFinished(120000));
+    QFile fods(dir.filePath(QFileInfo(file).completeBaseName() + ".fods"));
+    QVERIFY2(fods.open(QIODevice::ReadOnly), convert.readAllStandardError().constData());
+    const QString sheet = QString::fromUtf8(fods.readAll());
+    static const QRegularExpression type(QStringLiteral("office:value-type=\"(\\w+)\""));
+    QMap<QString, int> types;
+    for (auto m = type.globalMatch(sheet); m.hasNext();)
+        ++types[m.next().captured(1)];
+    QCOMPARE(types.value("string"), 1);
+    QCOMPARE(types.value("float") + types.value("currency") + types.value("percentage"), 95);
+    if (file.endsWith(".html")) {
+        QCOMPARE(types.value("percentage"), 7);
+        QCOMPARE(types.value("currency"), rs.currencySymbol == "$" ? 88 : 0);
+    }
 }
 
 QTEST_MAIN(TestTableClipboard)

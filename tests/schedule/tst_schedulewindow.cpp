@@ -275,8 +275,20 @@ void TestScheduleWindow::copyPutsBothFormatsOnTheClipboard() {
     const QString html = clip->html();
     QVERIFY(html.contains("<table>"));
     QCOMPARE(html.count("<tr>"), lines);
-    QVERIFY(html.contains("<tr><td>1</td><td>Jan 2027</td><td>$786.70</td><td>$729.17</td>"
-                          "<td>$57.53</td><td>$99,942.47</td></tr>"));
+    QCOMPARE(html.count("sdval="), (lines - 1) * 5);
+    // The titles and the date stay texts; months and amounts carry their numbers.
+    QVERIFY(html.contains("<tr><td>Month</td><td>Date</td><td>Payment</td>"));
+    const auto amount = [](const char* value, const char* shown) {
+        return QStringLiteral(
+                   "<td sdval=\"%1\" sdnum=\"1033;0;[$$-409]#,##0.00;-[$$-409]#,##0.00\" "
+                   "x:num=\"%1\">%2</td>")
+            .arg(QLatin1String(value), QLatin1String(shown));
+    };
+    const QString month1 =
+        "<tr><td sdval=\"1\" sdnum=\"1033;0;0\" x:num=\"1\">1</td><td>Jan 2027</td>" +
+        amount("786.70", "$786.70") + amount("729.17", "$729.17") + amount("57.53", "$57.53") +
+        amount("99942.47", "$99,942.47") + "</tr>";
+    QVERIFY2(html.contains(month1), qPrintable(html.left(1200)));
 }
 
 void TestScheduleWindow::saveAsCsvWritesTheToolsCsv() {

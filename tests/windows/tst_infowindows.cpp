@@ -2,6 +2,7 @@
 // an assistive tool), the home page link, and how they open centred over a main window as a
 // fresh instance each time.
 
+#include "platform/contrast.h"
 #include "platform/flatbutton.h"
 #include "platform/linklabel.h"
 #include "platform/weblinks.h"
@@ -370,7 +371,10 @@ private slots:
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)));
         QApplication::sendEvent(link, &enter);
-        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::red));
+        // Red, only as much darker than pure red (4.0 : 1 on the white panel) as 4.5 : 1 needs.
+        const QColor red = link->palette().color(QPalette::WindowText);
+        QVERIFY2(red.green() == 0 && red.blue() == 0 && red.red() >= 0xe0, qPrintable(red.name()));
+        QVERIFY(ContrastRatio(red, Qt::white) >= 4.5);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(link, &leave);
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));

@@ -1,0 +1,17 @@
+#pragma once
+// The desktop program's two options of its own, answered before the application object
+// exists, so that they work without a display. Every other argument is left to Qt and
+// otherwise ignored.
+
+#include <cstdio>
+#include <optional>
+
+namespace tarnwick {
+
+// "--version" prints "Tarnwick 1.6.08", "--help" a short usage, to out; either gives the exit
+// status (0, or 1 with a line on standard error when out cannot be written). Without them:
+// nothing, and the program starts.
+std::optional<int> AnswerInformationOptions(int argc, const char* const* argv,
+                                            std::FILE* out = stdout);
+
+} // namespace tarnwick

@@ -1,0 +1,195 @@
+// Every text of the main window and of a schedule window reads on its background under a
+// light and a dark palette (WCAG AA, 4.5 : 1), the yellow cross included, also when the
+// palette changes while the windows are open. The colours are those the widgets paint: each
+// text's area is sampled from a grab of its window.
+
+#include "platform/contrast.h"
+#include "platform/spreadgrid.h"
+#include "schedule/schedulewindow.h"
+
+#include "app/application.h"
+#include "app/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarnwick;
+
+namespace {
+
+QPalette darkPalette() {
+    QPalette p;
+    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), text(0xee, 0xee, 0xee);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda)); // 3.1 : 1 on the window
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0x2a, 0x82, 0xda));
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, text);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
+QPalette lightPalette() {
+    return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+}
+
+// The contrast of an area's text: the pixel least like the area's commonest colour, against
+// that colour.
+double textContrast(const QImage& shot, const QRect& area) {
+    QMap<QRgb, int> counts;
+    const QRect r = area.intersected(shot.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    if (counts.isEmpty())
+        return 0;
+    QRgb background = counts.firstKey();
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > counts[background])
+            background = it.key();
+    double best = 1;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        best = std::max(best, ContrastRatio(QColor(it.key()), QColor(background)));
+    return best;
+}
+
+// The area of a widget where its text is, in its own coordinates; empty for no text.
+QRect textArea(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text().isEmpty() ? QRect() : label->contentsRect();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text().isEmpty() ? QRect() : edit->rect().adjusted(4, 4, -4, -4);
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        return radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    }
+    return {};
+}
+
+// Every text of window that falls short of 4.5 : 1, named.
+QStringList unreadableTexts(QWidget* window) {
+    const QImage shot = window->grab().toImage();
+    QStringList failures;
+    const auto check = [&](const QRect& area, const QString& what) {
+        const double ratio = textContrast(shot, area);
+        if (ratio < 4.5)
+            failures << QStringLiteral("%1: %2 : 1").arg(what).arg(ratio, 0, 'f', 2);
+    };
+    int checked = 0;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        const QRect area = textArea(w);
+        if (area.isEmpty())
+            continue;
+        ++checked;
+        check(area.translated(w->mapTo(window, QPoint())),
+              w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                        : w->objectName());
+    }
+    if (auto* grid = window->findChild<SpreadGrid*>()) {
+        const QPoint origin = grid->viewport()->mapTo(window, QPoint());
+        for (int c = 0; c < grid->colCount(); ++c)
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                ++checked;
+                const QRect cell = grid->visualRect(grid->model()->index(r, c));
+                check(cell.adjusted(2, 2, -2, -2).translated(origin),
+                      QStringLiteral("cell %1,%2 '%3'").arg(c).arg(r).arg(grid->cell(c, r)));
+            }
+    }
+    if (checked < 10)
+        failures << QStringLiteral("only %1 texts found").arg(checked);
+    return failures;
+}
+
+} // namespace
+
+class TestThemes : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+private slots:
+    void everyTextReads_data() {
+        QTest::addColumn<QPalette>("first");
+        QTest::addColumn<QPalette>("then"); // set while the windows are open
+        QTest::newRow("light") << lightPalette() << lightPalette();
+        QTest::newRow("dark") << darkPalette() << darkPalette();
+        QTest::newRow("light, then dark while open") << lightPalette() << darkPalette();
+        QTest::newRow("dark, then light while open") << darkPalette() << lightPalette();
+    }
+
+    void everyTextReads() {
+        QFETCH(QPalette, first);
+        QFETCH(QPalette, then);
+        QApplication::setPalette(first);
+        MainWindowOptions o;
+        o.appPath = dir_.path() + QLatin1Char('/');
+        o.settingsPath = dir_.filePath(QStringLiteral("Tarnwk.ini"));
+        o.regional = RegionalSettings::UnitedStates();
+        MainWindow main(o);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        std::unique_ptr<ScheduleWindow> schedule(
+            ScheduleWindow::open({100000, 8.75, 360}, o.regional));
+        schedule->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(QTest::qWaitForWindowExposed(schedule.get()));
+        QApplication::setPalette(then);
+        QApplication::processEvents();
+        // The grid's centre, as it stands while the focus is elsewhere: yellow and dark red.
+        auto* grid = main.findChild<SpreadGrid*>();
+        QVERIFY(grid && !grid->hasFocus());
+        QCOMPARE(grid->selectedCol(), 4);
+        for (QWidget* window :
+             {static_cast<QWidget*>(&main), static_cast<QWidget*>(schedule.get())}) {
+            const QStringList failures = unreadableTexts(window);
+            QVERIFY2(failures.isEmpty(), qPrintable(window->objectName() + QStringLiteral(": ") +
+                                                    failures.join(QStringLiteral("; "))));
+        }
+        QApplication::setPalette(lightPalette());
+    }
+
+    // The figures the colour choices rest on.
+    void contrastFigures() {
+        QVERIFY(qAbs(ContrastRatio(Qt::black, Qt::white) - 21) < 1e-9);
+        QVERIFY(qAbs(ContrastRatio(Qt::red, Qt::yellow) - 3.72) < 0.01);
+        QVERIFY(ContrastRatio(QColor(0xc0, 0, 0), Qt::yellow) > 6);
+        const QColor dark(0x35, 0x35, 0x35);
+        const QColor blue(0x2a, 0x82, 0xda);
+        QVERIFY(ContrastRatio(blue, dark) < 4.5);
+        QVERIFY(ContrastRatio(ReadableOn(blue, dark), dark) >= 4.5);
+        QCOMPARE(ReadableOn(Qt::black, Qt::white), QColor(Qt::black));
+        QVERIFY(IsDarkPalette(darkPalette()));
+        QVERIFY(!IsDarkPalette(lightPalette()));
+    }
+};
+
+int main(int argc, char** argv) {
+    TarnwickApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    TestThemes test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_themes.moc"
