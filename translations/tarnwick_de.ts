@@ -403,10 +403,6 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>The spread could not be saved to %1:
 %2</source>
         <translation>Die Tabelle konnte nicht in %1 gespeichert werden:
@@ -427,6 +423,14 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     <message>
         <source>The last values were not saved: %1 could not be written. %2</source>
         <translation>Die letzten Werte wurden nicht gespeichert: %1 konnte nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>CSV of numbers, for spreadsheets (*.csv)</source>
+        <translation>CSV mit Zahlen, für Tabellenkalkulationen (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV of the texts as shown (*.csv)</source>
+        <translation>CSV mit den Texten wie angezeigt (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -403,10 +403,6 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
         <translation>Exporter le tableau</translation>
     </message>
     <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>The spread could not be saved to %1:
 %2</source>
         <translation>Le tableau n&apos;a pas pu être enregistré dans %1 :
@@ -427,6 +423,14 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>The last values were not saved: %1 could not be written. %2</source>
         <translation>Les dernières valeurs n&apos;ont pas été enregistrées : %1 n&apos;a pas pu être écrit. %2</translation>
+    </message>
+    <message>
+        <source>CSV of numbers, for spreadsheets (*.csv)</source>
+        <translation>CSV de nombres, pour les tableurs (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV of the texts as shown (*.csv)</source>
+        <translation>CSV des textes tels qu&apos;affichés (*.csv)</translation>
     </message>
 </context>
 <context>
