@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tarnwick's one entry point for developers:
 #   ./build.sh run    install what is missing, build, and start Tarnwick
 #   ./build.sh test   install what is missing, build, and run every test headless, then

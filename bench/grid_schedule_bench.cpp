@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a double-click on a cell of the main window's grid to that cell's schedule window
 // exposed and painted: the default payment spread's centre, 360 months with table and chart.
 // The first opening in a process pays for loading the extras module and Qt Charts' first use and

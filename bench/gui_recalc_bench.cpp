@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From leaving an entry field to the grid repainted, in the rate spread (the heaviest mode).
 // Runs on whatever platform Qt is given: offscreen by default, or an X display
 // (QT_QPA_PLATFORM=xcb under Xvfb).

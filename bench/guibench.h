@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the GUI benchmarks share: the platform they run on, and the figures of a series of
 // timed runs in milliseconds.

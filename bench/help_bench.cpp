@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 to the help window painted with the contents topic: a main window whose F1 asks a fresh
 // HelpClient for the contents, timed from the key press to the first paint of the topic view
 // showing the contents topic. The first round opens the help engine cold within this process;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as the GUI benchmarks drive it: the default values, a settings file that is
 // never written, the United States' conventions; shown and active before the first run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing: the print command up to the preview painted at 100 %, and one chart page written
 // into a PDF file. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 // bench_print --grab preview.png also saves a picture of the first preview.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The payment schedule: building it at every frequency, its calendar-year summary, and
 // writing it as CSV and as the terminal table (against a plain printf loop over the rows).
 

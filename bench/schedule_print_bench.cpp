@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed schedule: the report of 360 and of 12000 months prepared on A4, 360 months
 // written into a PDF, and Ctrl+P in a schedule window up to the preview shown and painted.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.

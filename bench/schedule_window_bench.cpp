@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the request to open a schedule window to that window exposed and painted, the default
 // loan's 360 months with its table and chart. The first opening in a process pays for Qt
 // Charts' first use and is reported apart. Runs on whatever platform Qt is given: offscreen by

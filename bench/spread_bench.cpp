@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole spread per iteration, each mode at the default inputs, texts included.
 
 #include "calc/spread.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from exec() of the program to its main window first exposed on the display, and
 // the program's peak memory. Needs a display: xvfb-run -a bench/startup_bench path/to/tarnwick
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update center against a local HTTP server (127.0.0.1, in this process):
 //   1. a 100 MB download into a file: throughput and the peak memory of the process that does
 //      it (a child of its own, so that nothing else counts);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file of src, tests or bench is not as clang-format writes it with the
 # repository's .clang-format. Run as: cmake -DCLANG_FORMAT=... -DSOURCE_DIR=... -P CheckFormat.cmake
 file(GLOB_RECURSE files LIST_DIRECTORIES false

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The code that the program and the extras module both use - the loan maths, the settings, the
 # widgets of platform and the pictures - is linked once, into the program, which exports its
 # symbols; the module binds to them when it is loaded. So a class of that code is one class on

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack` in the build folder writes tarnwick_<version>_<arch>.deb.
 
 set(CPACK_GENERATOR DEB)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes CHANGELOG.md as a Debian changelog, the form Debian's tools read in a package's
 usr/share/doc/<package>/changelog.gz.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Retakes docs/screenshot.png: Tarnwick's main window on a virtual X display, with the
 # default values.
 #   packaging/screenshot.sh [path/to/tarnwick]    (default: build/src/app/tarnwick)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tarnwick's compiled-in pictures, read through Qt's resource system:
 //   :/icons/print.svg          :/icons/printer-setup.svg   :/icons/disclaimer.svg

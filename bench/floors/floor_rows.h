@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floors' schedule: the same months as calc/schedule.h computes, in the plainest way
 // (whole cents in 64-bit integers, the rate as a double), for programs that must not use the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of tarnwick-spread --schedule --format table: a printf loop over the same rows.
 // Argument: the number of months (12000 if none); the loan is 100000 at 8.75 %.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the schedule window's first opening: loads the floor's window plugin, opens
 // the window of the given number of months (360 if none) and prints the milliseconds from the
 // request to the window exposed and painted. Argument 2: the plugin's path.

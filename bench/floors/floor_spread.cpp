@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of tarnwick-spread: the same 96 cells of one spread, computed in double, kept as
 // C++ strings and written with printf, in the three formats. Arguments: --mode
 // payment|loan|rate|term

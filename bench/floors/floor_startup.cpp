@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of start-up: a bare Qt window with the same widgets as Tarnwick's main window (the
 // splash picture, menus, a toolbar of SVG buttons, four entry fields, four radio groups, an
 // 8 x 12 grid of texts, a status line), made in the plainest way. Prints "exposed" when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each row of the speed table against its floor, alternating the two in one run (which goes
 // first changes every round), and the ratio Tarnwick / floor: median, min and max over the
 // rounds. Whole-process rows spawn the executables and wait for them; the schedule window rows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface of the floor's schedule window plugin: one window of a chart and a table over
 // the schedule rows, made the plainest way Qt Charts allows.

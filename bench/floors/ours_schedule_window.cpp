@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tarnwick's side of the schedule window row: the first opening of a schedule window in a
 // process, through the extras module as the program opens it, from the request to the window
 // exposed and painted. Prints the milliseconds. Argument: the number of months (360 if none).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: its title and version, the hint pause, and the one place through
 // which every failure that escapes an event handler is reported: the platform's error box

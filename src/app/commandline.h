@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop program's two options of its own, answered before the application object
 // exists, so that they work without a display. Every other argument is left to Qt and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading of the tarnwick-extras module: the first folder whose module loads and provides the
 // Extras interface wins.
 

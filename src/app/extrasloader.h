@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds and loads the tarnwick-extras module (see extras.h) on the first call, once per run.
 // It is looked for beside the program first - a build or portable install - then in the

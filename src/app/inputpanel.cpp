@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizes and places are pixels at 96 dpi; Qt scales them on other screens.
 
 #include "app/inputpanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's input panel: the four loan entry fields, the mode switch and the three
 // step groups, with their captions, and how each mode arranges them. It reads and writes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The last-values settings file, Tarnwk.ini: the four loan variables, remembered from one run
 // to the next in section [LastValues].

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the four loan entry fields, the choice of the variable to solve for, the
 // three step choices, the spread grid, toolbar, menus and status bar. It turns every change of

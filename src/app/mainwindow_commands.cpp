@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's commands run (mainwindow_menus.cpp builds them): printing, the update
 // center, the about and disclaimer windows, the help and the maker's web pages and mailboxes,
 // and the spread's own commands - the payment schedule of a cell (a double-click, Enter on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the main window's commands: one QAction each, shared by the menus, the toolbar and the
 // pop-up menu, and wires each to the handler it runs (mainwindow_commands.cpp). The spread's
 // own commands - the schedule of a cell, copy and export - are enabled like printing, that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own message boxes: modal information boxes with caption "Information", the
 // information icon and one OK button. Their texts are in calc/messagetexts.h.

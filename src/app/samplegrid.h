@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sample grid: the axis labels of a mode with empty cells, shown while no calculated table
 // is in the grid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number behind a spread cell in the plain form that spreadsheets and scripts read: a "."
 // for the decimal point, no grouping, no currency or percent sign, and as many decimals as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Character sets at the program's edges. Every text inside is UTF-8; the C library hands out a
 // locale's conventions in the locale's own character set (KOI8-R, ISO-8859-15, EUC-JP ...),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Failures of the loan maths. The GUI and the command-line tool decide what the user sees.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number texts: the three formats every label and cell is written with, the regional settings
 // they read, and the text-to-number conversions of the entry fields and the settings file.

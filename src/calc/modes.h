@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four calculation modes and everything that differs between them, in one table: the
 // spread, the sample grid, the grid's hint, the printed chart, the command-line tool and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formats with a prefix and a suffix written into the same text: what the spread's labels
 // and cells are made of ("  8.75%", " $786.70"), without building and joining three strings.

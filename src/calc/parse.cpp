@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text-to-number conversions of the entry fields, the settings file and the command line.
 
 #include "calc/charset.h"

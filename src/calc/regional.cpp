@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Regional settings from the C library's locale conventions.
 
 #include "calc/charset.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The payment schedule of a loan: how each payment splits into interest and principal, when it
 // falls due, and what the loan costs in total and in each calendar year.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Payment frequencies, payment dates and the schedule by calendar year.
 
 #include "calc/schedule.h"

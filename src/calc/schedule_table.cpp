@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule for people: amounts in the regional currency format, straight from the cents,
 // in columns aligned by the terminal columns they take.
 

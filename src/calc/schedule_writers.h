@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The payment schedule as text: CSV and JSON for programs, an aligned table for people.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spread: an 8 x 12 table of texts around the entered loan variables, addressed column
 // first. Cell (0,0) names the axes, row 0 holds seven column values stepped around the centre

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spread written out for other programs: aligned for a terminal, CSV for spreadsheets and
 // JSON for scripts. Each writes to a stream and leaves its state to the caller.

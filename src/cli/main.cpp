@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnwick-spread: prints one loan spread, or the payment schedule of one loan, for scripts
 // and spreadsheets.
 

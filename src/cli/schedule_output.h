@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tarnwick-spread's payment schedule: the option values that only it reads, and its output.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tarnwick-extras module's factory: the help, printing, the update center and the payment
 // schedule behind the interfaces of services/services.h, each wrapping its library's own class.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HelpBrowser: the topic view of the help window. It reads its pages, style sheet and pictures
 // out of the help collection (qthelp:// addresses), hands web and mail links to the desktop,

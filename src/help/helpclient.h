@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HelpClient: the program's one way to its help. It finds the help collection, opens the help
 // engine on the first request - never before, so start-up does not pay for it - and shows the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Tarnwick's help topics live inside the help collection, and which topic a help context
 // number stands for. The windows ask for help by number (the print preview's is 35); the

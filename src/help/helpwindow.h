@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HelpWindow: Tarnwick's help viewer over an open QHelpEngine. On the left, three ways to a
 // topic: the contents tree, the keyword index with its search field, and the full-text search;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every English text of the loan library that a window shows, so that lupdate finds them; the
 // test of the translations checks that this list and the library's tables agree.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loan library's texts in the user's language. The library keeps its texts in English and
 // knows no Qt; the windows show them through these, looked up by the English text itself, so

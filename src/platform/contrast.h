@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text colours that stay readable in a light and a dark theme: WCAG's relative luminance and
 // contrast ratio, and a colour nudged towards black or white until it reads on its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CurrencyEdit: the entry field for an amount (the loan, the payment). Unfocused it shows its value
 // as currency, "$100,000.00"; focused it shows the plain number, "100000", for editing.

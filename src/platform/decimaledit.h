@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DecimalEdit: the entry field for the rate and the term. Its text is the number in a fixed
 // count of decimals (the rate with 3, "8.750"; the term with 0, "360"), and its value is read

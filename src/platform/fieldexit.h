@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When a numeric entry field counts as left. Both kinds of field recalculate the spread on
 // exit, so this decides how often the grid is rebuilt; keep the rule in one place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FlatButton: a flat 24 x 24 toolbar button that shows only its picture and raises its
 // border under the mouse. It never takes the focus, so clicking it does not make the entry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LinkLabel: a one-line text that stands for an address - blue and underlined, red while the
 // mouse is over it - and that asks to open its address when pressed: by a mouse press, by Space

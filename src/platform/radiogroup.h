@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame of radio buttons with one item always picked, laid out in columns. Every pick by the
 // user raises picked() once: a click by mouse or keys or an assistive tool's press action (of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving a user's file: asking where it goes, and writing it whole (settings/atomicsave.h) so
 // that a failure never leaves half of it.

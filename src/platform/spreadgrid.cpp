@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/spreadgrid.h"
 
 #include "platform/contrast.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SpreadGrid: the spread grid of the main window. A QTableWidget without headers whose
 // row 0 and column 0 are the axis ("fixed") cells, with background colours for whole columns

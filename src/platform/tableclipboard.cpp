@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tableclipboard.h"
 
 #include "platform/spreadgrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tables to the clipboard in the two forms a spreadsheet pastes as cells: tab-separated text
 // with the texts as shown, and an HTML table that shows the same texts and carries each

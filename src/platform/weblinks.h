@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WebLinks: the maker's six addresses that the Internet and Help menus open - four web pages and
 // two mailboxes - built from the InternetSettings and handed to the desktop to open.

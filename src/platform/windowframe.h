@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window manager's frame round a top-level window, for placing windows by their outer
 // bounds. Qt knows a frame only once the window manager has put it round the window: before

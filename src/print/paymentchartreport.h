@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The payment chart: the printed form of the spread. A title naming the solved variable, a
 // header with the three loan variables the mode holds fixed, one boxed row per grid row and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preview control: shows one prepared page on a grey desk, at a fixed zoom, fitted to the
 // area or fitted to its width, with scroll bars. Fit and width are applied again on resize.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print preview window: pages through the prepared chart, zooms, scrolls, prints, saves a
 // PDF or closes. It covers the screen's available area with Print and Close at the right end

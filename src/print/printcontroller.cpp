@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/printcontroller.h"
 
 #include "print/paymentchartreport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print and printer-setup commands: prepares any report for the user's printer and paper,
 // shows it in the preview window (from which it is printed or saved) and runs the printer

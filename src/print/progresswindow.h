@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress window shown while a report is prepared or printed: a label, a progress bar and
 // "Cancel". It keeps the event loop running between records and pages so the cancel is heard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The failure of a print, apart from the printer itself so that the windows above can catch it
 // without Qt Print Support.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A banded report: a title band printed once at the top of page 1, a page header at the top of
 // every page (under the title on page 1), a detail band printed once per record and a page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A prepared page: what the report engine drew, kept as a list of items in 1/96 inch so that
 // one page draws the same at any resolution - on the screen at any zoom, on a printer, into a

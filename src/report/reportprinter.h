@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report printer: the printer reports are prepared for, the captions of the progress
 // window, the preview hook and the progress monitor; it prints or saves prepared reports,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed payment schedule: a title band with the loan's terms, a page header with the
 // column captions on every page (so each page reads on its own), one row per payment, a group

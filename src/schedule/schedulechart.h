@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ScheduleChart: the balance and the interest and principal paid so far, payment by payment,
 // drawn by Qt Charts. Its header keeps Qt Charts out of the files that use it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ScheduleModel: the months of a payment schedule for a QTableView, one row a month. The
 // schedule itself is computed by the library; the model only turns its cents into texts, so a

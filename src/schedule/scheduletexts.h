@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the schedule window and its models share: amounts, spans of months, the captions
 // of the payment frequencies, and the dates of the library as Qt's.

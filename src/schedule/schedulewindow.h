@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ScheduleWindow: the payment schedule of one spread cell, in a window of its own. Several can
 // be open side by side; each is destroyed when it is closed.

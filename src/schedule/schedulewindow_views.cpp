@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule window's year view, its printed schedule and its place on the screen.
 
 #include "calc/schedule_writers.h"

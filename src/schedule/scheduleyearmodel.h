@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ScheduleYearModel: the payment schedule by calendar year for the table's "By year" view, one
 // row a year with the payments, interest and principal paid in it and the balance at its end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the printed payment chart shows, taken as a value when the print command starts: the
 // mode, the four values as the entry fields hold them (the header names three of them), the

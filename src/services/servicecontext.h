@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the extras module's services need of the program, handed to the module once for a main
 // window: the window itself, where failures go, how to ask for help, the maker's addresses and

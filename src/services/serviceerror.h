@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one failure a service reports: why it failed and what the user can do about it. The
 // main window shows both under its usual failure text.

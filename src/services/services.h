@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's heavy features - the help, printing, the update center and the payment
 // schedule - live in a module of their own, tarnwick-extras, loaded on the first use of any of

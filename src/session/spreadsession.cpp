@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/spreadsession.h"
 
 #include "calc/schedule_cell.h"

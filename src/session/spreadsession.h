@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spread that the main window shows, without the window: the mode, what the last
 // calculation read from the entry fields, the last complete table with the request it was built

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file whole so that a failure never leaves half of it. The bytes go into a
 // temporary file beside the target, which is renamed over the target only when every byte is on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // IniFile: reads and writes single keys of a sectioned "key=value" text file while keeping the
 // rest of the file exactly as it was: other sections and keys, comments, blank lines, unknown

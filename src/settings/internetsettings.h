@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maker's addresses and the update signing key: built-in defaults, each overridable by the
 // optional [Internet] section of the settings file, which the program reads and never writes.

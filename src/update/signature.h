@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks that a downloaded update is the maker's own and unaltered: its detached minisign
 // signature (Ed25519) against the maker's public key.

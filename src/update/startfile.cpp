@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a verified update: a program is made executable for its owner and started with its
 // arguments, never through a shell; any other file goes to the desktop's default opener.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UpdateService: the program's one web version-information component. It reads the maker's
 // version page, fetches the ReadMe, downloads the update into a file with its signature,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update service's operations: the version page with its redirect lines, the ReadMe, the
 // download with its signature, and the start of a verified update. The transfers under them
 // are in updateservice.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The version page and the comparisons made on what it says. Pure functions: the same text
 // gives the same answer, and nothing is kept between calls.

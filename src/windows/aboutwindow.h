@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about window: the product picture, a word about the maker, a link to the maker's web site
 // and an OK button, on a fixed 332 x 306 dialog. Enter and Escape close it too.

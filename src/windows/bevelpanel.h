@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BevelPanel: the white panel of the about and disclaimer windows, framed by a lowered outer
 // and a raised inner one-pixel bevel. Its children are placed by hand, in panel coordinates.

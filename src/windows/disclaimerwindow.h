@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The disclaimer window: three short texts on a white panel - the middle one, the warranty, in
 // bold red - and an OK button, on a fixed 224 x 176 dialog. Enter and Escape close it too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // InformationWindow: what the about and disclaimer windows share. A fixed-size dialog in the
 // button face colour with the information font, named for assistive tools by its caption; an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window shown while Tarnwick starts: the product picture in a sunken panel, on top
 // of everything, until its timer has run out and the message loop has had a chance to hide it.

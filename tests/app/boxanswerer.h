@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the program's modal message boxes from a test: every box that opens is recorded
 // (caption, text, icon) and closed with its OK button.

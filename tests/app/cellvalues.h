@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four values that the schedule window shows for a cell of the default spread (100000,
 // 8.75 %, 360 months, 786.70; steps 1000, 0.5 and 75), one row a case: the columns mode,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as the tests open it: its settings file Tarnwk.ini in a temporary folder of
 // the test, the United States' conventions, the addresses it opens collected instead of handed

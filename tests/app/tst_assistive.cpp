@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as an assistive tool drives and reads it: a step picked by the Toggle action
 // (the one action Qt gives a radio button) recalculates as a click does, and the status line is
 // read by its text.

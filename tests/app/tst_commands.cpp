@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that open other windows or hand an address to the desktop,
 // driven from the menus, the toolbar, the keyboard and an assistive tool, offscreen.
 

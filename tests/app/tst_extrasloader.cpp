@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window without its extras module: every command that needs it says which file is
 // missing and where it was looked for, and the program goes on; once the module is there, the
 // next command loads it. A process of its own: a loaded module stays loaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window first stands: centred, frame included, on a 1280 x 800 screen of the
 // offscreen platform (whose windows have a frame of 2 pixels a side).
 

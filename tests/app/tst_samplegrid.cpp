@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample grid of each mode: its corner and axis texts, fixed whatever the inputs and the
 // locale, with empty inner cells and the yellow centre cross.
 

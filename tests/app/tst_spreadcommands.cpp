@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands on the spread, driven as a user and an assistive tool drive them
 // on the offscreen platform: a cell's payment schedule (double-click, Enter, the pop-up menu),
 // the spread to the clipboard, and the spread exported as CSV.

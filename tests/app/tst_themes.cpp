@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the main window and of a schedule window reads on its background under a
 // light and a dark palette (WCAG AA, 4.5 : 1), the yellow cross included, also when the
 // palette changes while the windows are open. The colours are those the widgets paint: each

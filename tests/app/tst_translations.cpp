@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in German and French: the translations that start-up loads for a language, the
 // main window's menus, hints and message boxes in German, Qt's own dialogs in the same
 // language, and English whenever no translation is found.

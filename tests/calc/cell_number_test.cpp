@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers behind the spread's cells, in the plain form spreadsheets read, and the CSV of
 // them: rounded as the cells' texts are, whatever the locale the texts were made in.
 

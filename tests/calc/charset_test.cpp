@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The locale's character set at the edges: texts read from the C library into UTF-8, texts
 // written for a terminal back into the locale's set, and the columns a text takes on screen.
 

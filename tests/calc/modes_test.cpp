@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mode table: each row against what the mode means, so that a slip in one column of the
 // table (a swapped field, a step that is not read) shows here rather than in the window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate solver against an independent quadruple-precision bisection of the loan equation.
 
 #include "calc/format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Independent reference values in quadruple precision (113-bit significand), computed straight
 // from the loan equation without any of the library's code.

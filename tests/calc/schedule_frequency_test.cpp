@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Payment frequencies, payment dates, the calendar-year summary and the schedule's limits.
 
 #include "calc/schedule.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule's writers with frequencies, dates and years, and amounts beyond a double's cents.
 
 #include "calc/charset.h"

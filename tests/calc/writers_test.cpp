@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spread's writers on small hand-made tables: what reaches the stream, byte for byte.
 
 #include "calc/writers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end runs of tarnwick-spread: what it prints and how it exits.
 
 #include <gtest/gtest.h>

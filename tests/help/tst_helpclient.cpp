@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help requests on the real help engine, opened on the collection that the build compiles
 // from help/. Each test works on its own copy of the collection, so the words index that the
 // full-text search writes beside it never races another test.

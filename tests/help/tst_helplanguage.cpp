@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help in the user's language: which collection the client picks for a list of UI
 // languages, and the German collection the build generates, page for page the English one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the help window opens: the first time centred, frame included, over the window that
 // asks for help (and on the screen, which is wider than that window may leave room for); after
 // that where the user left it. On a 1280 x 800 offscreen screen, frames of 2 pixels a side.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the Debian package from the build into a temporary folder and checks its control
 fields, its dependencies and its contents, installing nothing.
 

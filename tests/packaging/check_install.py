@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Installs the build into a temporary root and checks what lands where the desktop looks.
 
 usage: check_install.py CMAKE BUILD_DIR APP_ID GUI(ON|OFF)

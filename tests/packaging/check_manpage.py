@@ -1,7 +1,8 @@
-"""The manual page renders without warnings and documents exactly the options that
-tarnwick-spread accepts.
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The manual page renders without warnings and documents exactly the options that its
+program lists in its --help.
 
-usage: check_manpage.py MANPAGE TARNWICK_SPREAD
+usage: check_manpage.py MANPAGE PROGRAM
 """
 
 import re
@@ -31,12 +32,13 @@ def main():
     documented = {name.replace("\\-", "-") for name in documented}
     accepted = set(re.findall(r"^\s+--([a-z][a-z-]*)", run([program, "--help"]), re.M))
     if not accepted:
-        fail("tarnwick-spread --help lists no options")
+        fail("%s --help lists no options" % program)
     if documented != accepted:
-        fail("options of tarnwick-spread not in the manual page: %s; in the manual page only: %s"
-             % (sorted(accepted - documented) or "none", sorted(documented - accepted) or "none"))
+        fail("options of %s not in the manual page: %s; in the manual page only: %s"
+             % (program, sorted(accepted - documented) or "none",
+                sorted(documented - accepted) or "none"))
 
-    print("the manual page documents the %d options of tarnwick-spread" % len(accepted))
+    print("the manual page documents the %d options of %s" % (len(accepted), program))
 
 
 main()

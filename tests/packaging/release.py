@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What an installed Tarnwick consists of: shared by the install and package checks."""
 
 import os

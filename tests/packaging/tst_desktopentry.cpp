@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application names the desktop entry that the package installs: on Wayland the
 // compositor finds the window's name and icon through it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A disk that fills up in the middle of a write, for the tests of the file writers: while a
 // FileSizeLimit lives, the process's file size limit (which binds root too) stops every file at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI file: what reading finds, what one write changes (and what it must leave byte for
 // byte), and how a refused write fails.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The [Internet] section: defaults, accepted overrides, and values that are ignored.
 
 #include "settings/internetsettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atomic file save: what a written file holds, and that a refused or interrupted write
 // says why and leaves the old file whole.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows a top-level test window and waits until it is the active window, so that focus
 // changes inside it are real ones.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amount field: what it shows with and without the focus, what typing and pasting leave,
 // and when leaving it counts as an exit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate and term field: its rendering, reading its text back, what typing may leave in
 // it, and when leaving it counts as an exit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flat toolbar button: clicking it leaves the focus where it was, and a screen reader
 // hears its hint without the blanks and the ellipsis.
 

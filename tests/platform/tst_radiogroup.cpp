@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio group: a pick by any input path - mouse, keyboard, or an assistive tool's actions
 // through Qt's accessibility interface - raises picked() once, with the new item already
 // checked; a change made by the program raises nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spread grid driven as the user drives it: clicks, arrow keys, mouse moves, and the
 // colours it paints, read back from its pixels.
 

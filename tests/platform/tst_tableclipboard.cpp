@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text tables on the clipboard: tab-separated text and HTML, from the spread grid too.
 
 #include "calc/spread.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six addresses the Internet and Help menus open, as handed to the desktop.
 
 #include "platform/weblinks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The payment chart's data as the main window takes it at the print command: a mode, the four
 // field values and the table of the last calculation, made by the library from those values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the modal windows of printing from a test: runs a step once the wanted modal window
 // is up, from inside its own loop, the way a user's clicks arrive.

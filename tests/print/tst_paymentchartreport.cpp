@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The payment chart: title and header per mode, the twelve rows copied from the table, a
 // second run starting again at row 0, pages per paper size and the clipping of long cells.
 

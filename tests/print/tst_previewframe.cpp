@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview as a window: its font and toolbar, its border icons, how it covers the
 // screen whatever frame margins it is told, and Zoom In fitting the view beside the vertical
 // scroll bar. On a 1280 x 800 offscreen screen, whose windows have a frame of 2 pixels a side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command through the preview window: paging, zoom, keys, scrolling, placement,
 // help, printing into a PDF target, Save as PDF, and the failures (no printer, an unwritable
 // file, Cancel while preparing and while printing). Mouse, keys and the accessibility actions

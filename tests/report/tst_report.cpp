@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report engine: pagination by the printable area, the order of bands and handlers, the
 // cancel, resolution-independent pages, and printing into a PDF.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed schedule: every page headed by the column captions, the rows in order, a footer
 // per calendar year that adds up that year's rows, a summary of the totals, "Page N of M", the
 // table centred on A4 and Letter, and the PDF read back with pdftotext.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule window, driven as a user and an assistive tool would.
 
 #include "../print/previewdriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spread session without any window: a feed stands in for the input panel and the grid.
 
 #include "session/spreadsession.h"

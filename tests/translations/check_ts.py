@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks Qt Linguist files: every entry translated (none unfinished, obsolete or vanished),
 each translation with the same %1..%9 placeholders as its source, and an access key ("&"
 before a letter) exactly where the source has one. Prints each fault; exits 1 if any."""

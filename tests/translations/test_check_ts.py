@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The checker of the .ts files finds each kind of fault, and passes a complete file."""
 
 import os

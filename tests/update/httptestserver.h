@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for the update tests and benchmarks. Each path has a
 // canned answer: a status, a body (given, or generated as a stream of a given size), extra

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A minisign key pair made for one test run in a temporary folder, and signatures made with
 // the real minisign tool, so that the check is tested against the format as the maker writes it.

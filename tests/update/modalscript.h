@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the user's part in the update center's modal conversation. Each modal window that
 // opens (message box, wait or progress window, Read Me window, save dialog) is recorded with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signature check against files signed by the real minisign tool with a key made for the
 // run: both algorithms, and every way a signature can fail to vouch for a file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update service against a real HTTP server on 127.0.0.1: the version page with its
 // redirects and bounds, the kept answer, the download with progress and Cancel, and the
 // signature check that decides whether the update is started.

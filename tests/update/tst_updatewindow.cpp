@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update center as the user meets it: the window's check and its three end states, the
 // kept answer, and the retrieval from the questions to the started update, with every modal
 // window answered by the test. The HTTP server runs on 127.0.0.1 inside the test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update center's value labels as a screen reader meets them: each is named by the value it
 // shows, and its caption is tied to it as its label, so that "Your Current Version: 1.6.08" is
 // heard and not the caption twice. The window takes the program's font and so keeps its size.

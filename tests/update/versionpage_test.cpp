@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version page's rules, the version comparison, the release date and the save name, each a
 // table of cases; the expected values are the ones worked out by hand from the page format.
 

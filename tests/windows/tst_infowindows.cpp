@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about and disclaimer windows: their texts and places, how they close (mouse, keys and
 // an assistive tool), the home page link, and how they open centred over a main window as a
 // fresh instance each time.

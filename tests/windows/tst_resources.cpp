@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture is compiled in, uses only what Qt's SVG module draws, parses without a complaint
 // from it, and draws something of the right size inside the square or window it is meant for.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window as start-up uses it: a borderless, always-on-top, centred 326 x 194 window
 // titled "Tarnwick", whose picture is on screen as soon as showAndPaint() returns and which
 // hides itself when its timer runs out. Run once at 1x and once at 2x (QT_SCALE_FACTOR=2).

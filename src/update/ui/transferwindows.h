@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small modal windows shown while a transfer runs, and the Read Me window. Each is centred
 // on the screen and has no close box: a transfer's end closes the wait and progress windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The conversations of the update center: the version check under its wait window, and the
 // retrieval of an update (ReadMe offer, download question, save dialog, download with

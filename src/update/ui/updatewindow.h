@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UpdateWindow: the modal update center. It shows the running version, checks the maker's
 // version page when it opens and, when the server's version is newer, offers to retrieve it.
