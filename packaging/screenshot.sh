@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Retakes docs/screenshot.png: Tarnwick's main window on a virtual X display, with the
-# default values.
-#   packaging/screenshot.sh [path/to/tarnwick]    (default: build/src/app/tarnwick)
-# Needs xvfb-run (xvfb, xauth), xwininfo (x11-utils) and import (imagemagick).
+# default values; with --dark, docs/screenshot-dark.png under GTK's dark Adwaita theme.
+#   packaging/screenshot.sh [--dark] [path/to/tarnwick]  (default: build/src/app/tarnwick)
+# Needs xvfb-run (xvfb, xauth), xwininfo (x11-utils) and import (imagemagick); --dark also
+# qt6-gtk-platformtheme and gnome-themes-extra.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-program=${1:-${TARNWICK_BUILD_DIR:-$here/build}/src/app/tarnwick}
 out=$here/docs/screenshot.png
+if [ "${1:-}" = --dark ]; then
+    shift
+    out=$here/docs/screenshot-dark.png
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+fi
+program=${1:-${TARNWICK_BUILD_DIR:-$here/build}/src/app/tarnwick}
 
 for tool in xvfb-run xwininfo import; do
     command -v "$tool" >/dev/null || {
@@ -36,13 +42,15 @@ xvfb-run -a -s '-screen 0 1280x800x24' bash -c '
     viewable() {
         xwininfo -root -tree | awk "/\\(\"tarnwick\" \"Tarnwick\"\\)/ {print \$1}" |
             while read -r id; do
-                xwininfo -id "$id" | grep -q "Map State: IsViewable" && echo "$id"
+                if xwininfo -id "$id" | grep -q "Map State: IsViewable"; then echo "$id"; fi
             done
     }
     # Wait for the main window alone: the splash window leaves after five seconds.
     for _ in $(seq 150); do
         ids=$(viewable)
-        main=$(for id in $ids; do xwininfo -id "$id" | grep -q "\"Tarnwick [0-9]" && echo "$id"; done)
+        main=$(for id in $ids; do
+            if xwininfo -id "$id" | grep -q "\"Tarnwick [0-9]"; then echo "$id"; fi
+        done)
         [ -n "$main" ] && [ "$(echo "$ids" | wc -w)" -eq 1 ] && break
         main=
         sleep 0.1
