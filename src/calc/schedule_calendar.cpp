@@ -108,9 +108,12 @@ std::vector<ScheduleYear> SummarizeByYear(const Schedule& schedule) {
     // 10^18 cents, which may not), moved into the 128-bit ones when the next would overflow.
     std::int64_t payment = 0, interest = 0, principal = 0;
     const auto add = [](CentsTotal& wide, std::int64_t& narrow, std::int64_t value) {
-        if (__builtin_add_overflow(narrow, value, &narrow)) {
-            wide += narrow - value; // narrow wrapped: what it held before
+        std::int64_t sum = 0;
+        if (__builtin_add_overflow(narrow, value, &sum)) {
+            wide += narrow; // the sum so far moves into the wide one
             narrow = value;
+        } else {
+            narrow = sum;
         }
     };
     const auto close = [&](ScheduleYear& y) {

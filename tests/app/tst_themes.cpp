@@ -50,7 +50,8 @@ QPalette darkPalette() {
 }
 
 QPalette lightPalette() {
-    return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
 }
 
 // The contrast of an area's text: the pixel least like the area's commonest colour, against

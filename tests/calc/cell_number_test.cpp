@@ -34,7 +34,8 @@ class SpreadCellNumberTest : public testing::TestWithParam<CellCase> {};
 TEST_P(SpreadCellNumberTest, IsTheCellsNumberRoundedAsItsText) {
     const CellCase& c = GetParam();
     SpreadTable table;
-    table.value[c.column][c.row] = c.value;
+    if (c.column >= 0 && c.column < SpreadColumns && c.row >= 0 && c.row < SpreadRows)
+        table.value[c.column][c.row] = c.value;
     const std::optional<CellNumber> n = SpreadCellNumber(c.mode, table, c.column, c.row);
     if (!c.plain) {
         EXPECT_FALSE(n.has_value());
