@@ -250,9 +250,13 @@ void PreviewWindowTest::zoomStates() {
             QTest::mouseClick(b, Qt::LeftButton);
         else if (how == QLatin1String("letter"))
             key(w, letter);
-        else if (how == QLatin1String("Alt+letter"))
+        else if (how == QLatin1String("Alt+letter")) {
+            // A mnemonic is a shortcut of the active window: on a loaded machine the preview
+            // may not be active yet when it is first shown.
+            QApplication::setActiveWindow(&w);
+            QVERIFY(QTest::qWaitForWindowActive(&w));
             QTest::keyClick(&w, Qt::Key(letter), Qt::AltModifier); // the button's mnemonic
-        else
+        } else
             pressAccessibly(b);
         // Letter paper is 816 x 1056 units; the area is the control inside its frame.
         const QSize area = c->contentsRect().size();
