@@ -2,6 +2,7 @@
 #include "print/paymentchartreport.h"
 
 #include "platform/calctexts.h"
+#include "report/notice.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -153,18 +154,7 @@ void PaymentChartReport::buildPageFooter() {
     Label web = Label::sizedToText(QPointF(765, 4), Qt::AlignRight, arial(8));
     web.setColor(windowText());
     webAddressLabel_ = band.addLabel(web);
-    Label note1 = Label::sizedToText(QPointF(41, 33), Qt::AlignLeft, arial(8));
-    note1.setText(QCoreApplication::translate(
-        "tarnwick::PaymentChart",
-        "NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO "
-        "WARRANTY, expressed or implied, for the accuracy or the"));
-    band.addLabel(note1);
-    Label note2 = Label::sizedToText(QPointF(41, 47), Qt::AlignLeft, arial(8));
-    note2.setText(QCoreApplication::translate(
-        "tarnwick::PaymentChart",
-        "applicability of this information to your particular financial situation.  Please "
-        "consult your own qualified advisor before making any financial decisions."));
-    band.addLabel(note2);
+    report::addWarrantyNotice(band, QPointF(41, 33), arial(8));
 }
 
 } // namespace tarnwick

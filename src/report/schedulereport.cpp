@@ -3,6 +3,7 @@
 
 #include "calc/schedule_writers.h"
 #include "calc/version.h"
+#include "report/notice.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -220,18 +221,7 @@ void ScheduleReport::buildPageFooter() {
     web.setColor(windowText());
     web.setText(QStringLiteral("www.pellandor.example"));
     webAddress_ = band.addLabel(web);
-    Label note1 = Label::sizedToText(QPointF(0, 26), Qt::AlignLeft, arial(8));
-    note1.setText(QCoreApplication::translate(
-        "tarnwick::PaymentChart",
-        "NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO "
-        "WARRANTY, expressed or implied, for the accuracy or the"));
-    band.addLabel(note1);
-    Label note2 = Label::sizedToText(QPointF(0, 40), Qt::AlignLeft, arial(8));
-    note2.setText(QCoreApplication::translate(
-        "tarnwick::PaymentChart",
-        "applicability of this information to your particular financial situation.  Please "
-        "consult your own qualified advisor before making any financial decisions."));
-    band.addLabel(note2);
+    addWarrantyNotice(band, QPointF(0, 26), arial(8));
 }
 
 } // namespace tarnwick::report

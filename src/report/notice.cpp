@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/notice.h"
+
+#include "report/report.h"
+
+#include <QCoreApplication>
+
+namespace tarnwick::report {
+
+void addWarrantyNotice(Band& band, QPointF topLeft, const QFont& font) {
+    // Translated in the payment chart's context, where the notice was first printed.
+    const char* const lines[] = {
+        QT_TRANSLATE_NOOP("tarnwick::PaymentChart",
+                          "NOTE:  While effort was made to ensure the accuracy of these "
+                          "calculations, there is NO WARRANTY, expressed or implied, for the "
+                          "accuracy or the"),
+        QT_TRANSLATE_NOOP("tarnwick::PaymentChart",
+                          "applicability of this information to your particular financial "
+                          "situation.  Please consult your own qualified advisor before making "
+                          "any financial decisions."),
+    };
+    for (const char* line : lines) {
+        Label label = Label::sizedToText(topLeft, Qt::AlignLeft, font);
+        label.setText(QCoreApplication::translate("tarnwick::PaymentChart", line));
+        band.addLabel(label);
+        topLeft.ry() += 14;
+    }
+}
+
+} // namespace tarnwick::report
