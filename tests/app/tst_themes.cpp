@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text of the main window and of a schedule window reads on its background under a
-// light and a dark palette (WCAG AA, 4.5 : 1), the yellow cross included, also when the
-// palette changes while the windows are open. The colours are those the widgets paint: each
-// text's area is sampled from a grab of its window.
+// Every text of the main window, of a schedule window and of the print preview's toolbar reads
+// on its background under a light and a dark palette (WCAG AA, 4.5 : 1), the yellow cross
+// included, also when the palette changes while the windows are open. The colours are those
+// the widgets paint: each text's area is sampled from a grab of its window.
 
 #include "platform/contrast.h"
 #include "platform/spreadgrid.h"
+#include "print/printcontroller.h"
 #include "schedule/schedulewindow.h"
 
 #include "app/application.h"
@@ -21,6 +22,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -86,11 +88,24 @@ QRect textArea(QWidget* w) {
         option.text = radio->text();
         return radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
     }
+    if (auto* tool = qobject_cast<QToolButton*>(w)) {
+        const Qt::ToolButtonStyle style = tool->toolButtonStyle();
+        if (tool->text().isEmpty() || style == Qt::ToolButtonIconOnly)
+            return {};
+        // Inside the button's frame; a caption beside its icon starts iconSize + 4 pixels in,
+        // where the style begins the text, so that the icon's own colours are not sampled.
+        const int frame = tool->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tool);
+        QRect area = tool->rect().adjusted(frame, frame, -frame, -frame);
+        if (style != Qt::ToolButtonTextOnly && !tool->icon().isNull())
+            area.setLeft(area.left() + tool->iconSize().width() + 4);
+        return area;
+    }
     return {};
 }
 
-// Every text of window that falls short of 4.5 : 1, named.
-QStringList unreadableTexts(QWidget* window) {
+// Every text of window that falls short of 4.5 : 1, named; also a failure when fewer than
+// expected texts are found.
+QStringList unreadableTexts(QWidget* window, int expected) {
     const QImage shot = window->grab().toImage();
     QStringList failures;
     const auto check = [&](const QRect& area, const QString& what) {
@@ -100,7 +115,8 @@ QStringList unreadableTexts(QWidget* window) {
     };
     int checked = 0;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisible() || !w->isEnabled())
+        // A window it owns (the preview) is grabbed on its own.
+        if (!w->isVisible() || !w->isEnabled() || w->window() != window)
             continue;
         const QRect area = textArea(w);
         if (area.isEmpty())
@@ -120,7 +136,7 @@ QStringList unreadableTexts(QWidget* window) {
                       QStringLiteral("cell %1,%2 '%3'").arg(c).arg(r).arg(grid->cell(c, r)));
             }
     }
-    if (checked < 10)
+    if (checked < expected)
         failures << QStringLiteral("only %1 texts found").arg(checked);
     return failures;
 }
@@ -157,18 +173,37 @@ private slots:
             ScheduleWindow::open({100000, 8.75, 360}, o.regional));
         schedule->setAttribute(Qt::WA_DeleteOnClose, false);
         QVERIFY(QTest::qWaitForWindowExposed(schedule.get()));
+        // The print preview as the print command makes it, owned by the main window.
+        PrintController printing(&main);
+        PreviewWindow& preview = printing.previewWindow();
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QApplication::setPalette(then);
         QApplication::processEvents();
         // The grid's centre, as it stands while the focus is elsewhere: yellow and dark red.
         auto* grid = main.findChild<SpreadGrid*>();
         QVERIFY(grid && !grid->hasFocus());
         QCOMPARE(grid->selectedCol(), 4);
+        const auto unreadable = [](QWidget* window, int expected) {
+            const QStringList failures = unreadableTexts(window, expected);
+            return failures.isEmpty() ? QString()
+                                      : window->objectName() + QStringLiteral(": ") +
+                                            failures.join(QStringLiteral("; "));
+        };
         for (QWidget* window :
              {static_cast<QWidget*>(&main), static_cast<QWidget*>(schedule.get())}) {
-            const QStringList failures = unreadableTexts(window);
-            QVERIFY2(failures.isEmpty(), qPrintable(window->objectName() + QStringLiteral(": ") +
-                                                    failures.join(QStringLiteral("; "))));
+            const QString failures = unreadable(window, 10);
+            QVERIFY2(failures.isEmpty(), qPrintable(failures));
         }
+        // The toolbar's page label and five captions: at 100 % its 100% button is disabled,
+        // after Zoom In its Zoom In button, so that each caption is read enabled once.
+        QString failures = unreadable(&preview, 6);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+        preview.zoomIn();
+        QVERIFY(preview.findChild<QToolButton*>(QStringLiteral("zoomActualButton"))->isEnabled());
+        failures = unreadable(&preview, 6);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+        preview.hide();
         QApplication::setPalette(lightPalette());
     }
 
