@@ -364,6 +364,11 @@ void UpdateServiceTest::downloadStops() {
     service_->setVersionPageUrl(server_.url(QStringLiteral("/capped.htm")));
     QVERIFY(check().ok());
     service_->setDownloadLimit(256 * 1024);
+    // The service checks only the free space it can read; in a chroot whose mount table names
+    // other folders, QStorageInfo knows no disk.
+    const QStorageInfo disk(dir_.path());
+    if (diskFull && (!disk.isValid() || disk.bytesAvailable() < 0))
+        QSKIP("the free space of the test folder's disk cannot be read here");
     // Whole GiB above what the disk has free: no download can leave that much.
     const qint64 margin =
         diskFull ? ((QStorageInfo(dir_.path()).bytesAvailable() >> 30) + 2) << 30 : 0;
