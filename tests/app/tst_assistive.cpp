@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "mainwindowfixture.h"
 #include "platform/radiogroup.h"
 #include "platform/spreadgrid.h"
 
@@ -25,18 +26,9 @@ class TestAssistive : public QObject {
     QTemporaryDir dir_;
     std::unique_ptr<MainWindow> w_;
 
-    MainWindow& open() {
-        MainWindowOptions o;
-        o.appPath = dir_.path() + QLatin1Char('/');
-        o.settingsPath = dir_.filePath(QStringLiteral("Tarnwk.ini"));
-        o.regional = RegionalSettings::UnitedStates();
-        o.openUrl = [](const QUrl&) {};
-        w_ = std::make_unique<MainWindow>(o);
-        w_->show();
-        if (!QTest::qWaitForWindowActive(w_.get()))
-            qWarning("main window did not become active");
-        return *w_;
-    }
+    QList<QUrl> opened_; // what the window would hand to the desktop
+
+    MainWindow& open() { return test::openMainWindow(w_, test::mainWindowOptions(dir_, &opened_)); }
     SpreadGrid* grid() const { return w_->findChild<SpreadGrid*>(QStringLiteral("spreadGrid")); }
 
 private slots:

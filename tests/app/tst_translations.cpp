@@ -10,6 +10,7 @@
 #include "calc/messagetexts.h"
 #include "calc/modes.h"
 #include "calc/spread.h"
+#include "mainwindowfixture.h"
 #include "platform/flatbutton.h"
 #include "platform/spreadgrid.h"
 #include "windows/aboutwindow.h"
@@ -53,18 +54,9 @@ class TestTranslations : public QObject {
     QTemporaryDir dir_;
     std::unique_ptr<MainWindow> w_;
 
-    MainWindow& open() {
-        MainWindowOptions o;
-        o.appPath = dir_.path() + QLatin1Char('/');
-        o.settingsPath = dir_.filePath(QStringLiteral("Tarnwk.ini"));
-        o.regional = RegionalSettings::UnitedStates();
-        o.openUrl = [](const QUrl&) {};
-        w_ = std::make_unique<MainWindow>(o);
-        w_->show();
-        if (!QTest::qWaitForWindowActive(w_.get()))
-            qWarning("main window did not become active");
-        return *w_;
-    }
+    QList<QUrl> opened_; // what the window would hand to the desktop
+
+    MainWindow& open() { return test::openMainWindow(w_, test::mainWindowOptions(dir_, &opened_)); }
 
     template <class T> T* find(const char* name) const {
         T* child = w_->findChild<T*>(QLatin1String(name));
