@@ -2,29 +2,17 @@
 #include "print/paymentchartreport.h"
 
 #include "platform/calctexts.h"
-#include "report/notice.h"
+#include "report/pagestyle.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 
 namespace tarnwick {
 
+using report::arial;
 using report::BandType;
 using report::Label;
+using report::windowText;
 
 namespace {
-
-QFont arial(qreal points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QColor windowText() {
-    return QGuiApplication::palette().color(QPalette::WindowText);
-}
 
 QString general(double value, const RegionalSettings& rs) {
     return QString::fromStdString(FormatGeneral(value, 15, rs));

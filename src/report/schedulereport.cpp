@@ -3,30 +3,16 @@
 
 #include "calc/schedule_writers.h"
 #include "calc/version.h"
-#include "report/notice.h"
+#include "report/pagestyle.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLocale>
-#include <QPalette>
 
 #include <algorithm>
 
 namespace tarnwick::report {
 
 namespace {
-
-QFont arial(qreal points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QColor windowText() {
-    return QGuiApplication::palette().color(QPalette::WindowText);
-}
 
 // The table's columns: left edge, width, alignment. No. and the amounts are right-aligned.
 struct Column {

@@ -1,11 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "report/notice.h"
+#include "report/pagestyle.h"
 
 #include "report/report.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace tarnwick::report {
+
+QFont arial(qreal points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QColor windowText() {
+    return QGuiApplication::palette().color(QPalette::WindowText);
+}
 
 void addWarrantyNotice(Band& band, QPointF topLeft, const QFont& font) {
     // Translated in the payment chart's context, where the notice was first printed.

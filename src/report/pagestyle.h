@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What Tarnwick's printed pages share: their fonts, their text colour and the notice at the foot
+// of every page, that the figures come with no warranty.
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+
+namespace tarnwick::report {
+
+class Band;
+
+// Arial (or the system's sans serif in its place) in points, as printed.
+QFont arial(qreal points, bool bold = false);
+// The text colour of the pages, the palette's window text.
+QColor windowText();
+
+// The notice's two lines, in the user's language, left-aligned from topLeft, the second 14
+// units below the first.
+void addWarrantyNotice(Band& band, QPointF topLeft, const QFont& font);
+
+} // namespace tarnwick::report
