@@ -4,7 +4,6 @@
 #include "platform/calctexts.h"
 #include "report/pagestyle.h"
 
-
 namespace tarnwick {
 
 using report::arial;
