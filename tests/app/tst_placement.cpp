@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/mainwindow.h"
 #include "mainwindowfixture.h"
+#include "offscreenscreen.h"
 
 #include <QFile>
 #include <QScreen>
@@ -68,16 +69,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // A screen of a known size: the offscreen platform reads it from a configuration file.
     QTemporaryDir config;
-    const QString path = config.filePath(QStringLiteral("screen.json"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 800,
-                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+    if (!tarnwick::test::useOffscreenScreen(config))
         return 1;
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
     TarnwickApplication app(argc, argv);
     TestPlacement test;
     return QTest::qExec(&test, argc, argv);

@@ -3,6 +3,7 @@
 // asks for help (and on the screen, which is wider than that window may leave room for); after
 // that where the user left it. On a 1280 x 800 offscreen screen, frames of 2 pixels a side.
 
+#include "../app/offscreenscreen.h"
 #include "help/helpclient.h"
 #include "help/helpwindow.h"
 
@@ -106,14 +107,8 @@ private slots:
 
 int main(int argc, char** argv) {
     QTemporaryDir config;
-    const QString path = config.filePath(QStringLiteral("screen.json"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 800,
-                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+    if (!tarnwick::test::useOffscreenScreen(config))
         return 1;
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
     QApplication app(argc, argv);
     TestHelpPlacement test;
     return QTest::qExec(&test, argc, argv);

@@ -3,6 +3,7 @@
 // screen whatever frame margins it is told, and Zoom In fitting the view beside the vertical
 // scroll bar. On a 1280 x 800 offscreen screen, whose windows have a frame of 2 pixels a side.
 
+#include "../app/offscreenscreen.h"
 #include "platform/programfont.h"
 #include "print/previewcontrol.h"
 #include "print/previewwindow.h"
@@ -149,16 +150,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // A screen of a known size: the offscreen platform reads it from a configuration file.
     QTemporaryDir config;
-    const QString path = config.filePath(QStringLiteral("screen.json"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 800,
-                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+    if (!tarnwick::test::useOffscreenScreen(config))
         return 1;
-    f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
     QApplication app(argc, argv);
     TestPreviewFrame test;
     return QTest::qExec(&test, argc, argv);
