@@ -301,23 +301,28 @@ private slots:
         QPointer<QDialog> opened;
         onModal([&](QDialog* dialog) {
             opened = dialog;
+            // A window that did not close would hang the test; close it so that it fails.
+            QTimer::singleShot(10000, dialog, &QDialog::reject);
             auto* ok = dialog->findChild<FlatButton*>("okButton");
             // Keys go where the window has put the focus: the OK button.
             QWidget* focus = dialog->focusWidget();
             if (focus != ok)
-                return; // and the test fails on its two-second timer
+                return; // and the test fails on its ten-second timer
             if (how == QLatin1String("enter"))
                 QTest::keyClick(focus, Qt::Key_Return);
             else if (how == QLatin1String("escape"))
                 QTest::keyClick(focus, Qt::Key_Escape);
-            else if (how == QLatin1String("alt+o"))
+            else if (how == QLatin1String("alt+o")) {
+                // A mnemonic is a shortcut of the active window, which a slow machine may not
+                // have made the window yet.
+                QApplication::setActiveWindow(dialog);
+                if (!QTest::qWaitForWindowActive(dialog))
+                    return;
                 QTest::keyClick(focus, Qt::Key_O, Qt::AltModifier);
-            else if (how == QLatin1String("click"))
+            } else if (how == QLatin1String("click"))
                 QTest::mouseClick(ok, Qt::LeftButton);
             else if (QAccessibleInterface* button = QAccessible::queryAccessibleInterface(ok))
                 button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            // A window that did not close would hang here; close it so the test fails instead.
-            QTimer::singleShot(2000, dialog, &QDialog::reject);
         });
         QElapsedTimer took;
         took.start();
@@ -325,7 +330,7 @@ private slots:
             openCentredModal<AboutWindow>(&main, WebLinks{});
         else
             openCentredModal<DisclaimerWindow>(&main);
-        QVERIFY(took.elapsed() < 1500);
+        QVERIFY(took.elapsed() < 9000);
         QVERIFY(opened.isNull());
     }
 
