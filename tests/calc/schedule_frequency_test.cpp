@@ -191,6 +191,28 @@ TEST(PaymentDates, EveryRowCarriesItsDate) {
     }
 }
 
+// The schedule steps its dates forward; PaymentDate computes each one on its own through
+// chrono's day counts. They agree from every first day of three years (a leap year, month
+// ends, the 29th to 31st) and over the longest terms, across century years that are leap
+// years (2000, 2400) and that are not (2100) and past 9999.
+TEST(PaymentDates, SteppedDatesMatchEachDateComputedOnItsOwn) {
+    const auto expectDates = [](ScheduleDate first, PaymentFrequency f, double term) {
+        const Schedule s = BuildSchedule({1000, 5, term, 0, {}, f, first});
+        for (const ScheduleRow& r : s.rows)
+            ASSERT_EQ(r.date, PaymentDate(first, f, r.period))
+                << FrequencyName(f) << " from " << static_cast<int>(first.year()) << "-"
+                << static_cast<unsigned>(first.month()) << "-" << static_cast<unsigned>(first.day())
+                << ", period " << r.period;
+    };
+    for (PaymentFrequency f : AllPaymentFrequencies) {
+        for (sys_days d = sys_days(2023y / 1 / 1); d <= sys_days(2025y / 12 / 31); d += days(1))
+            ASSERT_NO_FATAL_FAILURE(expectDates(year_month_day(d), f, 26));
+        for (ScheduleDate first :
+             {1999y / 12 / 31, 2000y / 2 / 29, 2099y / 1 / 30, 9999y / 12 / 31})
+            ASSERT_NO_FATAL_FAILURE(expectDates(first, f, MaxScheduleMonths));
+    }
+}
+
 class YearSummary : public testing::TestWithParam<PaymentFrequency> {};
 
 // Each kind, from a date late in a leap year: the years follow each other, their sums add up
