@@ -46,8 +46,11 @@ CentsTotal periodInterest(std::int64_t balance, std::int64_t scaledRate) {
 
 // The rows of s, from its loan, payment and extra payment: see the rule in schedule.h.
 // periods is n; an accelerated schedule ends only when it is paid off (or after MaxPeriods).
+// Not inlined into BuildSchedule: there, with its six copies, the loop's values went to the
+// stack, which cost a fifth of its time.
 template <std::int64_t Divisor>
-void addPeriods(Schedule& s, std::int64_t scaledRate, std::int32_t periods, bool accelerated) {
+[[gnu::noinline]] void addPeriods(Schedule& s, std::int64_t scaledRate, std::int32_t periods,
+                                  bool accelerated) {
     using Field = ScheduleError::Field;
     const std::int64_t due = s.payment + s.extra;
     if (accelerated) {
@@ -67,8 +70,8 @@ void addPeriods(Schedule& s, std::int64_t scaledRate, std::int32_t periods, bool
     ScheduleRow* row = rows.data();
     ScheduleRow* end = row + rows.size();
     // Only the interest is summed: the principal paid is the loan, as the balance falls from
-    // it by each period's principal to 0, and the payments are interest plus principal.
-    // The interest summed in two 64-bit halves (each period's is at most 10^18, not
+    // it by each period's principal to 0, and the payments are interest plus principal. The
+    // sum is kept in two 64-bit halves (a period's interest is at most 10^18 and never
     // negative): as one 128-bit sum the compiler kept it on the stack.
     std::uint64_t interestLow = 0, interestHigh = 0;
     std::int64_t balance = s.loan;

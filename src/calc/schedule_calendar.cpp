@@ -48,8 +48,7 @@ constexpr bool isLeapYear(int year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-// 31 30 31 30 31 30 31 | 31 30 31 30 31 from March: odd months have 31 days up to July,
-// even ones from August.
+// Months 1 to 7 of 31 days are the odd ones, months 8 to 12 the even ones.
 constexpr int daysInMonth(int year, int month) {
     return month == 2 ? 28 + isLeapYear(year) : 30 + ((month ^ (month >> 3)) & 1);
 }
