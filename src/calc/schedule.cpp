@@ -37,10 +37,13 @@ inline void check(bool ok, ScheduleError::Field field, const char* message) {
 // 100 k 10^9 for k payments a year: a constant, so that the division is a multiplication.
 template <std::int64_t Divisor>
 CentsTotal periodInterest(std::int64_t balance, std::int64_t scaledRate) {
-    // Everyday loans fit in 64 bits; 128-bit division is several times slower.
+    // Everyday loans fit in 64 bits; 128-bit division is several times slower. Both factors
+    // are at least 0, so the division is unsigned: no sign correction on the loop's path.
+    std::int64_t narrow;
+    if (!__builtin_mul_overflow(balance, scaledRate, &narrow) && narrow <= std::int64_t{1} << 62)
+        return static_cast<std::int64_t>(
+            divideRounded<std::uint64_t>(static_cast<std::uint64_t>(narrow), Divisor));
     const CentsTotal product = static_cast<CentsTotal>(balance) * scaledRate;
-    if (product < (static_cast<CentsTotal>(1) << 61))
-        return divideRounded<std::int64_t>(static_cast<std::int64_t>(product), Divisor);
     return divideRounded<CentsTotal>(product, Divisor);
 }
 
