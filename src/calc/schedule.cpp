@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/schedule.h"
 
+#include "calc/schedule_dates.h"
 #include "calc/schedule_writers.h"
 
 #include <cmath>
@@ -36,17 +37,23 @@ inline void check(bool ok, ScheduleError::Field field, const char* message) {
 // 100 k 10^9 for k payments a year: a constant, so that the division is a multiplication.
 template <std::int64_t Divisor>
 CentsTotal periodInterest(std::int64_t balance, std::int64_t scaledRate) {
-    // Everyday loans fit in 64 bits; 128-bit division is several times slower.
+    // Everyday loans fit in 64 bits; 128-bit division is several times slower. Both factors
+    // are at least 0, so the division is unsigned: no sign correction on the loop's path.
+    std::int64_t narrow;
+    if (!__builtin_mul_overflow(balance, scaledRate, &narrow) && narrow <= std::int64_t{1} << 62)
+        return static_cast<std::int64_t>(
+            divideRounded<std::uint64_t>(static_cast<std::uint64_t>(narrow), Divisor));
     const CentsTotal product = static_cast<CentsTotal>(balance) * scaledRate;
-    if (product < (static_cast<CentsTotal>(1) << 61))
-        return divideRounded<std::int64_t>(static_cast<std::int64_t>(product), Divisor);
     return divideRounded<CentsTotal>(product, Divisor);
 }
 
 // The rows of s, from its loan, payment and extra payment: see the rule in schedule.h.
 // periods is n; an accelerated schedule ends only when it is paid off (or after MaxPeriods).
+// Not inlined into BuildSchedule: there, with its six copies, the loop's values went to the
+// stack, which cost a fifth of its time.
 template <std::int64_t Divisor>
-void addPeriods(Schedule& s, std::int64_t scaledRate, std::int32_t periods, bool accelerated) {
+[[gnu::noinline]] void addPeriods(Schedule& s, std::int64_t scaledRate, std::int32_t periods,
+                                  bool accelerated) {
     using Field = ScheduleError::Field;
     const std::int64_t due = s.payment + s.extra;
     if (accelerated) {
@@ -59,35 +66,56 @@ void addPeriods(Schedule& s, std::int64_t scaledRate, std::int32_t periods, bool
                                     "; the loan would never be repaid.");
     }
     const std::int32_t last = accelerated ? MaxPeriods : periods;
-    const std::optional<ScheduleDate> first = s.firstPayment;
-    const PaymentFrequency frequency = s.frequency;
-    // Rows are assigned into place: push_back is not inlined here and took half the time.
+    // The rows are written through a pointer into rows made beforehand: push_back is not
+    // inlined here, and its call took half the loop's time. n rows is the length of a regular
+    // schedule and a good guess for an accelerated one (which ends sooner).
     std::vector<ScheduleRow> rows(static_cast<std::size_t>(periods));
+    ScheduleRow* row = rows.data();
+    ScheduleRow* end = row + rows.size();
+    // Only the interest is summed: the principal paid is the loan, as the balance falls from
+    // it by each period's principal to 0, and the payments are interest plus principal. The
+    // sum is kept in two 64-bit halves (a period's interest is at most 10^18 and never
+    // negative): as one 128-bit sum the compiler kept it on the stack.
+    std::uint64_t interestLow = 0, interestHigh = 0;
     std::int64_t balance = s.loan;
-    for (std::int32_t period = 1;; ++period) {
+    for (std::int32_t period = 1;; ++period, ++row) {
         const CentsTotal wideInterest = periodInterest<Divisor>(balance, scaledRate);
         check(wideInterest <= MaxPeriodAmount, Field::Payment,
               "The interest of one period would be above 10,000,000,000,000,000.");
         const auto interest = static_cast<std::int64_t>(wideInterest);
-        std::optional<ScheduleDate> date;
-        if (first)
-            date = PaymentDate(*first, frequency, period);
-        const auto at = static_cast<std::size_t>(period - 1);
-        if (at == rows.size())
-            rows.resize(2 * rows.size()); // an accelerated schedule longer than n periods
+        interestLow += static_cast<std::uint64_t>(interest);
+        interestHigh += interestLow < static_cast<std::uint64_t>(interest);
+        if (row == end) [[unlikely]] { // an accelerated schedule longer than n periods
+            const std::size_t at = rows.size();
+            rows.resize(2 * at);
+            row = rows.data() + at;
+            end = rows.data() + rows.size();
+        }
+        row->period = period;
+        row->interest = interest;
         if ((period == periods && !accelerated) || balance + interest <= due) {
-            rows[at] = {period, date, balance + interest, interest, balance, 0};
-            rows.resize(at + 1);
-            s.rows = std::move(rows);
-            return;
+            row->payment = balance + interest;
+            row->principal = balance;
+            row->balance = 0;
+            rows.resize(static_cast<std::size_t>(row - rows.data()) + 1);
+            break;
         }
         check(period < last, Field::Payment, "The payment would not repay the loan in 1000 years.");
         balance -= due - interest;
         check(balance <= MaxBalance, Field::Payment,
               "The monthly payment is so far below the interest that the balance grows beyond "
               "10,000,000,000,000.");
-        rows[at] = {period, date, due, interest, due - interest, balance};
+        row->payment = due;
+        row->principal = due - interest;
+        row->balance = balance;
     }
+    // The dates in a pass of their own, so that the loop above carries no date.
+    if (s.firstPayment)
+        AssignPaymentDates(rows, *s.firstPayment, s.frequency);
+    s.rows = std::move(rows);
+    s.totalInterest = static_cast<CentsTotal>(interestHigh) << 64 | interestLow;
+    s.totalPrincipal = s.loan;
+    s.totalPaid = s.totalInterest + s.loan;
 }
 
 // The payment in cents for the loan (currency units) over n periods at the periodic rate r,
@@ -176,11 +204,6 @@ Schedule BuildSchedule(const ScheduleRequest& q) {
     default:
         addPeriods<5200 * RateScale>(s, scaledRate, periods, accelerated);
         break;
-    }
-    for (const ScheduleRow& row : s.rows) {
-        s.totalPaid += row.payment;
-        s.totalInterest += row.interest;
-        s.totalPrincipal += row.principal;
     }
     return s;
 }

@@ -2,6 +2,7 @@
 // Payment frequencies, payment dates and the schedule by calendar year.
 
 #include "calc/schedule.h"
+#include "calc/schedule_dates.h"
 
 #include <algorithm>
 
@@ -42,6 +43,44 @@ ScheduleDate monthsAfter(ScheduleDate first, int months) {
 ScheduleDate daysAfter(ScheduleDate first, int days) {
     return ScheduleDate(std::chrono::sys_days(first) + std::chrono::days(days));
 }
+
+constexpr bool isLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+// Months 1 to 7 of 31 days are the odd ones, months 8 to 12 the even ones.
+constexpr int daysInMonth(int year, int month) {
+    return month == 2 ? 28 + isLeapYear(year) : 30 + ((month ^ (month >> 3)) & 1);
+}
+
+// A date as three plain numbers, moved forward without chrono's day counts: a schedule's
+// dates took more time than its money.
+struct CivilDate {
+    int year;
+    int month;
+    int day;
+
+    void put(ScheduleRow& row) const {
+        row.date = ScheduleDate{std::chrono::year(year), std::chrono::month(unsigned(month)),
+                                std::chrono::day(unsigned(day))};
+    }
+    void nextMonths(int months) { // months <= 12
+        month += months;
+        if (month > 12) {
+            month -= 12;
+            ++year;
+        }
+    }
+    // days <= 28: at most one month boundary; dim is the days of the current month.
+    void nextDays(int days, int& dim) {
+        day += days;
+        if (day > dim) {
+            day -= dim;
+            nextMonths(1);
+            dim = daysInMonth(year, month);
+        }
+    }
+};
 
 int monthIndex(ScheduleDate d) {
     return static_cast<int>(d.year()) * 12 + static_cast<int>(static_cast<unsigned>(d.month()));
@@ -95,6 +134,58 @@ ScheduleDate PaymentDate(ScheduleDate first, PaymentFrequency frequency, std::in
         return daysAfter(first, 7 * j);
     }
     return first;
+}
+
+void AssignPaymentDates(std::span<ScheduleRow> rows, ScheduleDate first,
+                        PaymentFrequency frequency) {
+    const CivilDate start{static_cast<int>(first.year()),
+                          static_cast<int>(static_cast<unsigned>(first.month())),
+                          static_cast<int>(static_cast<unsigned>(first.day()))};
+    const auto everyDays = [&](int days) {
+        CivilDate d = start;
+        int dim = daysInMonth(d.year, d.month);
+        for (ScheduleRow& row : rows) {
+            d.put(row);
+            d.nextDays(days, dim);
+        }
+    };
+    // That day of every months-th month, or the last day of a shorter one.
+    const auto everyMonths = [&](int months) {
+        CivilDate m = start;
+        for (ScheduleRow& row : rows) {
+            CivilDate{m.year, m.month, std::min(start.day, daysInMonth(m.year, m.month))}.put(row);
+            m.nextMonths(months);
+        }
+    };
+    switch (frequency) {
+    case PaymentFrequency::Monthly:
+        return everyMonths(1);
+    case PaymentFrequency::Quarterly:
+        return everyMonths(3);
+    case PaymentFrequency::Annually:
+        return everyMonths(12);
+    case PaymentFrequency::Biweekly:
+    case PaymentFrequency::AcceleratedBiweekly:
+        return everyDays(14);
+    case PaymentFrequency::Weekly:
+    case PaymentFrequency::AcceleratedWeekly:
+        return everyDays(7);
+    case PaymentFrequency::SemiMonthly: {
+        // Pairs: that day of the month (as monthly), then 15 days after it.
+        CivilDate m = start;
+        for (std::size_t i = 0; i < rows.size(); i += 2) {
+            int dim = daysInMonth(m.year, m.month);
+            CivilDate d{m.year, m.month, std::min(start.day, dim)};
+            d.put(rows[i]);
+            if (i + 1 < rows.size()) {
+                d.nextDays(15, dim);
+                d.put(rows[i + 1]);
+            }
+            m.nextMonths(1);
+        }
+        return;
+    }
+    }
 }
 
 std::vector<ScheduleYear> SummarizeByYear(const Schedule& schedule) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +116,56 @@ const FrequencyCase FrequencyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Schedule, FrequencyTable, testing::ValuesIn(FrequencyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Random loans of every size (to 10^13, so that balance times rate passes 2^61 and takes the
+// 128-bit division), rates to three places up to 10^6 %, every kind, terms and extra payments:
+// each row and the totals equal the exact rule, period by period.
+TEST(Schedule, RandomLoansMatchExactArithmetic) {
+    std::mt19937_64 random(20261222);
+    const auto logUniform = [&](double low, double high) {
+        return std::exp(
+            std::uniform_real_distribution<double>(std::log(low), std::log(high))(random));
+    };
+    int built = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const auto loanCents = static_cast<std::int64_t>(logUniform(1, 1e15));
+        const std::int64_t rateThousandths =
+            i % 10 == 0 ? 0 : static_cast<std::int64_t>(logUniform(1, 1e9));
+        const PaymentFrequency f = AllPaymentFrequencies[static_cast<std::size_t>(i) % 8];
+        const int term = std::uniform_int_distribution<int>(1, 480)(random);
+        const std::int64_t extraCents =
+            i % 3 == 0 ? static_cast<std::int64_t>(logUniform(1, 1e9)) : 0;
+        const ScheduleRequest q{static_cast<double>(loanCents) / 100,
+                                static_cast<double>(rateThousandths) / 1000,
+                                static_cast<double>(term),
+                                static_cast<double>(extraCents) / 100,
+                                {},
+                                f};
+        Schedule s;
+        try {
+            s = BuildSchedule(q);
+        } catch (const ScheduleError&) {
+            continue; // a payment below the interest: no schedule to compare
+        }
+        ++built;
+        const int k = PaymentsPerYear(f);
+        const int n = IsAccelerated(f) ? 0 : (term * k + 11) / 12;
+        const std::vector<ScheduleRow> ref =
+            reference(ToCents(q.loan), rateThousandths, 1000, k, n, s.payment + ToCents(q.extra));
+        ASSERT_EQ(s.rows.size(), ref.size()) << "case " << i;
+        Int128 paid = 0, interest = 0, principal = 0;
+        for (std::size_t j = 0; j < ref.size(); ++j) {
+            ASSERT_EQ(s.rows[j], ref[j]) << "case " << i << ", period " << j + 1;
+            paid += ref[j].payment;
+            interest += ref[j].interest;
+            principal += ref[j].principal;
+        }
+        EXPECT_TRUE(s.totalPaid == paid) << "case " << i;
+        EXPECT_TRUE(s.totalInterest == interest) << "case " << i;
+        EXPECT_TRUE(s.totalPrincipal == principal) << "case " << i;
+    }
+    EXPECT_GT(built, 2000); // most requests have a schedule
+}
+
 TEST(PaymentFrequency, NamesAndCounts) {
     const int perYear[] = {12, 24, 26, 52, 4, 1, 26, 52};
     const char* names[] = {
@@ -188,6 +240,28 @@ TEST(PaymentDates, EveryRowCarriesItsDate) {
             ASSERT_EQ(r.date, PaymentDate(2024y / 1 / 31, f, r.period)) << FrequencyName(f);
         q.firstPayment.reset();
         EXPECT_FALSE(BuildSchedule(q).rows.back().date.has_value());
+    }
+}
+
+// The schedule steps its dates forward; PaymentDate computes each one on its own through
+// chrono's day counts. They agree from every first day of three years (a leap year, month
+// ends, the 29th to 31st) and over the longest terms, across century years that are leap
+// years (2000, 2400) and that are not (2100) and past 9999.
+TEST(PaymentDates, SteppedDatesMatchEachDateComputedOnItsOwn) {
+    const auto expectDates = [](ScheduleDate first, PaymentFrequency f, double term) {
+        const Schedule s = BuildSchedule({1000, 5, term, 0, {}, f, first});
+        for (const ScheduleRow& r : s.rows)
+            ASSERT_EQ(r.date, PaymentDate(first, f, r.period))
+                << FrequencyName(f) << " from " << static_cast<int>(first.year()) << "-"
+                << static_cast<unsigned>(first.month()) << "-" << static_cast<unsigned>(first.day())
+                << ", period " << r.period;
+    };
+    for (PaymentFrequency f : AllPaymentFrequencies) {
+        for (sys_days d = sys_days(2023y / 1 / 1); d <= sys_days(2025y / 12 / 31); d += days(1))
+            ASSERT_NO_FATAL_FAILURE(expectDates(year_month_day(d), f, 26));
+        for (ScheduleDate first :
+             {1999y / 12 / 31, 2000y / 2 / 29, 2099y / 1 / 30, 9999y / 12 / 31})
+            ASSERT_NO_FATAL_FAILURE(expectDates(first, f, MaxScheduleMonths));
     }
 }
 
