@@ -274,27 +274,6 @@ bool fixedDecimal(double value, int precision, int decimals, Decimal& d) {
     return d.isZero() || d.exponent <= precision;
 }
 
-// Whether a group separator goes before the integer digit that has `right` digits after it.
-// The grouping is lconv's: one group size a char, counted from the decimal point, the last size
-// repeated; a size of CHAR_MAX (or any size below 1) ends the grouping.
-bool groupBoundary(std::string_view grouping, int right) {
-    if (grouping == "\3") // thousands, by far the most common
-        return right % 3 == 0;
-    int boundary = 0;
-    int size = 0;
-    for (size_t i = 0; boundary < right; ++i) {
-        if (i < grouping.size()) {
-            size = static_cast<unsigned char>(grouping[i]);
-            if (grouping[i] <= 0 || size == CHAR_MAX)
-                return false;
-        } else if (size == 0) {
-            return false;
-        }
-        boundary += size;
-    }
-    return boundary == right;
-}
-
 // Integer digits, grouped when a separator is given, then the decimals.
 void putNumber(Text& out, const Decimal& d, int decimals, std::string_view thousands,
                std::string_view decimalSeparator, const RegionalSettings& rs) {
@@ -303,7 +282,7 @@ void putNumber(Text& out, const Decimal& d, int decimals, std::string_view thous
         out.put('0');
     } else {
         for (int i = 0; i < e; ++i) {
-            if (i > 0 && !thousands.empty() && groupBoundary(rs.grouping, e - i))
+            if (i > 0 && !thousands.empty() && GroupBoundary(rs.grouping, e - i))
                 out.put(thousands);
             out.put(d.digit(i));
         }
@@ -338,25 +317,45 @@ void putCurrency(Text& out, double value, int precision, int decimals, const Reg
     Decimal d;
     if (!fixedDecimal(value, precision, decimals, d))
         return putGeneralOf(out, value, precision, rs);
-    // Each placement as a pattern: $ the symbol, n the number, everything else literal.
-    static constexpr const char* Positive[4] = {"$n", "n$", "$ n", "n $"};
-    static constexpr const char* Negative[16] = {"($n)", "-$n",  "$-n",   "$n-",  "(n$)", "-n$",
-                                                 "n-$",  "n$-",  "-n $",  "-$ n", "n $-", "$ n-",
-                                                 "$ -n", "n- $", "($ n)", "(n $)"};
-    const char* pattern = d.negative ? Negative[std::clamp(rs.negativeCurrencyFormat, 0, 15)]
-                                     : Positive[std::clamp(rs.positiveCurrencyFormat, 0, 3)];
-    for (const char* p = pattern; *p; ++p) {
-        if (*p == '$')
+    for (char c : CurrencyPattern(rs, d.negative)) {
+        if (c == '$')
             out.put(rs.currencySymbol);
-        else if (*p == 'n')
+        else if (c == 'n')
             putNumber(out, d, decimals, rs.amountThousandSeparator(), rs.amountDecimalSeparator(),
                       rs);
         else
-            out.put(*p);
+            out.put(c);
     }
 }
 
 } // namespace
+
+std::string_view CurrencyPattern(const RegionalSettings& rs, bool negative) {
+    static constexpr std::string_view Positive[4] = {"$n", "n$", "$ n", "n $"};
+    static constexpr std::string_view Negative[16] = {
+        "($n)", "-$n",  "$-n",  "$n-",  "(n$)", "-n$",  "n-$",   "n$-",
+        "-n $", "-$ n", "n $-", "$ n-", "$ -n", "n- $", "($ n)", "(n $)"};
+    return negative ? Negative[std::clamp(rs.negativeCurrencyFormat, 0, 15)]
+                    : Positive[std::clamp(rs.positiveCurrencyFormat, 0, 3)];
+}
+
+bool GroupBoundary(std::string_view grouping, int right) {
+    if (grouping == "\3") // thousands, by far the most common
+        return right % 3 == 0;
+    int boundary = 0;
+    int size = 0;
+    for (size_t i = 0; boundary < right; ++i) {
+        if (i < grouping.size()) {
+            size = static_cast<unsigned char>(grouping[i]);
+            if (grouping[i] <= 0 || size == CHAR_MAX)
+                return false;
+        } else if (size == 0) {
+            return false;
+        }
+        boundary += size;
+    }
+    return boundary == right;
+}
 
 std::string FormatNumberText(std::string_view prefix, NumberStyle style, double value,
                              int precision, int decimals, const RegionalSettings& rs,

@@ -73,6 +73,15 @@ std::string FormatGeneral(double value, int precision, const RegionalSettings& r
 // FormatFixed(100000, 5, 2) = "1E5".
 std::string FormatFixed(double value, int precision, int decimals, const RegionalSettings& rs);
 
+// The placement of a currency amount in rs, "$" standing for the symbol and "n" for the number,
+// all else literal: positive format 0 is "$n", negative format 0 "($n)".
+std::string_view CurrencyPattern(const RegionalSettings& rs, bool negative);
+
+// Whether a group separator goes before the integer digit that has `right` digits after it.
+// The grouping is lconv's: one group size a char, counted from the decimal point, the last size
+// repeated; a size of CHAR_MAX (or any size below 1) ends the grouping. "\3": 3, 6, 9, ...
+bool GroupBoundary(std::string_view grouping, int right);
+
 // As FormatFixed, with thousands grouping and the currency placement:
 // FormatCurrency(1234.567, 5, 2) = "$1,234.60", FormatCurrency(-2000, 10, 0) = "($2,000)".
 std::string FormatCurrency(double value, int precision, int decimals, const RegionalSettings& rs);

@@ -18,44 +18,16 @@ namespace {
 
 __extension__ typedef unsigned __int128 Magnitude;
 
-// Whether a group separator goes before the integer digit that has `right` digits after it,
-// for lconv's grouping (one size a char from the decimal point, the last repeated, CHAR_MAX or
-// a size below 1 ends it). The same rule as the spread's currency texts.
-bool groupBoundary(std::string_view grouping, int right) {
-    if (grouping == "\3")
-        return right % 3 == 0;
-    int boundary = 0;
-    int size = 0;
-    for (std::size_t i = 0; boundary < right; ++i) {
-        if (i < grouping.size()) {
-            size = static_cast<unsigned char>(grouping[i]);
-            if (grouping[i] <= 0 || size == CHAR_MAX)
-                return false;
-        } else if (size == 0) {
-            return false;
-        }
-        boundary += size;
-    }
-    return boundary == right;
-}
-
-// The currency placements of the regional settings, $ the symbol and n the number.
-constexpr std::array<std::string_view, 4> Positive = {"$n", "n$", "$ n", "n $"};
-constexpr std::array<std::string_view, 16> Negative = {
-    "($n)", "-$n",  "$-n",  "$n-",  "(n$)", "-n$",  "n-$",   "n$-",
-    "-n $", "-$ n", "n $-", "$ n-", "$ -n", "n- $", "($ n)", "(n $)"};
-
 // Writes cents in the currency format and measures them, without a text of their own. The
 // width of a text is that of its placement's literals and symbol, plus one column a digit and
 // the separators' widths, so the columns are measured without writing anything.
 class CurrencyWriter {
 public:
     explicit CurrencyWriter(const RegionalSettings& rs) : rs_(rs) {
-        positive_ = Positive[static_cast<std::size_t>(std::clamp(rs.positiveCurrencyFormat, 0, 3))];
-        negative_ =
-            Negative[static_cast<std::size_t>(std::clamp(rs.negativeCurrencyFormat, 0, 15))];
-        thousandsWidth_ = DisplayWidth(rs.thousandSeparator);
-        const std::size_t fixed = DisplayWidth(rs.decimalSeparator) + 2; // and two decimals
+        positive_ = CurrencyPattern(rs, false);
+        negative_ = CurrencyPattern(rs, true);
+        thousandsWidth_ = DisplayWidth(rs.amountThousandSeparator());
+        const std::size_t fixed = DisplayWidth(rs.amountDecimalSeparator()) + 2; // two decimals
         positiveWidth_ = fixed + patternWidth(positive_);
         negativeWidth_ = fixed + patternWidth(negative_);
     }
@@ -100,13 +72,13 @@ private:
         return unitDigits(cents, digits);
     }
     int separators(int digits) const {
-        if (rs_.thousandSeparator.empty())
+        if (rs_.amountThousandSeparator().empty())
             return 0;
         if (threes_)
             return (digits - 1) / 3;
         int count = 0;
         for (int right = 1; right < digits; ++right)
-            count += groupBoundary(rs_.grouping, right);
+            count += GroupBoundary(rs_.grouping, right);
         return count;
     }
     std::size_t patternWidth(std::string_view pattern) const {
@@ -118,16 +90,16 @@ private:
     void writeNumber(std::string& out, Magnitude cents) const {
         char digits[40];
         const int count = unitDigits(cents, digits);
-        const bool grouped = !rs_.thousandSeparator.empty();
+        const bool grouped = !rs_.amountThousandSeparator().empty();
         for (int i = count - 1; i >= 0; --i) {
             out += digits[i];
-            if (i > 0 && grouped && (threes_ ? i % 3 == 0 : groupBoundary(rs_.grouping, i)))
-                out += rs_.thousandSeparator;
+            if (i > 0 && grouped && (threes_ ? i % 3 == 0 : GroupBoundary(rs_.grouping, i)))
+                out += rs_.amountThousandSeparator();
         }
         const auto fraction =
             static_cast<int>(cents <= UINT64_MAX ? static_cast<std::uint64_t>(cents) % 100
                                                  : static_cast<std::uint64_t>(cents % 100));
-        out += rs_.decimalSeparator;
+        out += rs_.amountDecimalSeparator();
         out += static_cast<char>('0' + fraction / 10);
         out += static_cast<char>('0' + fraction % 10);
     }

@@ -170,7 +170,14 @@ TEST(ScheduleWriters, CurrencyMatchesTheSpreadsFormat) {
     euro.decimalSeparator = ",";
     RegionalSettings ungrouped;
     ungrouped.thousandSeparator = "";
-    for (const RegionalSettings& rs : {RegionalSettings::UnitedStates(), india, euro, ungrouped})
+    // German money in a C locale's numbers: amounts take the monetary separators.
+    RegionalSettings money = euro;
+    money.thousandSeparator = ",";
+    money.decimalSeparator = ".";
+    money.currencyThousandSeparator = ".";
+    money.currencyDecimalSeparator = ",";
+    for (const RegionalSettings& rs :
+         {RegionalSettings::UnitedStates(), india, euro, ungrouped, money})
         for (std::int64_t cents : {0LL, 5LL, -150LL, 78670LL, 123456789LL, -99999999999999LL,
                                    100000000000000LL, 999999999999999LL})
             EXPECT_EQ(ScheduleCurrency(cents, rs),
