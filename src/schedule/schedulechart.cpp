@@ -2,6 +2,7 @@
 #include "schedule/schedulechart.h"
 
 #include "calc/schedule_writers.h"
+#include "schedule/simplifiedline.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -35,12 +36,12 @@ ScheduleChart::ScheduleChart(QWidget* parent)
     : QWidget(parent), chart_(new QChart),
       // Made with its chart: a view made without one makes a default chart of its own, which
       // setChart() would release without deleting.
-      view_(new QChartView(chart_, this)), balance_(new QLineSeries(chart_)),
-      interest_(new QLineSeries(chart_)), principal_(new QLineSeries(chart_)),
+      view_(new QChartView(chart_, this)), series_{new QLineSeries(chart_), new QLineSeries(chart_),
+                                                   new QLineSeries(chart_)},
       timeAxis_(new QValueAxis(chart_)), amountAxis_(new QCategoryAxis(chart_)) {
-    balance_->setName(tr("Balance"));
-    interest_->setName(tr("Interest paid"));
-    principal_->setName(tr("Principal paid"));
+    series_[Balance]->setName(tr("Balance"));
+    series_[InterestPaid]->setName(tr("Interest paid"));
+    series_[PrincipalPaid]->setName(tr("Principal paid"));
     timeAxis_->setLabelFormat(QStringLiteral("%.0f"));
     timeAxis_->setTickType(QValueAxis::TicksDynamic);
     amountAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -92,7 +93,7 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
     // Old lines go first, so that the new ranges do not lay them out again; each range is set
     // once and each line filled once.
     if (attached_)
-        for (QLineSeries* series : {balance_, interest_, principal_})
+        for (QLineSeries* series : series_)
             series->clear();
 
     // Whole years from the first payment's year to the year after the last payment's start,
@@ -119,12 +120,15 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
     }
     amountAxis_->setRange(0, ticks * amountStep);
 
-    balance_->replace(balance);
-    interest_->replace(interest);
-    principal_->replace(principal);
+    points_[Balance] = std::move(balance);
+    points_[InterestPaid] = std::move(interest);
+    points_[PrincipalPaid] = std::move(principal);
+    for (int line : {Balance, InterestPaid, PrincipalPaid})
+        series_[line]->replace(SimplifiedLine(points_[line], endYear - startYear,
+                                              ticks * amountStep, DrawingTolerance));
     if (!attached_) {
         // Filled before they join the chart: each line is laid out once, on the set ranges.
-        for (QLineSeries* series : {balance_, interest_, principal_}) {
+        for (QLineSeries* series : series_) {
             chart_->addSeries(series);
             series->attachAxis(timeAxis_);
             series->attachAxis(amountAxis_);
@@ -133,14 +137,8 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
     }
 }
 
-QList<QPointF> ScheduleChart::balancePoints() const {
-    return balance_->points();
-}
-QList<QPointF> ScheduleChart::interestPoints() const {
-    return interest_->points();
-}
-QList<QPointF> ScheduleChart::principalPoints() const {
-    return principal_->points();
+QList<QPointF> ScheduleChart::drawnPoints(Line line) const {
+    return series_[line]->points();
 }
 
 QPointF ScheduleChart::timeRange() const {

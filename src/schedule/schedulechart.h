@@ -36,10 +36,13 @@ public:
     static qreal yearsOf(QDate date);
     static qreal yearsOf(ScheduleDate date);
 
-    // The points of each line (for tests and screen readers' descriptions).
-    QList<QPointF> balancePoints() const;
-    QList<QPointF> interestPoints() const;
-    QList<QPointF> principalPoints() const;
+    enum Line { Balance, InterestPaid, PrincipalPaid };
+    // The points of a line, one a payment and the one before the first.
+    QList<QPointF> points(Line line) const { return points_[line]; }
+    // Those drawn (SimplifiedLine): within half a pixel of every point of the line on a chart up
+    // to 4000 pixels across.
+    QList<QPointF> drawnPoints(Line line) const;
+    static constexpr qreal DrawingTolerance = 1.0 / 8000;
     // The time axis' range and tick interval in years; the amount axis' labels, bottom up.
     QPointF timeRange() const;
     qreal timeTickInterval() const;
@@ -48,9 +51,8 @@ public:
 private:
     QChart* chart_;
     QChartView* view_;
-    QLineSeries* balance_;
-    QLineSeries* interest_;
-    QLineSeries* principal_;
+    QLineSeries* series_[3];
+    QList<QPointF> points_[3];
     QValueAxis* timeAxis_;
     QCategoryAxis* amountAxis_;
     bool attached_ = false;

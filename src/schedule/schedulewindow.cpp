@@ -10,6 +10,7 @@
 #include "schedule/schedulemodel.h"
 #include "schedule/scheduletexts.h"
 #include "schedule/scheduleyearmodel.h"
+#include "schedule/valuelabels.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -39,26 +40,6 @@ namespace tarnwick {
 using namespace scheduletexts;
 
 namespace {
-
-QLabel* valueLabel(const char* objectName, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(objectName));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-// Adds "caption value" to the form. A field is named after its caption for screen readers; a
-// value label keeps its caption to be read with its value (see showValue).
-void addRow(QFormLayout* form, const QString& caption, QWidget* value) {
-    auto* label = new QLabel(caption, value->parentWidget());
-    label->setBuddy(value);
-    const QString name = QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':'));
-    if (qobject_cast<QLabel*>(value))
-        value->setProperty(CaptionProperty, name);
-    else
-        value->setAccessibleName(name);
-    form->addRow(label, value);
-}
 
 // Assistive tools see the window as a window, announced by its title, not as a plain pane.
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {

@@ -68,6 +68,7 @@ private slots:
     void extraPaymentUpdatesTotals();
     void firstPaymentDatesTheRows();
     void chartFollowsTheSchedule();
+    void chartDrawsTheLinesThroughFewerPoints();
     void copyPutsBothFormatsOnTheClipboard_data();
     void copyPutsBothFormatsOnTheClipboard();
     void saveAsCsvWritesTheToolsCsv();
@@ -76,6 +77,7 @@ private slots:
     void eachOpeningIsAFreshModelessWindow();
     void tabLeavesTheTable();
     void screenReaderSeesAWindow();
+    void valuesAreSelectedWithTheMouse();
     void screenReaderReadsEveryValue_data();
     void screenReaderReadsEveryValue();
     void byYearShowsTheCalendarYears_data();
@@ -192,9 +194,9 @@ void TestScheduleWindow::chartFollowsTheSchedule() {
     QVERIFY(!chart->accessibleName().isEmpty());
     // A month before the first payment the whole loan is owed; after the 238th nothing. The
     // sums end at the totals: 110,882.68 of interest and the loan's 100,000 of principal.
-    const QList<QPointF> balance = chart->balancePoints();
-    const QList<QPointF> interest = chart->interestPoints();
-    const QList<QPointF> principal = chart->principalPoints();
+    const QList<QPointF> balance = chart->points(ScheduleChart::Balance);
+    const QList<QPointF> interest = chart->points(ScheduleChart::InterestPaid);
+    const QList<QPointF> principal = chart->points(ScheduleChart::PrincipalPaid);
     QCOMPARE(balance.size(), 239);
     QCOMPARE(interest.size(), 239);
     QCOMPARE(principal.size(), 239);
@@ -218,6 +220,30 @@ void TestScheduleWindow::chartFollowsTheSchedule() {
     // of 25,000.
     QCOMPARE(chart->amountLabels(), QStringList({"$0.00", "$25,000.00", "$50,000.00", "$75,000.00",
                                                  "$100,000.00", "$125,000.00"}));
+    QVERIFY(!w->grab().isNull());
+}
+
+// A 12000-month line has some thirty points to a pixel; the chart draws it through the few
+// that shape it, each one of the line's own, from its first point to its last.
+void TestScheduleWindow::chartDrawsTheLinesThroughFewerPoints() {
+    auto w = openDefault({100000, 8.75, 12000});
+    auto* chart = w->findChild<ScheduleChart*>("scheduleChart");
+    for (ScheduleChart::Line line :
+         {ScheduleChart::Balance, ScheduleChart::InterestPaid, ScheduleChart::PrincipalPaid}) {
+        const QList<QPointF> points = chart->points(line);
+        const QList<QPointF> drawn = chart->drawnPoints(line);
+        QCOMPARE(points.size(), 12001);
+        QVERIFY2(drawn.size() >= 2 && drawn.size() < 200,
+                 qPrintable(QString::number(drawn.size())));
+        QCOMPARE(drawn.first(), points.first());
+        QCOMPARE(drawn.last(), points.last());
+        qsizetype at = 0;
+        for (const QPointF& p : drawn) {
+            while (at < points.size() && points[at] != p)
+                ++at;
+            QVERIFY2(at < points.size(), "a drawn point that is not the line's, or out of order");
+        }
+    }
     QVERIFY(!w->grab().isNull());
 }
 
@@ -385,6 +411,23 @@ void TestScheduleWindow::screenReaderSeesAWindow() {
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), w->windowTitle());
     QVERIFY(w->windowTitle().startsWith(QStringLiteral("Payment Schedule")));
+}
+
+// A value is dragged over with the mouse and copied like any selectable text.
+void TestScheduleWindow::valuesAreSelectedWithTheMouse() {
+    auto w = openDefault();
+    auto* value = w->findChild<QLabel*>("totalInterestValue");
+    QVERIFY(value);
+    const QFontMetrics metrics = value->fontMetrics();
+    const int y = value->contentsRect().center().y();
+    const QPoint from(value->contentsRect().left() + 1, y);
+    const QPoint to(from.x() + metrics.horizontalAdvance(value->text()) + 4, y);
+    QTest::mouseMove(value, from);
+    QTest::mousePress(value, Qt::LeftButton, {}, from);
+    QTest::mouseMove(value, to);
+    QTest::mouseRelease(value, Qt::LeftButton, {}, to);
+    QCOMPARE(value->selectedText(), value->text());
+    QVERIFY(value->text().startsWith(QLatin1Char('$')));
 }
 
 void TestScheduleWindow::screenReaderReadsEveryValue_data() {
