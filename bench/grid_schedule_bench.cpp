@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From a double-click on a cell of the main window's grid to that cell's schedule window
 // exposed and painted: the default payment spread's centre, 360 months with table and chart.
-// The first opening in a process pays for loading the extras module and Qt Charts' first use and
-// is reported apart. Runs on
-// whatever platform Qt is given: offscreen by default, or an X display (QT_QPA_PLATFORM=xcb
-// under Xvfb).
+// The first opening in a process pays for loading the schedule module and Qt Charts' first use
+// and is reported apart. Runs on whatever platform Qt is given: offscreen by default, or an X
+// display (QT_QPA_PLATFORM=xcb under Xvfb).
 
 #include "app/application.h"
 #include "app/mainwindow.h"
@@ -21,7 +20,7 @@ using namespace tarnwick;
 
 namespace {
 
-// The window comes from the extras module, whose classes are not this program's: found by name.
+// The window comes from the schedule module, whose classes are not this program's: found by name.
 QWidget* openedSchedule() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qstrcmp(w->metaObject()->className(), "tarnwick::ScheduleWindow") == 0 &&

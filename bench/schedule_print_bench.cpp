@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     bench::RunTimes shown;
     for (int i = 0; i < 11; ++i) {
         ScheduleWindow* w = ScheduleWindow::open({100000, 8.75, 360}, rs, &owner);
-        w->setReportPreview([&](report::Report& r) { controller.preview(r); });
+        w->setPrintHandler([&](const SchedulePrintout& p) { controller.print(p); });
         if (!QTest::qWaitForWindowExposed(w))
             return 1;
         QElapsedTimer t;

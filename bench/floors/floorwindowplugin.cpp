@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor's schedule window: a QTableView over a plain model of the rows and a Qt Charts
 // line chart of the balance and the interest, in one window, built in a plugin as Tarnwick's
-// window is built in its extras module.
+// window is built in its schedule module.
 
 #include "floor_rows.h"
 #include "floorwindow.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tarnwick's side of the schedule window row: the first opening of a schedule window in a
-// process, through the extras module as the program opens it, from the request to the window
+// process, through the schedule module as the program opens it, from the request to the window
 // exposed and painted. Prints the milliseconds. Argument: the number of months (360 if none).
 
-#include "app/extrasloader.h"
+#include "app/moduleservices.h"
 #include "calc/schedule.h"
 #include "services/services.h"
 #include "settings/internetsettings.h"
@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
     ServiceContext context;
     context.mainWindow = &owner;
     context.internet = &internet;
-    const std::unique_ptr<Services> services = LoadExtras().open(context);
-    services->schedules().open({100000, 8.75, double(months)}, RegionalSettings::UnitedStates(),
-                               nullptr);
+    ModuleServices services(context);
+    services.schedules().open({100000, 8.75, double(months)}, RegionalSettings::UnitedStates(),
+                              nullptr);
     QWidget* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qstrcmp(w->metaObject()->className(), "tarnwick::ScheduleWindow") == 0)

@@ -2,10 +2,11 @@
 #include "app/mainwindow.h"
 
 #include "app/application.h"
-#include "app/extrasloader.h"
 #include "app/inputpanel.h"
 #include "app/lastvalues.h"
 #include "app/messagebox.h"
+#include "app/moduleloader.h"
+#include "app/moduleservices.h"
 #include "app/samplegrid.h"
 #include "calc/errors.h"
 #include "calc/messagetexts.h"
@@ -234,7 +235,7 @@ void MainWindow::handleFailure(QObject* sender, std::exception_ptr error) {
     } catch (const UnreadableField& e) {
         reportFailure(UnidentifiedErrorMessage);
         returnToField(e.field());
-    } catch (const ExtrasUnavailable& e) {
+    } catch (const ModuleUnavailable& e) {
         // The command cannot run; nothing else is wrong, so printing stays as it was.
         reportFailure(e.what());
         --handlerDepth_;

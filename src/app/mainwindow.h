@@ -32,7 +32,7 @@ class QMenu;
 namespace tarnwick {
 
 class InputPanel;
-class Services;
+class ModuleServices;
 class SpreadGrid;
 class WebLinks;
 
@@ -133,9 +133,9 @@ private:
     void zeroTermReplaced(double term) override;
     double stepValue(Step s) const override;
     void cellMade(const SpreadCell& cell) override;
-    // The services of the extras module (the help, printing, the update center and the
-    // schedule windows), which is loaded on the first use of any of them.
-    Services& services();
+    // The services of the modules (the help, printing, the update center and the schedule
+    // windows); each module is loaded on the first use of one of its services.
+    ModuleServices& services();
     WebLinks& webLinks(); // the maker's addresses, read from the settings file
     void quitHelp();
 
@@ -159,7 +159,7 @@ private:
     QPersistentModelIndex popupCell_; // the grid's cell under the mouse when the pop-up opened
 
     std::unique_ptr<WebLinks> webLinks_;
-    std::unique_ptr<Services> services_;
+    std::unique_ptr<ModuleServices> services_;
 
     bool activatedBefore_ = false;
     bool placed_ = false;

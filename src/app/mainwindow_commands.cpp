@@ -12,7 +12,7 @@
 #include "app/application.h"
 #include "app/inputpanel.h"
 
-#include "app/extrasloader.h"
+#include "app/moduleservices.h"
 #include "calc/writers.h"
 #include "platform/savefile.h"
 #include "platform/spreadgrid.h"
@@ -41,7 +41,7 @@ WebLinks& MainWindow::webLinks() {
     return *webLinks_;
 }
 
-Services& MainWindow::services() {
+ModuleServices& MainWindow::services() {
     if (!services_) {
         ServiceContext context;
         context.mainWindow = this;
@@ -55,7 +55,11 @@ Services& MainWindow::services() {
         // Starting an update ends the program without closing the window: what the user
         // entered is written first.
         context.beforeUpdate = [this] { guarded(this, [&] { saveLastValues(); }); };
-        services_ = LoadExtras().open(context);
+        // A schedule window's Print... loads the extras module then, not when it opens.
+        context.printSchedule = [this](const SchedulePrintout& printout) {
+            guarded(this, [&] { services().printing().printSchedule(printout); });
+        };
+        services_ = std::make_unique<ModuleServices>(std::move(context));
     }
     return *services_;
 }
@@ -81,8 +85,8 @@ void MainWindow::showUpdate() {
 }
 
 void MainWindow::quitHelp() {
-    if (services_)
-        services_->help().quit();
+    if (HelpService* help = services_ ? services_->helpIfLoaded() : nullptr)
+        help->quit();
 }
 
 void MainWindow::showDisclaimer() {

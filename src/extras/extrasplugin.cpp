@@ -5,7 +5,6 @@
 #include "help/helpwindow.h"
 #include "print/paymentchartreport.h"
 #include "print/printcontroller.h"
-#include "schedule/schedulewindow.h"
 #include "settings/internetsettings.h"
 #include "update/ui/updatewindow.h"
 #include "update/updateservice.h"
@@ -55,6 +54,10 @@ public:
         if (controller_)
             controller_->print(chart);
     }
+    void printSchedule(const SchedulePrintout& schedule) override {
+        if (controller_)
+            controller_->print(schedule);
+    }
     void printerSetup() override {
         if (controller_)
             controller_->printerSetup(window_);
@@ -78,31 +81,9 @@ private:
     QPointer<QWidget> window_;
 };
 
-class Schedules final : public ScheduleOpener {
-public:
-    // print: where the windows' Print... goes; none: the windows do not print.
-    Schedules(std::function<PrintController*()> print, QString webAddress)
-        : print_(std::move(print)), webAddress_(std::move(webAddress)) {}
-    void open(const ScheduleRequest& request, const RegionalSettings& rs,
-              QWidget* parent) override {
-        ScheduleWindow* window = ScheduleWindow::open(request, rs, parent);
-        if (!window)
-            return;
-        window->setWebAddress(webAddress_);
-        window->setReportPreview([print = print_](report::Report& report) {
-            if (PrintController* controller = print())
-                controller->preview(report);
-        });
-    }
-
-private:
-    std::function<PrintController*()> print_;
-    QString webAddress_;
-};
-
-// One main window's services, made from its context on their first request. A second report
-// (the schedule's) prints through the same controller, preview and printer as the chart.
-class WindowServices final : public Services {
+// One main window's services, made from its context on their first request. The schedule
+// windows' reports print through the same controller, preview and printer as the chart.
+class WindowServices final : public ExtraServices {
 public:
     explicit WindowServices(const ServiceContext& context) : context_(context) {}
 
@@ -135,13 +116,6 @@ public:
         return *updates_;
     }
 
-    ScheduleOpener& schedules() override {
-        if (!schedules_)
-            schedules_ = std::make_unique<Schedules>([this] { return &printController(); },
-                                                     context_.webAddress);
-        return *schedules_;
-    }
-
     // Previews, prints and saves any report of this window.
     PrintController& printController() {
         if (!controller_) {
@@ -159,13 +133,12 @@ private:
     std::unique_ptr<Help> help_;
     std::unique_ptr<Print> printing_;
     std::unique_ptr<Updates> updates_;
-    std::unique_ptr<Schedules> schedules_;
     QPointer<PrintController> controller_;
 };
 
 } // namespace
 
-std::unique_ptr<Services> ExtrasPlugin::open(const ServiceContext& context) {
+std::unique_ptr<ExtraServices> ExtrasPlugin::open(const ServiceContext& context) {
     return std::make_unique<WindowServices>(context);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tarnwick-extras module's factory: the help, printing, the update center and the payment
-// schedule behind the interfaces of services/services.h, each wrapping its library's own class.
+// The tarnwick-extras module's factory: the help, printing and the update center behind the
+// interfaces of services/services.h, each wrapping its library's own class.
 
 #include "services/services.h"
 
@@ -10,14 +10,12 @@
 
 namespace tarnwick {
 
-class PrintController;
-
 class ExtrasPlugin : public QObject, public Extras {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID TarnwickExtras_iid)
     Q_INTERFACES(tarnwick::Extras)
 public:
-    std::unique_ptr<Services> open(const ServiceContext& context) override;
+    std::unique_ptr<ExtraServices> open(const ServiceContext& context) override;
 };
 
 } // namespace tarnwick

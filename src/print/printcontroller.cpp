@@ -3,6 +3,8 @@
 
 #include "print/paymentchartreport.h"
 #include "print/progresswindow.h"
+#include "report/schedulereport.h"
+#include "services/scheduleprintout.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>
@@ -74,6 +76,16 @@ bool PrintController::print(const PaymentChartData& data) {
     PaymentChartReport& paymentChart = chart();
     paymentChart.setData(data);
     return preview(paymentChart.report());
+}
+
+bool PrintController::print(const SchedulePrintout& printout) {
+    if (busy_)
+        return false;
+    const report::ScheduleReportData data = report::ReportDataOf(printout);
+    report::ScheduleReport printed;
+    printed.setWebAddress(printout.webAddress);
+    printed.setSource(&data);
+    return preview(printed.report());
 }
 
 void PrintController::printerSetup(QWidget* parent) {

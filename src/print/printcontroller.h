@@ -6,6 +6,7 @@
 // are made on first use, so creating the controller costs nothing.
 //
 //   printController->print(chartData);     // the print command: the payment chart
+//   printController->print(printout);      // a schedule window's: the payment schedule
 //   printController->preview(report);      // any other report, through the same preview
 //   printController->printerSetup(window); // the printer-setup command
 
@@ -23,6 +24,7 @@ namespace tarnwick {
 
 class PaymentChartReport;
 struct PaymentChartData;
+struct SchedulePrintout;
 
 namespace report {
 class Report;
@@ -48,6 +50,8 @@ public:
     bool preview(report::Report& report);
     // The payment chart of data, through preview().
     bool print(const PaymentChartData& data);
+    // The payment schedule of printout, through preview(). Every row must be dated.
+    bool print(const SchedulePrintout& printout);
     // Qt's print dialog for the printer and paper of the next print; the chart stays portrait.
     void printerSetup(QWidget* parent);
 

@@ -92,6 +92,20 @@ QStringList ScheduleReport::columnCaptions() {
             translated(QT_TRANSLATE_NOOP("tarnwick::ScheduleReport", "Balance"))};
 }
 
+ScheduleReportData ReportDataOf(const SchedulePrintout& printout) {
+    ScheduleReportData data;
+    data.schedule = &printout.schedule;
+    data.date = [&rows = printout.schedule.rows](std::size_t row) {
+        const ScheduleDate date = *rows[row].date;
+        return QDate(static_cast<int>(date.year()), static_cast<int>(unsigned(date.month())),
+                     static_cast<int>(unsigned(date.day())));
+    };
+    data.terms = printout.terms;
+    data.summaryNote = printout.summaryNote;
+    data.regional = printout.regional;
+    return data;
+}
+
 void ScheduleReport::setWebAddress(const QString& host) {
     webAddress_->setText(host);
 }

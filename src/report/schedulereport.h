@@ -17,6 +17,7 @@
 #include "calc/format.h"
 #include "calc/schedule.h"
 #include "report/report.h"
+#include "services/scheduleprintout.h"
 
 #include <QDate>
 #include <QString>
@@ -39,6 +40,10 @@ struct ScheduleReportData {
     QString summaryNote;
     RegionalSettings regional;
 };
+
+// What a schedule window's printout prints: its schedule, dated rows and texts, which must
+// outlive the result.
+ScheduleReportData ReportDataOf(const SchedulePrintout& printout);
 
 class ScheduleReport {
 public:

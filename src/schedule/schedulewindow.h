@@ -9,13 +9,14 @@
 // balance and of the interest and principal paid so far. Ctrl+C in the table copies the
 // selected rows (all when none are selected) as tab-separated text and as an HTML table;
 // "Save as CSV..." writes the schedule as tarnwick-spread --schedule --format csv does.
-// "By year" shows the table a calendar year a row; "Print..." (Ctrl+P) hands the printed
-// schedule to the preview the window was given.
+// "By year" shows the table a calendar year a row; "Print..." (Ctrl+P) hands what the printed
+// schedule shows, as a value, to the printing the window was given.
 //
 // The maths is the library's (calc/schedule.h); the window only shows it.
 
 #include "calc/format.h"
 #include "calc/schedule.h"
+#include "services/scheduleprintout.h"
 
 #include <QDate>
 #include <QWidget>
@@ -30,10 +31,6 @@ class QLabel;
 class QTableView;
 
 namespace tarnwick {
-
-namespace report {
-class Report;
-}
 
 class CurrencyEdit;
 class ScheduleYearModel;
@@ -74,13 +71,15 @@ public:
     // Writes the CSV to path; a failure is reported with the path and returns false.
     bool saveCsv(const QString& path);
 
-    // Shows a prepared report's preview and returns when it closes. The window does not know
-    // how printing is reached; without one, Print... is disabled.
-    using ReportPreview = std::function<void(report::Report& report)>;
-    void setReportPreview(ReportPreview preview);
+    // Prints a schedule: shows its preview and returns when it closes. The window does not
+    // know how printing is reached; without one, Print... is disabled.
+    using PrintHandler = std::function<void(const SchedulePrintout& printout)>;
+    void setPrintHandler(PrintHandler print);
     // The maker's site in the printed schedule's footer.
     void setWebAddress(const QString& host) { webAddress_ = host; }
-    // The printed schedule of what the window shows, to the preview.
+    // What the printed schedule of the window shows now.
+    SchedulePrintout printout() const;
+    // That printout, to the print handler.
     void printSchedule();
     // The table by calendar year instead of by payment.
     void setByYear(bool byYear);
@@ -122,7 +121,7 @@ private:
     QAction* saveAction_;
     QAction* printAction_;
     QAction* closeAction_;
-    ReportPreview preview_;
+    PrintHandler print_;
     QString webAddress_ = QStringLiteral("www.pellandor.example");
 };
 

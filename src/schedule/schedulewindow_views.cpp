@@ -2,7 +2,6 @@
 // The schedule window's year view, its printed schedule and its place on the screen.
 
 #include "calc/schedule_writers.h"
-#include "report/schedulereport.h"
 #include "schedule/schedulemodel.h"
 #include "schedule/scheduletexts.h"
 #include "schedule/schedulewindow.h"
@@ -82,21 +81,17 @@ void ScheduleWindow::showComparison() {
                        frequencyCaption(schedule_.frequency).toLower(), payoff, when, interest));
 }
 
-void ScheduleWindow::setReportPreview(ReportPreview preview) {
-    preview_ = std::move(preview);
-    printAction_->setEnabled(bool(preview_));
+void ScheduleWindow::setPrintHandler(PrintHandler print) {
+    print_ = std::move(print);
+    printAction_->setEnabled(bool(print_));
 }
 
-void ScheduleWindow::printSchedule() {
-    if (!preview_)
-        return;
+SchedulePrintout ScheduleWindow::printout() const {
     // The title band shows the loan as the window does, caption for caption.
-    report::ScheduleReportData data;
-    data.schedule = &schedule_;
-    const QDate first = firstPayment();
-    data.date = [this](std::size_t row) { return toQDate(*schedule_.rows[row].date); };
+    SchedulePrintout p;
+    p.schedule = schedule_;
     const QLocale locale;
-    data.terms = {
+    p.terms = {
         {tr("Loan amount:"), loanValue_->text()},
         {tr("Annual rate:"), rateValue_->text()},
         {tr("Term:"), termValue_->text()},
@@ -105,18 +100,21 @@ void ScheduleWindow::printSchedule() {
                                                           : tr("Regular payment:"),
          money(schedule_.payment, rs_)},
         {tr("Extra payment:"), QString::fromStdString(ScheduleCurrency(schedule_.extra, rs_))},
-        {tr("First payment:"), locale.toString(first, QLocale::LongFormat)},
+        {tr("First payment:"), locale.toString(firstPayment(), QLocale::LongFormat)},
         {tr("Paid off:"), paidOffValue_->text()},
         {tr("Payments:"), monthsValue_->text()},
         {tr("Total interest:"), totalInterestValue_->text()},
     };
     if (schedule_.extra > 0)
-        data.summaryNote = tr("The extra payment saves %1.").arg(savingsValue_->text());
-    data.regional = rs_;
-    report::ScheduleReport printed;
-    printed.setWebAddress(webAddress_);
-    printed.setSource(&data);
-    preview_(printed.report());
+        p.summaryNote = tr("The extra payment saves %1.").arg(savingsValue_->text());
+    p.regional = rs_;
+    p.webAddress = webAddress_;
+    return p;
+}
+
+void ScheduleWindow::printSchedule() {
+    if (print_)
+        print_(printout());
 }
 
 } // namespace tarnwick

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the extras module's services need of the program, handed to the module once for a main
-// window: the window itself, where failures go, how to ask for help, the maker's addresses and
-// where the help is.
+// What the modules' services need of the program, handed to each module once for a main
+// window: the window itself, where failures go, how to ask for help or print a schedule, the
+// maker's addresses and where the help is.
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +16,7 @@ class QWidget;
 namespace tarnwick {
 
 struct InternetSettings;
+struct SchedulePrintout;
 
 struct ServiceContext {
     using ErrorReporter = std::function<void(QObject* sender, std::exception_ptr error)>;
@@ -34,6 +35,9 @@ struct ServiceContext {
     QStringList helpFolders;
     // Runs when an update is about to start and end the program.
     std::function<void()> beforeUpdate;
+    // Where a schedule window's Print... goes (the extras module's printing, which is in
+    // another module); empty: schedule windows do not print.
+    std::function<void(const SchedulePrintout&)> printSchedule;
 };
 
 } // namespace tarnwick

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's heavy features - the help, printing, the update center and the payment
-// schedule - live in a module of their own, tarnwick-extras, loaded on the first use of any of
-// them (see app/extrasloader.h). Linking Qt Help, Print Support, Network, Charts and libsodium
-// into the program would load and relocate them all at every start; behind these interfaces
-// the program needs only Qt Core, Gui and Widgets.
+// The program's heavy features live in two modules of their own, each loaded on the first use
+// of what it holds (see app/moduleloader.h):
+//   tarnwick-extras    the help, printing and the update center: Qt Help, Print Support,
+//                      Network and libsodium;
+//   tarnwick-schedule  the payment schedule windows: Qt Charts.
+// Linking those libraries into the program would load and relocate them all at every start;
+// behind these interfaces the program needs only Qt Core, Gui and Widgets. Apart, a schedule
+// window loads Qt Charts alone, and printing one loads the extras module then.
 //
 // Each interface is pure and carries values, the loan maths' types and Qt's own, never a type
-// of the libraries behind it, so that both sides compile it alike. The module is handed one
+// of the libraries behind it, so that both sides compile it alike. A module is handed one
 // ServiceContext for a main window and makes that window's services from it; what a service
 // creates (windows, engines) belongs to the context's main window. A service that fails throws
 // or reports a ServiceError (serviceerror.h).
@@ -15,6 +18,7 @@
 #include "calc/format.h"
 #include "calc/schedule.h"
 #include "services/paymentchartdata.h"
+#include "services/scheduleprintout.h"
 #include "services/servicecontext.h"
 #include "services/serviceerror.h"
 
@@ -43,6 +47,8 @@ public:
     // Prepares the payment chart of chart, shows its preview modally and returns when it has
     // closed.
     virtual void printChart(const PaymentChartData& chart) = 0;
+    // The same for the printed schedule of a schedule window, through the same preview.
+    virtual void printSchedule(const SchedulePrintout& schedule) = 0;
     // The printer and paper of every later print.
     virtual void printerSetup() = 0;
 };
@@ -58,31 +64,40 @@ class ScheduleOpener {
 public:
     virtual ~ScheduleOpener() = default;
     // A window of its own with the request's schedule; a request without one says why over
-    // parent and opens nothing.
+    // parent and opens nothing. Its Print... goes to the context's printSchedule.
     virtual void open(const ScheduleRequest& request, const RegionalSettings& rs,
                       QWidget* parent) = 0;
 };
 
-// The services of one main window. Each is made on its first request and is cheap to make:
-// its engine and windows are made on its own first request.
-class Services {
+// The extras module's services of one main window. Each is made on its first request and is
+// cheap to make: its engine and windows are made on its own first request.
+class ExtraServices {
 public:
-    virtual ~Services() = default;
+    virtual ~ExtraServices() = default;
     virtual HelpService& help() = 0;
     virtual PrintService& printing() = 0;
     virtual UpdateCenter& updates() = 0;
-    virtual ScheduleOpener& schedules() = 0;
 };
 
-// What the module makes.
+// What the extras module makes.
 class Extras {
 public:
     virtual ~Extras() = default;
     // The services of context.mainWindow; they must not outlive it.
-    virtual std::unique_ptr<Services> open(const ServiceContext& context) = 0;
+    virtual std::unique_ptr<ExtraServices> open(const ServiceContext& context) = 0;
+};
+
+// What the schedule module makes.
+class ScheduleModule {
+public:
+    virtual ~ScheduleModule() = default;
+    // The schedule windows of context.mainWindow; the opener must not outlive it.
+    virtual std::unique_ptr<ScheduleOpener> open(const ServiceContext& context) = 0;
 };
 
 } // namespace tarnwick
 
-#define TarnwickExtras_iid "org.tarnwick.Extras/2.0"
+#define TarnwickExtras_iid "org.tarnwick.Extras/3.0"
 Q_DECLARE_INTERFACE(tarnwick::Extras, TarnwickExtras_iid)
+#define TarnwickScheduleModule_iid "org.tarnwick.ScheduleModule/1.0"
+Q_DECLARE_INTERFACE(tarnwick::ScheduleModule, TarnwickScheduleModule_iid)

@@ -47,7 +47,7 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The schedule window is a class of the extras module's own libraries, which it keeps hidden
+// The schedule window is a class of the schedule module's own libraries, which it keeps hidden
 // (only the shared code is the program's): it is found by class name.
 QList<QWidget*> scheduleWindows() {
     QList<QWidget*> found;

@@ -14,8 +14,8 @@ import subprocess
 import sys
 import tempfile
 
-from release import (check_elf, check_extras_found, check_hardening, compare_files,
-                     expected_files, extras_module, fail, run)
+from release import (check_elf, check_hardening, check_modules_found, compare_files,
+                     expected_files, fail, modules, run)
 
 # Loaded by Qt at run time, so dpkg-shlibdeps cannot find them in the programs.
 RUNTIME_ONLY = {"libqt6sql6-sqlite", "fonts-liberation2", "qt6-translations-l10n"}
@@ -107,7 +107,7 @@ def check_documents(root):
             fail("usr/bin/%s has no manual page" % program)
 
 
-def check_with_tools(deb, programs, module):
+def check_with_tools(deb, programs, libraries):
     """Debian's own checkers, where they are installed: their findings fail the test."""
     if shutil.which("lintian"):
         done = subprocess.run(["lintian", "--pedantic", "--info", deb], capture_output=True,
@@ -118,11 +118,11 @@ def check_with_tools(deb, programs, module):
     else:
         print("lintian is not installed; its checks are skipped")
     if shutil.which("hardening-check"):
-        # Control-flow protection is not among Debian 12's build flags. The module's libc
+        # Control-flow protection is not among Debian 12's build flags. The modules' libc
         # calls all copy sizes known only at run time, which _FORTIFY_SOURCE leaves as they are.
         checks = [(programs, ["--nocfprotection"])]
-        if module:
-            checks.append(([module], ["--nocfprotection", "--nofortify"]))
+        if libraries:
+            checks.append((libraries, ["--nocfprotection", "--nofortify"]))
         for binaries, options in checks:
             done = subprocess.run(["hardening-check", "--quiet"] + options + binaries,
                                   capture_output=True, text=True)
@@ -187,13 +187,14 @@ def main():
             if ".debug_info" in run(["readelf", "-S", "-W", program]):
                 fail(program + " is not stripped")
             check_hardening(program, executable=True)
-        module = None
+        libraries = []
         if gui:
-            check_extras_found(root, build_dir)
-            module = os.path.join(root, extras_module(build_dir))
-            check_hardening(module, executable=False)
+            check_modules_found(root, build_dir)
+            libraries = [os.path.join(root, module) for module in modules(build_dir)]
+            for module in libraries:
+                check_hardening(module, executable=False)
         check_documents(root)
-        check_with_tools(deb, programs, module)
+        check_with_tools(deb, programs, libraries)
     print("the package's fields, dependencies and files are as expected")
 
 

@@ -12,7 +12,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-from release import check_elf, check_extras_found, compare_files, expected_files, fail, run
+from release import check_elf, check_modules_found, compare_files, expected_files, fail, run
 
 
 def installed_files(root):
@@ -72,7 +72,7 @@ def main():
 
         if gui:
             check_desktop_integration(root, app_id)
-            check_extras_found(root, build_dir)
+            check_modules_found(root, build_dir)
     print("installed files and desktop integration are as expected")
 
 

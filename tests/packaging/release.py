@@ -30,7 +30,7 @@ def help_collection_built(build_dir):
 
 
 def module_dir(build_dir):
-    """The extras module's folder below the prefix that the build was configured with."""
+    """The modules' folder below the prefix that the build was configured with."""
     with open(os.path.join(build_dir, "CMakeCache.txt"), encoding="utf-8") as cache:
         for line in cache:
             if line.startswith("TARNWICK_MODULE_DIR:"):
@@ -38,9 +38,11 @@ def module_dir(build_dir):
     fail("CMakeCache.txt names no TARNWICK_MODULE_DIR")
 
 
-def extras_module(build_dir):
-    """The module of help, printing, update center and schedules, relative to the root."""
-    return "usr/%s/libtarnwick-extras.so" % module_dir(build_dir)
+def modules(build_dir):
+    """The module of help, printing and update center and that of the schedules, relative to
+    the root."""
+    return ["usr/%s/libtarnwick-%s.so" % (module_dir(build_dir), name)
+            for name in ("extras", "schedule")]
 
 
 def expected_files(build_dir, app_id, gui):
@@ -55,7 +57,7 @@ def expected_files(build_dir, app_id, gui):
         files |= {
             "usr/bin/tarnwick",
             "usr/share/man/man1/tarnwick.1.gz",
-            extras_module(build_dir),
+            *modules(build_dir),
             "usr/share/applications/%s.desktop" % app_id,
             "usr/share/icons/hicolor/scalable/apps/%s.svg" % app_id,
             "usr/share/metainfo/%s.metainfo.xml" % app_id,
@@ -135,13 +137,14 @@ def check_hardening(path, executable):
         fail(path + " calls no fortified libc function (_FORTIFY_SOURCE)")
 
 
-def check_extras_found(root, build_dir):
-    """The installed program looks for its module where it is installed: the folder relative to
-    its bin folder that it carries is the module's."""
-    module = extras_module(build_dir)
-    check_elf(os.path.join(root, module))
-    check_module_binds_to_program(os.path.join(root, module), os.path.join(root, "usr/bin/tarnwick"))
-    relative = os.path.relpath(os.path.dirname("/" + module), "/usr/bin")
+def check_modules_found(root, build_dir):
+    """The installed program looks for its modules where they are installed: the folder
+    relative to its bin folder that it carries is the modules'."""
+    for module in modules(build_dir):
+        check_elf(os.path.join(root, module))
+        check_module_binds_to_program(os.path.join(root, module),
+                                      os.path.join(root, "usr/bin/tarnwick"))
+    relative = os.path.relpath(os.path.dirname("/" + modules(build_dir)[0]), "/usr/bin")
     with open(os.path.join(root, "usr/bin/tarnwick"), "rb") as program:
         if (relative.encode() + b"\0") not in program.read():
             fail("usr/bin/tarnwick does not look for its module in %s" % relative)

@@ -9,6 +9,7 @@
 #include "print/previewwindow.h"
 #include "print/printcontroller.h"
 #include "report/report.h"
+#include "report/schedulereport.h"
 #include "schedule/schedulechart.h"
 #include "schedule/schedulewindow.h"
 
@@ -579,16 +580,20 @@ void TestScheduleWindow::printShowsTheSchedulesPages_data() {
     QTest::newRow("assistive tool presses Print") << "accessible";
 }
 
-// The window hands its printed schedule to the preview it was given; here the preview lays
-// the report out on A4 and keeps the pages.
+// The window hands what its printed schedule shows to the printing it was given; here that
+// lays the report out on A4 and keeps the pages.
 void TestScheduleWindow::printShowsTheSchedulesPages() {
     QFETCH(QString, how);
     auto w = openDefault();
     auto* button = w->findChild<QToolButton*>("printActionButton");
     QVERIFY(button);
-    QVERIFY(!button->isEnabled()); // no preview given yet
+    QVERIFY(!button->isEnabled()); // no printing given yet
     std::vector<report::ReportPage> pages;
-    w->setReportPreview([&](report::Report& r) {
+    w->setPrintHandler([&](const SchedulePrintout& printout) {
+        const report::ScheduleReportData data = report::ReportDataOf(printout);
+        report::ScheduleReport printed;
+        printed.setSource(&data);
+        report::Report& r = printed.report();
         const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         const QRectF paint = a4.paintRect(QPageLayout::Point);
@@ -629,7 +634,7 @@ void TestScheduleWindow::printOpensThePreviewWindow() {
     PrintController controller(&owner);
     QPointer<ScheduleWindow> w = ScheduleWindow::open({100000, 8.75, 360}, US, &owner);
     QVERIFY(w);
-    w->setReportPreview([&](report::Report& r) { controller.preview(r); });
+    w->setPrintHandler([&](const SchedulePrintout& p) { controller.print(p); });
     QString pageLabel;
     QString title;
     auto watcher = whenModal<PreviewWindow>([&](PreviewWindow& preview) {

@@ -1,28 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window without its extras module: every command that needs it says which file is
+// The main window without its modules: every command that needs one says which file is
 // missing and where it was looked for, and the program goes on; once the module is there, the
-// next command loads it. A process of its own: a loaded module stays loaded.
+// next command loads it, and only it. A process of its own: a loaded module stays loaded.
 
 #include "app/application.h"
-#include "app/extrasloader.h"
 #include "app/mainwindow.h"
+#include "app/moduleloader.h"
 #include "boxanswerer.h"
 #include "mainwindowfixture.h"
 #include "platform/currencyedit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
 
 using namespace tarnwick;
 
-class TestExtrasLoader : public QObject {
+namespace {
+
+// The libraries mapped into this process whose file names contain one of names.
+QStringList loaded(const QStringList& names) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<no /proc/self/maps>")};
+    const QString text = QString::fromLatin1(maps.readAll());
+    QStringList found;
+    for (const QString& name : names)
+        if (text.contains(name))
+            found << name;
+    return found;
+}
+
+const QStringList OtherModulesLibraries{
+    QStringLiteral("libQt6Help"), QStringLiteral("libQt6PrintSupport"),
+    QStringLiteral("libQt6Network"), QStringLiteral("libsodium")};
+
+QWidget* visibleWindowOf(const char* className) {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (qstrcmp(t->metaObject()->className(), className) == 0 && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+} // namespace
+
+class TestModuleLoader : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;   // the settings file
@@ -40,22 +71,28 @@ class TestExtrasLoader : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(!moduleDir_.isEmpty(), "TARNWICK_PLUGIN_PATH names the built module's folder");
-        QVERIFY(QFile::exists(QDir(QString::fromLocal8Bit(moduleDir_)).filePath(ExtrasFileName())));
+        const QDir modules(QString::fromLocal8Bit(moduleDir_));
+        QVERIFY(QFile::exists(modules.filePath(ExtrasFileName())));
+        QVERIFY(QFile::exists(modules.filePath(ScheduleModuleFileName())));
         qputenv("TARNWICK_PLUGIN_PATH", QFile::encodeName(empty_.path()));
     }
     void cleanup() { w_.reset(); }
 
     void eachCommandSaysWhatIsMissing_data() {
         QTest::addColumn<QString>("command");
-        QTest::newRow("help") << "helpContentsAction";
-        QTest::newRow("help index") << "helpSearchAction";
-        QTest::newRow("print") << "printAction";
-        QTest::newRow("printer setup") << "printerSetupAction";
-        QTest::newRow("update center") << "updateAction";
-        QTest::newRow("payment schedule") << "scheduleAction";
+        QTest::addColumn<QString>("module");
+        const QString extras = QStringLiteral("libtarnwick-extras.so");
+        QTest::newRow("help") << "helpContentsAction" << extras;
+        QTest::newRow("help index") << "helpSearchAction" << extras;
+        QTest::newRow("print") << "printAction" << extras;
+        QTest::newRow("printer setup") << "printerSetupAction" << extras;
+        QTest::newRow("update center") << "updateAction" << extras;
+        QTest::newRow("payment schedule")
+            << "scheduleAction" << QStringLiteral("libtarnwick-schedule.so");
     }
     void eachCommandSaysWhatIsMissing() {
         QFETCH(QString, command);
+        QFETCH(QString, module);
         open();
         QVERIFY(action("printAction")->isEnabled());
         BoxAnswerer boxes;
@@ -64,11 +101,13 @@ private slots:
         a->trigger();
         QTRY_COMPARE(boxes.boxes.size(), 1);
         const QString text = boxes.boxes.first().text;
-        QVERIFY2(text.contains(QStringLiteral("libtarnwick-extras.so")), qPrintable(text));
+        QVERIFY2(text.contains(
+                     QStringLiteral("A part of Tarnwick, %1, could not be loaded.").arg(module)),
+                 qPrintable(text));
         // Every folder searched: beside the program, the installed folder and the variable's.
         QVERIFY2(text.contains(QCoreApplication::applicationDirPath()), qPrintable(text));
         QVERIFY2(text.contains(empty_.path()), qPrintable(text));
-        const QStringList folders = ExtrasSearchFolders(QCoreApplication::applicationDirPath());
+        const QStringList folders = ModuleSearchFolders(QCoreApplication::applicationDirPath());
         QCOMPARE(folders.size(), 3);
         for (const QString& folder : folders)
             QVERIFY2(text.contains(folder), qPrintable(folder));
@@ -104,22 +143,49 @@ private slots:
         qputenv("TARNWICK_PLUGIN_PATH", QFile::encodeName(empty_.path()));
     }
 
-    // A module put in place later is loaded by the next command.
+    // A module put in place later is loaded by the next command. A schedule window loads the
+    // schedule module and Qt Charts, nothing of the help, printing or the network; its Print
+    // loads those then, and shows the schedule in the preview.
     void theNextCommandLoadsAModuleFoundLater() {
         open();
         qputenv("TARNWICK_PLUGIN_PATH", moduleDir_);
         BoxAnswerer boxes;
         action("scheduleAction")->trigger();
         QWidget* schedule = nullptr;
-        QTRY_VERIFY((schedule = [] {
-                        for (QWidget* t : QApplication::topLevelWidgets())
-                            if (qstrcmp(t->metaObject()->className(), "tarnwick::ScheduleWindow") ==
-                                    0 &&
-                                t->isVisible())
-                                return t;
-                        return static_cast<QWidget*>(nullptr);
-                    }()) != nullptr);
+        QTRY_VERIFY((schedule = visibleWindowOf("tarnwick::ScheduleWindow")) != nullptr);
         QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(
+            loaded({QStringLiteral("libQt6Charts"), QStringLiteral("libtarnwick-schedule")}),
+            QStringList({QStringLiteral("libQt6Charts"), QStringLiteral("libtarnwick-schedule")}));
+        const QStringList others =
+            QStringList(OtherModulesLibraries)
+            << QDir(QString::fromLocal8Bit(moduleDir_)).filePath(ExtrasFileName());
+        QCOMPARE(loaded(others).join(QLatin1Char(' ')), QString());
+
+        QString pages;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* preview = QApplication::activeModalWidget();
+            if (!preview ||
+                qstrcmp(preview->metaObject()->className(), "tarnwick::PreviewWindow") != 0 ||
+                !preview->isVisible())
+                return;
+            poll.stop();
+            if (auto* label = preview->findChild<QLabel*>(QStringLiteral("pageLabel")))
+                pages = label->text();
+            preview->close();
+        });
+        poll.start(20);
+        schedule->activateWindow();
+        QTRY_VERIFY(schedule->isActiveWindow());
+        QTest::keySequence(schedule, QKeySequence::Print);
+        QTRY_VERIFY2(!pages.isEmpty(), "the schedule's preview was shown");
+        // 360 rows, not the chart's one page: 7 on Letter, 8 on A4.
+        const int of = pages.section(QLatin1Char(' '), -1).toInt();
+        QVERIFY2(pages.startsWith(QStringLiteral("Page 1 of ")) && of >= 7 && of <= 8,
+                 qPrintable(pages));
+        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(loaded(others), others);
         schedule->close();
     }
 
@@ -150,8 +216,8 @@ private slots:
 
 int main(int argc, char** argv) {
     TarnwickApplication app(argc, argv);
-    TestExtrasLoader test;
+    TestModuleLoader test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_extrasloader.moc"
+#include "tst_moduleloader.moc"

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "extras/scheduleplugin.h"
+
+#include "schedule/schedulewindow.h"
+
+namespace tarnwick {
+
+namespace {
+
+// Opens the windows over the main window; their Print... goes where the context says, which
+// is printing in the other module, loaded only when a schedule is printed.
+class Schedules final : public ScheduleOpener {
+public:
+    explicit Schedules(const ServiceContext& context)
+        : print_(context.printSchedule), webAddress_(context.webAddress) {}
+    void open(const ScheduleRequest& request, const RegionalSettings& rs,
+              QWidget* parent) override {
+        ScheduleWindow* window = ScheduleWindow::open(request, rs, parent);
+        if (!window)
+            return;
+        window->setWebAddress(webAddress_);
+        if (print_)
+            window->setPrintHandler(print_);
+    }
+
+private:
+    std::function<void(const SchedulePrintout&)> print_;
+    QString webAddress_;
+};
+
+} // namespace
+
+std::unique_ptr<ScheduleOpener> SchedulePlugin::open(const ServiceContext& context) {
+    return std::make_unique<Schedules>(context);
+}
+
+} // namespace tarnwick
