@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the schedule window's first opening: loads the floor's window plugin, opens
 // the window of the given number of months (360 if none) and prints the milliseconds from the
-// request to the window exposed and painted. Argument 2: the plugin's path.
+// request to the window exposed and painted. Argument 2: the plugin's path; argument 3: "bare"
+// for the table and chart alone, else the window's widgets around them.
 
 #include "floorwindow.h"
 
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(loader.errorString()));
         return 1;
     }
-    QWidget* w = factory->open(months);
+    const bool bare = argc > 3 && qstrcmp(argv[3], "bare") == 0;
+    QWidget* w =
+        factory->open(months, bare ? FloorWindowFactory::Bare : FloorWindowFactory::WindowsWidgets);
     if (!QTest::qWaitForWindowExposed(w))
         return 1;
     w->repaint();

@@ -3,6 +3,7 @@
 // first changes every round), and the ratio Tarnwick / floor: median, min and max over the
 // rounds. Whole-process rows spawn the executables and wait for them; the schedule window rows
 // take the figure each process prints (its first opening to painted); the rate spread runs here.
+// A row without a target is for reference.
 // Usage: bench_floors [rounds] (11 if none, at least 9). The GUI rows run offscreen unless
 // QT_QPA_PLATFORM or a display is given (xvfb-run -a bench_floors for a real X server).
 
@@ -151,15 +152,19 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("TARNWICK_STARTUP_PROBE", "1", 1);
     const std::string plugin = FloorDir + "/libfloor_window.so";
-    const auto window = [&](const char* months) {
-        return Row{"", "ms",
-                   [=] {
-                       return printed({FloorDir + "/ours_schedule_window", months});
-                   },
-                   [=] {
-                       return printed({FloorDir + "/floor_schedule_window", months, plugin});
-                   },
-                   1.15};
+    // The schedule window against a floor with the same widgets (the row's target), and against
+    // the bare table and chart alone, for reference.
+    const auto window = [&](const char* what, const char* months, const char* floorWidgets,
+                            double target) {
+        return Row{
+            what, "ms",
+            [=] {
+                return printed({FloorDir + "/ours_schedule_window", months});
+            },
+            [=] {
+                return printed({FloorDir + "/floor_schedule_window", months, plugin, floorWidgets});
+            },
+            target};
     };
     std::vector<Row> rows = {
         {"tarnwick-spread spread, 12 processes (4 modes x 3 formats)", "ms",
@@ -173,16 +178,16 @@ int main(int argc, char** argv) {
              return run({FloorDir + "/floor_schedule", "12000"});
          },
          1.0},
-        window("360"),
-        window("12000"),
+        window("schedule window, first open to painted, 360 months", "360", "same", 1.15),
+        window("schedule window, first open to painted, 12000 months", "12000", "same", 1.15),
+        window("  the same, 360 months, against the bare table and chart", "360", "bare", 0),
+        window("  the same, 12000 months, against the bare table and chart", "12000", "bare", 0),
         {"rate spread, in process", "us", [] { return perCall(rateSpread); },
          [] { return perCall(floorSpread); }, 1.6},
         {"start to the main window exposed", "ms",
          [] { return run({TARNWICK_PROGRAM}, nullptr, true); },
          [] { return run({FloorDir + "/floor_startup"}, nullptr, true); }, 1.15},
     };
-    rows[2].what = "schedule window, first open to painted, 360 months";
-    rows[3].what = "schedule window, first open to painted, 12000 months";
 
     std::printf("%-58s %9s %9s %7s %7s %7s %7s\n", "row", "ours", "floor", "median", "min", "max",
                 "target");
@@ -207,10 +212,13 @@ int main(int argc, char** argv) {
             std::sort(v.begin(), v.end());
             return v[v.size() / 2];
         };
-        std::printf("%-58s %6.2f %s %6.2f %s %7.2f %7.2f %7.2f %7.2f\n", row.what, median(ours),
+        char target[16] = "      -"; // a reference row
+        if (row.target > 0)
+            std::snprintf(target, sizeof target, "%7.2f", row.target);
+        std::printf("%-58s %6.2f %s %6.2f %s %7.2f %7.2f %7.2f %s\n", row.what, median(ours),
                     row.unit, median(floors), row.unit, median(ratios),
                     *std::min_element(ratios.begin(), ratios.end()),
-                    *std::max_element(ratios.begin(), ratios.end()), row.target);
+                    *std::max_element(ratios.begin(), ratios.end()), target);
         std::fflush(stdout);
     }
     return 0;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface of the floor's schedule window plugin: one window of a chart and a table over
-// the schedule rows, made the plainest way Qt Charts allows.
+// the schedule rows, made the plainest way Qt Charts allows. Bare, it is that alone; with the
+// window's widgets it also has what Tarnwick's schedule window shows around them - the
+// captioned values, the three fields, the "By year" box and four buttons - a date column and
+// the third line, drawn antialiased, so that it does the same work in the plainest way.
 
 #include <QtPlugin>
 
@@ -10,8 +13,9 @@ class QWidget;
 class FloorWindowFactory {
 public:
     virtual ~FloorWindowFactory() = default;
-    virtual QWidget* open(int months) = 0;
+    enum Widgets { Bare, WindowsWidgets };
+    virtual QWidget* open(int months, Widgets widgets) = 0;
 };
 
-#define FloorWindowFactory_iid "io.github.tarnwick.FloorWindowFactory"
+#define FloorWindowFactory_iid "io.github.tarnwick.FloorWindowFactory/2"
 Q_DECLARE_INTERFACE(FloorWindowFactory, FloorWindowFactory_iid)

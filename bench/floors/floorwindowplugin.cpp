@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor's schedule window: a QTableView over a plain model of the rows and a Qt Charts
 // line chart of the balance and the interest, in one window, built in a plugin as Tarnwick's
-// window is built in its schedule module.
+// window is built in its schedule module; with the window's widgets, the same captioned
+// values, fields and buttons around them as plain Qt widgets (floorwindow.h).
 
 #include "floor_rows.h"
 #include "floorwindow.h"
@@ -9,34 +10,216 @@
 #include <QAbstractTableModel>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QLocale>
 #include <QObject>
+#include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QValueAxis>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 class RowModel : public QAbstractTableModel {
 public:
-    RowModel(std::vector<floors::Row> rows, QObject* parent)
-        : QAbstractTableModel(parent), rows_(std::move(rows)) {}
+    RowModel(std::vector<floors::Row> rows, bool dated, QObject* parent)
+        : QAbstractTableModel(parent), rows_(std::move(rows)), dated_(dated) {}
     int rowCount(const QModelIndex& = {}) const override { return int(rows_.size()); }
-    int columnCount(const QModelIndex& = {}) const override { return 5; }
+    int columnCount(const QModelIndex& = {}) const override { return dated_ ? 6 : 5; }
     QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::TextAlignmentRole && dated_)
+            return int(index.column() == 1 ? Qt::AlignLeft | Qt::AlignVCenter
+                                           : Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
             return {};
         const floors::Row& r = rows_[index.row()];
-        const std::int64_t cents[] = {r.month, r.payment, r.interest, r.principal, r.balance};
-        if (index.column() == 0)
+        int column = index.column();
+        if (column == 0)
             return QString::number(r.month);
-        return QString::number(cents[index.column()] / 100.0, 'f', 2);
+        if (dated_) {
+            if (column == 1)
+                return QLocale().toString(QDate(2027, 1, 1).addMonths(r.month - 1),
+                                          QStringLiteral("MMM yyyy"));
+            --column;
+        }
+        const std::int64_t cents[] = {r.month, r.payment, r.interest, r.principal, r.balance};
+        if (dated_)
+            return currency_.toCurrencyString(cents[column] / 100.0, QStringLiteral("$"), 2);
+        return QString::number(cents[column] / 100.0, 'f', 2);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        static const char* const titles[] = {"No.",      "Date",      "Payment",
+                                             "Interest", "Principal", "Balance"};
+        if (!dated_ || orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        return QString::fromLatin1(titles[section]);
     }
 
 private:
     std::vector<floors::Row> rows_;
+    bool dated_;
+    QLocale currency_{QLocale::English, QLocale::UnitedStates};
 };
+
+QChart* chartOf(const std::vector<floors::Row>& rows, int months, bool full) {
+    auto* balance = new QLineSeries;
+    auto* interest = new QLineSeries;
+    auto* principal = full ? new QLineSeries : nullptr;
+    double interestSum = 0, principalSum = 0;
+    for (const floors::Row& r : rows) {
+        const double x = full ? 2027 + (r.month - 1) / 12.0 : r.month;
+        interestSum += r.interest / 100.0;
+        principalSum += r.principal / 100.0;
+        balance->append(x, r.balance / 100.0);
+        interest->append(x, full ? interestSum : r.interest / 100.0);
+        if (principal)
+            principal->append(x, principalSum);
+    }
+    auto* chart = new QChart;
+    chart->addSeries(balance);
+    chart->addSeries(interest);
+    if (principal)
+        chart->addSeries(principal);
+    auto* x = new QValueAxis;
+    auto* y = new QValueAxis;
+    if (full) {
+        x->setRange(2027, 2027 + std::ceil(months / 12.0));
+        y->setRange(0, std::max(100000.0, interestSum));
+        chart->legend()->setAlignment(Qt::AlignBottom);
+    } else {
+        x->setRange(1, months);
+        y->setRange(0, 100000);
+    }
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart->series()) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    return chart;
+}
+
+void addValues(QFormLayout* form, std::initializer_list<std::pair<const char*, QString>> rows) {
+    for (const auto& [caption, value] : rows)
+        form->addRow(QString::fromLatin1(caption), new QLabel(value));
+}
+
+QWidget* bare(int months) {
+    auto rows = floors::scheduleRows(100000, 8.75, months);
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QHBoxLayout(window);
+    auto* table = new QTableView;
+    QChart* chart = chartOf(rows, months, false);
+    table->setModel(new RowModel(std::move(rows), false, table));
+    layout->addWidget(table);
+    layout->addWidget(new QChartView(chart));
+    window->resize(900, 500);
+    window->show();
+    return window;
+}
+
+// The same widgets as Tarnwick's schedule window, each made and filled in the plainest way.
+QWidget* withWindowsWidgets(int months) {
+    auto rows = floors::scheduleRows(100000, 8.75, months);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const auto money = [&](double amount) {
+        return us.toCurrencyString(amount, QStringLiteral("$"), 2);
+    };
+    double interest = 0, paid = 0;
+    for (const floors::Row& r : rows) {
+        interest += r.interest / 100.0;
+        paid += r.payment / 100.0;
+    }
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QStringLiteral("Payment Schedule - %1 at 8.750%").arg(money(100000)));
+
+    auto* loan = new QFormLayout;
+    addValues(loan, {{"Loan amount:", money(100000)},
+                     {"Annual rate:", QStringLiteral("8.750%")},
+                     {"Term:", QStringLiteral("%1 months").arg(months)},
+                     {"Monthly payment:", money(rows.front().payment / 100.0)}});
+    auto* inputs = new QFormLayout;
+    auto* frequency = new QComboBox;
+    for (const char* kind : {"Monthly", "Semi-monthly", "Biweekly", "Weekly", "Quarterly",
+                             "Annually", "Accelerated biweekly", "Accelerated weekly"})
+        frequency->addItem(QString::fromLatin1(kind));
+    inputs->addRow(QStringLiteral("Payment f&requency:"), frequency);
+    inputs->addRow(QStringLiteral("&Extra on every payment:"),
+                   new QLineEdit(QStringLiteral("0.00")));
+    auto* first = new QDateEdit(QDate(2027, 1, 1));
+    first->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    inputs->addRow(QStringLiteral("&First payment:"), first);
+    auto* totals = new QFormLayout;
+    addValues(totals, {{"Payments:", QStringLiteral("%1 months").arg(rows.size())},
+                       {"Paid off:", us.toString(QDate(2027, 1, 1).addMonths(int(rows.size()) - 1),
+                                                 "MMMM yyyy")},
+                       {"Total paid:", money(paid)},
+                       {"Total interest:", money(interest)}});
+    totals->addRow(new QCheckBox(QStringLiteral("By &year")));
+    auto* top = new QHBoxLayout;
+    top->addLayout(loan);
+    top->addSpacing(24);
+    top->addLayout(inputs);
+    top->addSpacing(24);
+    top->addLayout(totals);
+    top->addStretch();
+    auto* savings = new QFormLayout;
+    addValues(savings, {{"Extra payment saves:", QStringLiteral("no extra payment")},
+                        {"Against monthly payments:", QString()}});
+
+    auto* table = new QTableView;
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(window->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    QChart* chart = chartOf(rows, months, true);
+    table->setModel(new RowModel(std::move(rows), true, table));
+    const int digit = window->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    table->setColumnWidth(0, digit * 7);
+    table->setColumnWidth(1, digit * 11);
+    for (int c = 2; c < 6; ++c)
+        table->setColumnWidth(c, digit * 15);
+    auto* view = new QChartView(chart);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(digit * 40, digit * 25);
+    auto* splitter = new QSplitter;
+    splitter->addWidget(table);
+    splitter->addWidget(view);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (const char* text : {"&Copy", "Save as &CSV...", "&Print...", "Cl&ose"}) {
+        auto* button = new QToolButton;
+        button->setText(QString::fromLatin1(text));
+        buttons->addWidget(button);
+    }
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(top);
+    layout->addLayout(savings);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+    window->resize(digit * 130, digit * 75);
+    window->show();
+    return window;
+}
 
 } // namespace
 
@@ -46,37 +229,8 @@ class FloorWindowPlugin : public QObject, public FloorWindowFactory {
     Q_INTERFACES(FloorWindowFactory)
 
 public:
-    QWidget* open(int months) override {
-        auto rows = floors::scheduleRows(100000, 8.75, months);
-        auto* window = new QWidget;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        auto* layout = new QHBoxLayout(window);
-        auto* table = new QTableView;
-        auto* balance = new QLineSeries;
-        auto* interest = new QLineSeries;
-        for (const floors::Row& r : rows) {
-            balance->append(r.month, r.balance / 100.0);
-            interest->append(r.month, r.interest / 100.0);
-        }
-        table->setModel(new RowModel(std::move(rows), table));
-        auto* chart = new QChart;
-        chart->addSeries(balance);
-        chart->addSeries(interest);
-        auto* x = new QValueAxis;
-        auto* y = new QValueAxis;
-        x->setRange(1, months);
-        y->setRange(0, 100000);
-        chart->addAxis(x, Qt::AlignBottom);
-        chart->addAxis(y, Qt::AlignLeft);
-        for (QAbstractSeries* s : chart->series()) {
-            s->attachAxis(x);
-            s->attachAxis(y);
-        }
-        layout->addWidget(table);
-        layout->addWidget(new QChartView(chart));
-        window->resize(900, 500);
-        window->show();
-        return window;
+    QWidget* open(int months, Widgets widgets) override {
+        return widgets == Bare ? bare(months) : withWindowsWidgets(months);
     }
 };
 

@@ -4,8 +4,9 @@
 // and the spread's own commands - the payment schedule of a cell (a double-click, Enter on the
 // selected cell, or the pop-up menu), the spread to the clipboard, and the spread exported as
 // the command-line tool's CSV. Each window, the printer, the help engine and the addresses are
-// made on first use, and printing, the update center, the help and the schedule come from the
-// extras module, loaded then too, so start-up pays for none of them.
+// made on first use, and printing, the update center and the help come from the extras module
+// and the schedule from the schedule module, each loaded then too, so start-up pays for none of
+// them.
 
 #include "app/mainwindow.h"
 

@@ -143,9 +143,37 @@ private slots:
         qputenv("TARNWICK_PLUGIN_PATH", QFile::encodeName(empty_.path()));
     }
 
-    // A module put in place later is loaded by the next command. A schedule window loads the
-    // schedule module and Qt Charts, nothing of the help, printing or the network; its Print
-    // loads those then, and shows the schedule in the preview.
+    // With the schedule module and without the other, a schedule opens and its Print says which
+    // file is missing; the window stays open.
+    void printingAScheduleWithoutTheExtrasSaysWhatIsMissing() {
+        QTemporaryDir scheduleOnly;
+        QVERIFY(
+            QFile::copy(QDir(QString::fromLocal8Bit(moduleDir_)).filePath(ScheduleModuleFileName()),
+                        scheduleOnly.filePath(ScheduleModuleFileName())));
+        qputenv("TARNWICK_PLUGIN_PATH", QFile::encodeName(scheduleOnly.path()));
+        open();
+        BoxAnswerer boxes;
+        action("scheduleAction")->trigger();
+        QWidget* schedule = nullptr;
+        QTRY_VERIFY((schedule = visibleWindowOf("tarnwick::ScheduleWindow")) != nullptr);
+        QVERIFY(boxes.boxes.isEmpty());
+        schedule->activateWindow();
+        QTRY_VERIFY(schedule->isActiveWindow());
+        QTest::keySequence(schedule, QKeySequence::Print);
+        QTRY_COMPARE(boxes.boxes.size(), 1);
+        const QString text = boxes.boxes.first().text;
+        QVERIFY2(text.contains(QStringLiteral("A part of Tarnwick, libtarnwick-extras.so, could "
+                                              "not be loaded.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(scheduleOnly.path()), qPrintable(text));
+        QVERIFY(schedule->isVisible());
+        schedule->close();
+        qputenv("TARNWICK_PLUGIN_PATH", QFile::encodeName(empty_.path()));
+    }
+
+    // A module put in place later is loaded by the next command. A schedule window has loaded
+    // the schedule module and Qt Charts, nothing of the help, printing or the network; its
+    // Print loads those then, and shows the schedule in the preview.
     void theNextCommandLoadsAModuleFoundLater() {
         open();
         qputenv("TARNWICK_PLUGIN_PATH", moduleDir_);
