@@ -4,7 +4,8 @@
 // the schedule rows, made the plainest way Qt Charts allows. Bare, it is that alone; with the
 // window's widgets it also has what Tarnwick's schedule window shows around them - the
 // captioned values, the three fields, the "By year" box and four buttons - a date column and
-// the third line, drawn antialiased, so that it does the same work in the plainest way.
+// the third line, drawn antialiased, and it comes to the front with the focus in its table, so
+// that it does the same work in the plainest way.
 
 #include <QtPlugin>
 

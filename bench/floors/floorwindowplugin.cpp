@@ -217,7 +217,11 @@ QWidget* withWindowsWidgets(int months) {
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
     window->resize(digit * 130, digit * 75);
+    // Opened as a window the user asked for: in front, with the keyboard focus in its table.
+    table->setFocus();
     window->show();
+    window->raise();
+    window->activateWindow();
     return window;
 }
 
