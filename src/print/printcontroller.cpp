@@ -79,8 +79,6 @@ bool PrintController::print(const PaymentChartData& data) {
 }
 
 bool PrintController::print(const SchedulePrintout& printout) {
-    if (busy_)
-        return false;
     const report::ScheduleReportData data = report::ReportDataOf(printout);
     report::ScheduleReport printed;
     printed.setWebAddress(printout.webAddress);

@@ -4,6 +4,7 @@
 #include "calc/schedule_writers.h"
 #include "calc/version.h"
 #include "report/pagestyle.h"
+#include "services/scheduledates.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -96,9 +97,7 @@ ScheduleReportData ReportDataOf(const SchedulePrintout& printout) {
     ScheduleReportData data;
     data.schedule = &printout.schedule;
     data.date = [&rows = printout.schedule.rows](std::size_t row) {
-        const ScheduleDate date = *rows[row].date;
-        return QDate(static_cast<int>(date.year()), static_cast<int>(unsigned(date.month())),
-                     static_cast<int>(unsigned(date.day())));
+        return toQDate(*rows[row].date);
     };
     data.terms = printout.terms;
     data.summaryNote = printout.summaryNote;

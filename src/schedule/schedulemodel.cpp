@@ -2,6 +2,7 @@
 #include "schedule/schedulemodel.h"
 
 #include "calc/schedule_writers.h"
+#include "services/scheduledates.h"
 
 #include <QLocale>
 
@@ -32,10 +33,7 @@ void ScheduleModel::setSchedule(const Schedule& schedule, QDate firstPayment,
 QString ScheduleModel::monthText(int row) const {
     // Monthly payments by their month; the others, several a month, by their day.
     const ScheduleRow& r = schedule_.rows[static_cast<std::size_t>(row)];
-    const QDate date = r.date ? QDate(static_cast<int>(r.date->year()),
-                                      static_cast<int>(unsigned(r.date->month())),
-                                      static_cast<int>(unsigned(r.date->day())))
-                              : firstPayment_.addMonths(row);
+    const QDate date = r.date ? toQDate(*r.date) : firstPayment_.addMonths(row);
     return QLocale().toString(date, schedule_.frequency == PaymentFrequency::Monthly
                                         ? QStringLiteral("MMM yyyy")
                                         : QStringLiteral("d MMM yyyy"));

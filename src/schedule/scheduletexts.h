@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the schedule window and its models share: amounts, spans of months, the captions
-// of the payment frequencies, and the dates of the library as Qt's.
+// of the payment frequencies (the library's dates as Qt's are services/scheduledates.h).
 
 #include "calc/format.h"
 #include "calc/schedule.h"
 #include "calc/schedule_writers.h"
+#include "services/scheduledates.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -74,16 +75,6 @@ inline void showValue(QLabel* label, const QString& text) {
     label->setText(text);
     label->setAccessibleName(label->property(CaptionProperty).toString() + QStringLiteral(": ") +
                              text);
-}
-
-inline QDate toQDate(ScheduleDate date) {
-    return QDate(static_cast<int>(date.year()), static_cast<int>(unsigned(date.month())),
-                 static_cast<int>(unsigned(date.day())));
-}
-
-inline ScheduleDate toScheduleDate(QDate date) {
-    return std::chrono::year(date.year()) / std::chrono::month(unsigned(date.month())) /
-           std::chrono::day(unsigned(date.day()));
 }
 
 } // namespace tarnwick::scheduletexts

@@ -101,6 +101,13 @@ double numberShown(QString text, const RegionalSettings& rs) {
     return (negative ? -value : value) / (percent ? 100 : 1);
 }
 
+// The grid showing the table's texts, as the main window fills it.
+void showTable(SpreadGrid& grid, const SpreadTable& t) {
+    for (int c = 0; c < SpreadColumns; ++c)
+        for (int r = 0; r < SpreadRows; ++r)
+            grid.setCell(c, r, QString::fromStdString(t.text[c][r]));
+}
+
 } // namespace
 
 void TestTableClipboard::bothFormats_data() {
@@ -143,9 +150,7 @@ void TestTableClipboard::spreadGridAsShown() {
     const SpreadTable t = BuildSpreadTable(
         SpreadRequest{CalcMode::Rate, {100000, 8.75, 360, 786.7}, 360, 1000, 0.5, 75},
         RegionalSettings::UnitedStates());
-    for (int c = 0; c < SpreadColumns; ++c)
-        for (int r = 0; r < SpreadRows; ++r)
-            grid.setCell(c, r, QString::fromStdString(t.text[c][r]));
+    showTable(grid, t);
 
     CopySpreadToClipboard(grid, CalcMode::Rate, t, RegionalSettings::UnitedStates());
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
@@ -188,9 +193,7 @@ void TestTableClipboard::spreadsheetReadsNumbers() {
     const SpreadTable t = BuildSpreadTable(
         SpreadRequest{CalcMode::Payment, {100000, 8.75, 360, 786.7}, 360, 1000, 0.5, 75}, rs);
     SpreadGrid grid;
-    for (int c = 0; c < SpreadColumns; ++c)
-        for (int r = 0; r < SpreadRows; ++r)
-            grid.setCell(c, r, QString::fromStdString(t.text[c][r]));
+    showTable(grid, t);
     std::unique_ptr<QMimeData> data(
         CellTableMimeData(SpreadGridCells(grid, CalcMode::Payment, t), rs));
     const QList<QList<HtmlCell>> rows = parseHtmlTable(data->html());
@@ -256,9 +259,7 @@ void TestTableClipboard::libreOfficeReadsNumbers() {
         out.write(QByteArray::fromStdString(csv.str()));
     } else {
         SpreadGrid grid;
-        for (int c = 0; c < SpreadColumns; ++c)
-            for (int r = 0; r < SpreadRows; ++r)
-                grid.setCell(c, r, QString::fromStdString(t.text[c][r]));
+        showTable(grid, t);
         std::unique_ptr<QMimeData> data(
             CellTableMimeData(SpreadGridCells(grid, CalcMode::Payment, t), rs));
         out.write(data->html().toUtf8());
