@@ -16,9 +16,12 @@
 //   LoanPlan{.loan = 500000, .rate = 5, .term = 300, .compounding = Compounding::SemiAnnually}
 //                                          monthly payments, interest compounded twice a year
 
+#include "calc/loan_event.h"
+#include "calc/schedule_date.h"
+
 #include <array>
-#include <chrono>
 #include <optional>
+#include <vector>
 
 namespace tarnwick {
 
@@ -52,8 +55,6 @@ inline constexpr std::array<Compounding, 7> AllCompoundings{
     Compounding::Payment,  Compounding::Monthly, Compounding::SemiAnnually, Compounding::Quarterly,
     Compounding::Annually, Compounding::Daily,   Compounding::Continuous};
 
-using ScheduleDate = std::chrono::year_month_day;
-
 struct LoanPlan {
     double loan = 0;
     double rate = 0;                 // annual percent
@@ -63,6 +64,18 @@ struct LoanPlan {
     PaymentFrequency frequency = PaymentFrequency::Monthly;
     std::optional<ScheduleDate> firstPayment{};     // none: the payments have no dates
     Compounding compounding = Compounding::Payment; // Payment: at the payment frequency
+    // What the loan costs beside its interest (calc/loan_cost.h): points, percent of the loan,
+    // and fees, both paid at closing out of the loan; fees financed, added to the loan that
+    // the payments repay; the day the loan is paid out (none: one period before the first
+    // payment).
+    double points = 0;
+    double fees = 0;
+    double financedFees = 0;
+    std::optional<ScheduleDate> advanceDate{};
+    // What happens during the loan's life, in the order given (calc/loan_event.h), and what a
+    // lump sum does to the payments after it.
+    std::vector<LoanEvent> events{};
+    AfterLump afterLump = AfterLump::Shorten;
     bool operator==(const LoanPlan&) const = default;
 };
 

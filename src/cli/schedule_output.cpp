@@ -13,26 +13,6 @@
 
 namespace tarnwick {
 
-std::optional<ScheduleDate> ParseIsoDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
-    int parts[3] = {};
-    const std::size_t starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
-    for (int i = 0; i < 3; ++i) {
-        const char* first = text.data() + starts[i];
-        const char* last = first + lengths[i];
-        if (!std::all_of(first, last, [](char c) { return c >= '0' && c <= '9'; }))
-            return std::nullopt;
-        std::from_chars(first, last, parts[i]);
-    }
-    const ScheduleDate date{std::chrono::year(parts[0]),
-                            std::chrono::month(static_cast<unsigned>(parts[1])),
-                            std::chrono::day(static_cast<unsigned>(parts[2]))};
-    if (!date.ok() || parts[0] < 1)
-        return std::nullopt;
-    return date;
-}
-
 ScheduleDate LocalToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -4,6 +4,7 @@
 
 #include "calc/csv.h"
 #include "calc/format.h"
+#include "calc/loan_event.h" // ParseIsoDate
 #include "calc/schedule.h"
 
 #include <iosfwd>
@@ -12,9 +13,6 @@
 #include <string_view>
 
 namespace tarnwick {
-
-// A date written YYYY-MM-DD that exists: 2024-02-29, not 2023-02-29, 2024-2-9 or 0000-01-01.
-std::optional<ScheduleDate> ParseIsoDate(std::string_view text);
 
 // Today in the local time zone.
 ScheduleDate LocalToday();
