@@ -257,7 +257,11 @@ private slots:
         QCOMPARE(caption->text(), QStringLiteral("Co&mpounding:"));
         QCOMPARE(caption->buddy(), choice());
         QVERIFY(caption->isVisible() && choice()->isVisible());
-        QVERIFY(!choice()->statusTip().isEmpty());
+        // The mouse over the list shows its hint in the status bar, as over the fields.
+        QTest::mouseMove(choice(), QPoint(20, 8));
+        QTest::mouseMove(choice(), QPoint(30, 10));
+        QTRY_COMPARE(find<QLabel>("statusLabel")->text(),
+                     QStringLiteral(" Choose how often the interest is added to the balance"));
         // It stands clear of the exit button on the strip above the panel.
         QWidget* exit = find<QWidget>("exitButton");
         QVERIFY(choice()->mapTo(w_.get(), QPoint(choice()->width(), 0)).x() <=
