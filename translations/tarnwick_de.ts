@@ -383,6 +383,21 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::CompoundingChoice</name>
+    <message>
+        <source>Co&amp;mpounding:</source>
+        <translation>&amp;Zinsverrechnung:</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Zinsverrechnung</translation>
+    </message>
+    <message>
+        <source> Choose how often the interest is added to the balance</source>
+        <translation> Wählen Sie, wie oft die Zinsen der Restschuld zugeschlagen werden</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::DisclaimerWindow</name>
     <message>
         <source>Disclaimer</source>
@@ -1036,6 +1051,10 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Compounding:</source>
+        <translation>Zinsverrechnung:</translation>
     </message>
 </context>
 <context>

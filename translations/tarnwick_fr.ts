@@ -383,6 +383,21 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::CompoundingChoice</name>
+    <message>
+        <source>Co&amp;mpounding:</source>
+        <translation>Capitalisa&amp;tion :</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Capitalisation</translation>
+    </message>
+    <message>
+        <source> Choose how often the interest is added to the balance</source>
+        <translation> Choisissez la fréquence à laquelle les intérêts s&apos;ajoutent au capital restant dû</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::DisclaimerWindow</name>
     <message>
         <source>Disclaimer</source>
@@ -1036,6 +1051,10 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Compounding:</source>
+        <translation>Capitalisation :</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "app/application.h"
+#include "app/compoundingchoice.h"
 #include "app/inputpanel.h"
 #include "app/messagebox.h"
 #include "app/moduleloader.h"
@@ -60,6 +61,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     inputPanel_->setGeometry(0, 32, 612, 97);
     buildGridAndStatusBar();
     buildCommands();
+    buildCompoundingChoice();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // a single fixed border
     connectHandlers();
     start();
@@ -80,6 +82,7 @@ void MainWindow::connectHandlers() {
     on(inputPanel_, &InputPanel::fieldLeft, &MainWindow::recalculate);
     on(inputPanel_, &InputPanel::stepPicked, &MainWindow::recalculate);
     on(inputPanel_, &InputPanel::modePicked, &MainWindow::changeMode);
+    on(compoundingChoice_, &CompoundingChoice::picked, &MainWindow::recalculate);
     on(spreadGrid_, &SpreadGrid::clicked, &MainWindow::recalculate);
     connect(spreadGrid_, &SpreadGrid::mouseMoved, this, [this] { updateGridHint(); });
 
@@ -114,6 +117,14 @@ void MainWindow::buildGridAndStatusBar() {
     bar->addWidget(statusLabel_, 1);
 }
 
+// The panel has no room left within the window's fixed size; the strip above it has, beside
+// the exit button. By Tab it comes after the panel's mode switch and before the grid.
+void MainWindow::buildCompoundingChoice() {
+    compoundingChoice_ = new CompoundingChoice(toolbarPanel_);
+    compoundingChoice_->move(200, 4);
+    setTabOrder(compoundingChoice_->field(), spreadGrid_);
+}
+
 void MainWindow::start() {
     session_.setMode(CalcMode::Payment);
     try {
@@ -122,6 +133,7 @@ void MainWindow::start() {
         session_.load(IniFile(options_.settingsPath));
         for (Variable v : {Variable::Loan, Variable::Rate, Variable::Term, Variable::Payment})
             inputPanel_->setValue(v, InputValue(session_.inputs(), v));
+        compoundingChoice_->setCompounding(session_.compounding());
     } catch (...) {
         TarnwickApplication::reportException(this, std::current_exception());
     }
@@ -151,6 +163,10 @@ CalcMode MainWindow::pickedMode() const {
 
 double MainWindow::fieldValue(Variable v) const {
     return inputPanel_->value(v);
+}
+
+Compounding MainWindow::compounding() const {
+    return compoundingChoice_->compounding();
 }
 
 void MainWindow::zeroTermReplaced(double term) {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the four loan entry fields, the choice of the variable to solve for, the
-// three step choices, the spread grid, toolbar, menus and status bar. It turns every change of
-// an input into a calculation by the loan maths and shows the result; it computes nothing.
+// three step choices, the compounding, the spread grid, toolbar, menus and status bar. It
+// turns every change of an input into a calculation by the loan maths and shows the result; it
+// computes nothing.
 //
 // Its widgets are private; tests and assistive tools find them by object name (loanField,
-// modeGroup, spreadGrid, statusLabel, printButton, contextMenu ...). Each command is one
-// QAction named for it (printAction, disclaimerAction, exitAction ...), built with the menus,
-// toolbar and pop-up menu in mainwindow_menus.cpp; what each runs is in mainwindow_commands.cpp.
+// modeGroup, compoundingField, spreadGrid, statusLabel, printButton, contextMenu ...). Each
+// command is one QAction named for it (printAction, disclaimerAction, exitAction ...), built
+// with the menus, toolbar and pop-up menu in mainwindow_menus.cpp; what each runs is in
+// mainwindow_commands.cpp.
 
 #include "calc/format.h"
 #include "calc/modes.h"
@@ -31,6 +33,7 @@ class QMenu;
 
 namespace tarnwick {
 
+class CompoundingChoice;
 class InputPanel;
 class ModuleServices;
 class SpreadGrid;
@@ -113,7 +116,8 @@ private slots:
 private:
     void buildCommands(); // the actions, the toolbar, the menus and the pop-up menu
     void buildGridAndStatusBar();
-    void buildSpreadCommands(); // schedule, copy and export, enabled like printing
+    void buildCompoundingChoice(); // on the toolbar strip, between the panel and the grid by Tab
+    void buildSpreadCommands();    // schedule, copy and export, enabled like printing
     void openScheduleAt(int column, int row);
     void openScheduleOfSelectedCell();
     void connectHandlers();
@@ -136,6 +140,7 @@ private:
     // What a calculation reads from the input panel and writes to the grid.
     CalcMode pickedMode() const override;
     double fieldValue(Variable v) const override;
+    Compounding compounding() const override;
     void zeroTermReplaced(double term) override;
     double stepValue(Step s) const override;
     void cellMade(const SpreadCell& cell) override;
@@ -154,6 +159,7 @@ private:
 
     QFrame* toolbarPanel_ = nullptr;
     InputPanel* inputPanel_ = nullptr;
+    CompoundingChoice* compoundingChoice_ = nullptr;
     SpreadGrid* spreadGrid_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QMenu* contextMenu_ = nullptr;

@@ -64,7 +64,8 @@ ModuleServices& MainWindow::services() {
     return *services_;
 }
 
-// The chart prints the fields as they hold them now, with the kept table.
+// The chart prints the fields as they hold them now, with the kept table and the compounding
+// it was made with.
 void MainWindow::print() {
     PaymentChartData chart{session_.mode(),
                            {inputPanel_->value(Variable::Loan), inputPanel_->value(Variable::Rate),
@@ -72,7 +73,8 @@ void MainWindow::print() {
                             inputPanel_->value(Variable::Payment)},
                            session_.table(),
                            options_.regional,
-                           webLinks().homePageCaption()};
+                           webLinks().homePageCaption(),
+                           session_.request().compounding};
     services().printing().preview(PrintJob(std::move(chart)));
 }
 

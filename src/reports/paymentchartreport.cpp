@@ -81,6 +81,13 @@ PaymentChartReport::headerFor(CalcMode mode, const SpreadInputs& fields,
     return {pair(0), pair(1), pair(2)};
 }
 
+std::optional<PaymentChartReport::HeaderPair>
+PaymentChartReport::compoundingFor(Compounding compounding) {
+    if (compounding == Compounding::Payment)
+        return std::nullopt;
+    return HeaderPair{ReportsTexts::tr("Compounding:"), compoundingCaption(compounding)};
+}
+
 void PaymentChartReport::buildTitle() {
     report::Band& band = report_.addBand(BandType::Title, 120);
     titleLabel_ = band.addLabel(
@@ -106,6 +113,11 @@ void PaymentChartReport::buildPageHeader() {
         headerValues_[i] = band.addLabel(
             Label::sizedToText(QPointF(valueLeft[i], 17), Qt::AlignLeft, arial(10, true)));
     }
+    // Under the lower line, in the first pair's places.
+    compoundingCaption_ =
+        band.addLabel(Label::sizedToText(QPointF(captionRight[0], 52), Qt::AlignRight, arial(10)));
+    compoundingValue_ = band.addLabel(
+        Label::sizedToText(QPointF(valueLeft[0], 52), Qt::AlignLeft, arial(10, true)));
     band.beforePrint = [this](bool&) {
         if (!data_)
             return;
@@ -114,6 +126,9 @@ void PaymentChartReport::buildPageHeader() {
             headerCaptions_[i]->setText(pairs[i].caption);
             headerValues_[i]->setText(pairs[i].value);
         }
+        const std::optional<HeaderPair> compounding = compoundingFor(data_->compounding);
+        compoundingCaption_->setText(compounding ? compounding->caption : QString());
+        compoundingValue_->setText(compounding ? compounding->value : QString());
     };
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The payment chart: the printed form of the spread. A title naming the solved variable, a
-// header with the three loan variables the mode holds fixed, one boxed row per grid row and a
-// footer with the application title, the maker's web address and the disclaimer.
+// header with the three loan variables the mode holds fixed (and the compounding, where it is
+// not at each payment), one boxed row per grid row and a footer with the application title,
+// the maker's web address and the disclaimer.
 
 #include "calc/version.h"
 #include "reports/printablereport.h"
@@ -35,6 +36,10 @@ public:
                                                const RegionalSettings& rs);
     // "360 months", "1 month".
     static QString termText(double term, const RegionalSettings& rs);
+    // The line under the header that says how the spread's rates are compounded
+    // ("Compounding:", "Semi-annually"); nothing for a spread compounded at each payment,
+    // whose chart stays as the plain monthly loan's.
+    static std::optional<HeaderPair> compoundingFor(Compounding compounding);
 
 private:
     void buildTitle();
@@ -51,6 +56,8 @@ private:
     report::Label* titleLabel_ = nullptr;
     std::array<report::Label*, 3> headerCaptions_{};
     std::array<report::Label*, 3> headerValues_{};
+    report::Label* compoundingCaption_ = nullptr;
+    report::Label* compoundingValue_ = nullptr;
     std::array<report::Label*, SpreadColumns> columnLabels_{};
     report::Label* applicationTitleLabel_ = nullptr;
     report::Label* webAddressLabel_ = nullptr;

@@ -18,12 +18,13 @@ void SpreadSession::recalculate(SpreadFeed& feed) {
             throw UnreadableField(e, v);
         }
     }
+    compounding_ = feed.compounding();
     const ModeInfo* m = ModeInfoFor(mode_);
     if (!m)
         return;
     // Each calculation works from what it read itself: one that runs inside the message box
     // below may change inputs_ meanwhile.
-    SpreadRequest request{mode_, inputs_, 0, 0, 0, 0};
+    SpreadRequest request{mode_, inputs_, 0, 0, 0, 0, compounding_};
     SpreadTerm term;
     try {
         term = SpreadTermOf(mode_, request.inputs.term, regional_);

@@ -30,13 +30,16 @@ private:
 };
 
 // What one calculation reads and tells on its way, in this order: the picked mode, the fields
-// (loan, rate, term, payment), a zero term replaced, the steps of the mode's axes, then the 96
-// cells as they are made.
+// (loan, rate, term, payment), the compounding, a zero term replaced, the steps of the mode's
+// axes, then the 96 cells as they are made.
 class SpreadFeed {
 public:
     virtual CalcMode pickedMode() const = 0;
     // A field's value; ConversionError when its text is no number.
     virtual double fieldValue(Variable v) const = 0;
+    // How often the spread's interest is compounded. A feed without that choice compounds at
+    // each payment, the plain monthly loan.
+    virtual Compounding compounding() const { return Compounding::Payment; }
     // The payment spread's term of 0 became term: show it and say why. May run a nested
     // event loop (a message box), in which another calculation can run.
     virtual void zeroTermReplaced(double term) = 0;
@@ -57,20 +60,26 @@ public:
 
     // What the last calculation read from the entry fields (at start: the settings file's).
     const SpreadInputs& inputs() const { return inputs_; }
+    // The compounding the last calculation read (at start: the settings file's).
+    Compounding compounding() const { return compounding_; }
 
     // The last values, kept from one run to the next in the settings file's section
-    // [LastValues] as Loan, Interest, Term and Payment (spreadsession_lastvalues.cpp).
+    // [LastValues] as Loan, Interest, Term and Payment, and Compounding
+    // (spreadsession_lastvalues.cpp).
     //
     // load() zeroes inputs(), then reads the four keys in that order; a missing file, section
     // or key gives the default text ("100000", "8.75", "360", "786.7"). A text is a number in
     // the regional convention, a point taken too, or else in the one other convention that
     // reads it (ParseStoredFloat): the next save() writes it back in the regional form. Throws
     // ConversionError at the first text that has no such reading; the keys before it are set,
-    // the rest stay 0.
+    // the rest stay 0, and the compounding stays Payment. Then Compounding, one of
+    // CompoundingName's names ("semi-annually"); a missing key or any other text is Payment.
     void load(const IniFile& file);
     // Writes the four keys from inputs(), each as FormatGeneral at 15 digits in the regional
-    // convention, keeping every other line of the file. Throws FileWriteError at the first key
-    // that cannot be written; the keys after it are not written.
+    // convention, then Compounding by its name, keeping every other line of the file. A file
+    // without a Compounding key gets none while the compounding is Payment, so that it stays
+    // as it was for a user who never picks one. Throws FileWriteError at the first key that
+    // cannot be written; the keys after it are not written.
     void save(IniFile& file) const;
 
     // One whole calculation: reads feed, hands it every cell as it is made and keeps the
@@ -98,6 +107,7 @@ private:
     RegionalSettings regional_;
     CalcMode mode_ = CalcMode::Payment;
     SpreadInputs inputs_;
+    Compounding compounding_ = Compounding::Payment;
     SpreadTable table_;
     SpreadRequest request_;
     bool hasSpread_ = false;

@@ -3,6 +3,7 @@
 
 #include "session/spreadsession.h"
 
+#include "calc/compounding.h"
 #include "settings/inifile.h"
 
 namespace tarnwick {
@@ -19,6 +20,11 @@ const Key Keys[4] = {{"Loan", Variable::Loan},
                      {"Term", Variable::Term},
                      {"Payment", Variable::Payment}};
 
+const QString CompoundingKey = QStringLiteral("Compounding");
+// What a missing key reads as where that must be told from any value: no line holds a line
+// break.
+const QString Missing = QStringLiteral("\n");
+
 // The text a missing key reads as: the default value with a point, "100000", "8.75" ...
 QString defaultText(Variable v) {
     return QString::fromStdString(
@@ -29,11 +35,16 @@ QString defaultText(Variable v) {
 
 void SpreadSession::load(const IniFile& file) {
     inputs_ = SpreadInputs{};
+    compounding_ = Compounding::Payment;
     for (const Key& key : Keys) {
         const QString text =
             file.readString(Section, QString::fromLatin1(key.name), defaultText(key.variable));
         InputValue(inputs_, key.variable) = ParseStoredFloat(text.toStdString(), regional_);
     }
+    // A name that this version does not know (a later one's, or a typing slip) is not worth a
+    // report at start: the loan is then compounded at each payment, as before the key was.
+    const QString name = file.readString(Section, CompoundingKey, QString());
+    compounding_ = ParseCompounding(name.toStdString()).value_or(Compounding::Payment);
 }
 
 void SpreadSession::save(IniFile& file) const {
@@ -41,6 +52,12 @@ void SpreadSession::save(IniFile& file) const {
         file.writeString(Section, QString::fromLatin1(key.name),
                          QString::fromStdString(
                              FormatGeneral(InputValue(inputs_, key.variable), 15, regional_)));
+    // A missing key already reads as Payment.
+    if (compounding_ == Compounding::Payment &&
+        file.readString(Section, CompoundingKey, Missing) == Missing)
+        return;
+    file.writeString(Section, CompoundingKey,
+                     QString::fromStdString(std::string(CompoundingName(compounding_))));
 }
 
 } // namespace tarnwick

@@ -17,6 +17,7 @@
 #include "windows/disclaimerwindow.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -171,6 +172,12 @@ private slots:
             QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
         for (QLabel* l : panel->findChildren<QLabel*>())
             QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
+        // The compounding on the strip above the panel: its caption and its longest item.
+        auto* compounding = find<QWidget>("compoundingChoice");
+        for (QLabel* l : compounding->findChildren<QLabel*>())
+            QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
+        for (QComboBox* c : compounding->findChildren<QComboBox*>())
+            QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(c->itemText(0)));
         DisclaimerWindow disclaimer;
         AboutWindow about{WebLinks()};
         for (QWidget* window : {static_cast<QWidget*>(&disclaimer), static_cast<QWidget*>(&about)})

@@ -17,9 +17,15 @@ public:
         data_.mode = mode;
         data_.fields = fields;
         data_.regional = RegionalSettings::UnitedStates();
-        data_.table = BuildSpreadTable(
-            SpreadRequest{mode, fields, TermMonths(fields.term, data_.regional), 1000, 0.5, 75},
-            data_.regional);
+        data_.table =
+            BuildSpreadTable(SpreadRequest{mode, fields, TermMonths(fields.term, data_.regional),
+                                           1000, 0.5, 75, data_.compounding},
+                             data_.regional);
+    }
+    // The table made again, compounded as given.
+    void setCompounding(Compounding compounding) {
+        data_.compounding = compounding;
+        set(data_.mode, data_.fields);
     }
     SpreadTable& table() { return data_.table; }
     const SpreadTable& spread() const { return data_.table; }

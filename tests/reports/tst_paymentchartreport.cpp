@@ -14,6 +14,7 @@ using namespace tarnwick;
 using report::ReportPage;
 
 Q_DECLARE_METATYPE(tarnwick::CalcMode)
+Q_DECLARE_METATYPE(tarnwick::Compounding)
 
 namespace {
 
@@ -69,6 +70,8 @@ private slots:
     void secondRunStartsAgainAtRowZero();
     void footerAndDateLine();
     void longCellIsCutAtTheLabelEdges();
+    void compoundingUnderTheHeader_data();
+    void compoundingUnderTheHeader();
 };
 
 void PaymentChartReportTest::titleAndHeaderByMode_data() {
@@ -242,6 +245,49 @@ void PaymentChartReportTest::longCellIsCutAtTheLabelEdges() {
     QVERIFY(!inked(137, 139)); // and cut at the label's right edge, before the box line
     QVERIFY(!inked(51, 53));   // and at its left edge
     QVERIFY(inked(139, 141));  // the box line itself
+}
+
+// A spread compounded otherwise than at each payment says so under the header, in the first
+// pair's places, in every mode (a rate spread's cells are rates of that compounding); the
+// plain loan's chart has nothing there.
+void PaymentChartReportTest::compoundingUnderTheHeader_data() {
+    QTest::addColumn<CalcMode>("mode");
+    QTest::addColumn<Compounding>("compounding");
+    QTest::addColumn<QStringList>("line");
+    QTest::newRow("at each payment")
+        << CalcMode::Payment << Compounding::Payment << QStringList{QString(), QString()};
+    QTest::newRow("monthly") << CalcMode::Payment << Compounding::Monthly
+                             << QStringList{"Compounding:", "Monthly"};
+    QTest::newRow("semi-annually, rates") << CalcMode::Rate << Compounding::SemiAnnually
+                                          << QStringList{"Compounding:", "Semi-annually"};
+    QTest::newRow("continuous, terms")
+        << CalcMode::Term << Compounding::Continuous << QStringList{"Compounding:", "Continuous"};
+}
+
+void PaymentChartReportTest::compoundingUnderTheHeader() {
+    QFETCH(CalcMode, mode);
+    QFETCH(Compounding, compounding);
+    QFETCH(QStringList, line);
+    TestChartSource source(mode);
+    source.setCompounding(compounding);
+    PaymentChartReport chart;
+    chart.setData(source.data());
+    const auto pages = prepare(chart, QPageSize(QPageSize::Letter));
+    QCOMPARE(pages.size(), std::size_t(1));
+    const QStringList texts = pages[0].texts();
+    QCOMPARE(texts.mid(8, 2), line);
+    QCOMPARE(detailRows(pages).size(), SpreadRows); // the rows stay where they were
+    if (line[0].isEmpty())
+        return;
+    int found = 0;
+    for (const report::PageItem& item : pages[0].items)
+        if (item.kind == report::PageItem::Kind::Text && item.text == line[0]) {
+            ++found;
+            QCOMPARE(item.rect.right(), 177.0);      // the captions' right edge
+            QVERIFY(item.rect.top() > 120 + 46);     // below the header's lower line
+            QVERIFY(item.rect.bottom() <= 120 + 75); // and above the first row
+        }
+    QCOMPARE(found, 1);
 }
 
 QTEST_MAIN(PaymentChartReportTest)

@@ -184,6 +184,105 @@ TEST_F(LastValuesTest, ChangingTheLanguageBetweenRunsKeepsTheValues) {
     EXPECT_EQ(germanAgain.inputs().rate, 8.125);
 }
 
+// The compounding under Compounding: its name read back as the loan's compounding, a missing
+// or unknown one as at each payment; the next save writes what was read, and a file that had no
+// key gets none while the compounding is at each payment.
+struct Compounded : Fields {
+    Compounded(const SpreadInputs& values, Compounding picked) : Fields(values), picked(picked) {}
+    Compounding picked;
+    Compounding compounding() const override { return picked; }
+};
+
+struct CompoundingFileCase {
+    const char* name;
+    const char* file;
+    Compounding read;
+    const char* saved;
+};
+
+void PrintTo(const CompoundingFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+#define FOUR "Loan=100000\nInterest=8.75\nTerm=360\nPayment=786.7\n"
+const CompoundingFileCase kCompoundingFiles[] = {
+    {"NoKey", "[LastValues]\n" FOUR, Compounding::Payment, "[LastValues]\n" FOUR},
+    {"Payment", "[LastValues]\n" FOUR "Compounding=payment\n", Compounding::Payment,
+     "[LastValues]\n" FOUR "Compounding=payment\n"},
+    {"Monthly", "[LastValues]\n" FOUR "Compounding=monthly\n", Compounding::Monthly,
+     "[LastValues]\n" FOUR "Compounding=monthly\n"},
+    {"SemiAnnually", "[LastValues]\nCompounding=semi-annually\n" FOUR, Compounding::SemiAnnually,
+     "[LastValues]\nCompounding=semi-annually\n" FOUR},
+    {"Quarterly", "[LastValues]\n" FOUR "Compounding=quarterly\n", Compounding::Quarterly,
+     "[LastValues]\n" FOUR "Compounding=quarterly\n"},
+    {"Annually", "[LastValues]\n" FOUR "Compounding=annually\n", Compounding::Annually,
+     "[LastValues]\n" FOUR "Compounding=annually\n"},
+    {"Daily", "[LastValues]\n" FOUR "Compounding=daily\n", Compounding::Daily,
+     "[LastValues]\n" FOUR "Compounding=daily\n"},
+    // Blanks around a value do not count; the key's spelling in the file stays.
+    {"ContinuousWithBlanks", "[LastValues]\n" FOUR "compounding = continuous \n",
+     Compounding::Continuous, "[LastValues]\n" FOUR "compounding=continuous\n"},
+    {"UnknownName", "[LastValues]\n" FOUR "Compounding=fortnightly\n", Compounding::Payment,
+     "[LastValues]\n" FOUR "Compounding=payment\n"},
+    {"Empty", "[LastValues]\n" FOUR "Compounding=\n", Compounding::Payment,
+     "[LastValues]\n" FOUR "Compounding=payment\n"},
+    // A caption of the window is no name.
+    {"Caption", "[LastValues]\n" FOUR "Compounding=Semi-annually\n", Compounding::Payment,
+     "[LastValues]\n" FOUR "Compounding=payment\n"},
+    {"InAnotherSection", "[Other]\nCompounding=daily\n[LastValues]\n" FOUR, Compounding::Payment,
+     "[Other]\nCompounding=daily\n[LastValues]\n" FOUR},
+};
+#undef FOUR
+
+class LastValuesCompounding : public LastValuesTest,
+                              public ::testing::WithParamInterface<CompoundingFileCase> {};
+
+TEST_P(LastValuesCompounding, ReadsItsNameAndWritesWhatWasRead) {
+    const CompoundingFileCase& c = GetParam();
+    write(c.file);
+    SpreadSession session(US);
+    session.load(IniFile(path()));
+    EXPECT_EQ(session.compounding(), c.read);
+    // The window shows what was read; the first calculation reads it back from the list.
+    Compounded fields(session.inputs(), session.compounding());
+    session.recalculate(fields);
+    IniFile file(path());
+    session.save(file);
+    EXPECT_EQ(read(), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LastValuesCompounding, ::testing::ValuesIn(kCompoundingFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A compounding picked in a run whose file had no key: the key comes after the four.
+TEST_F(LastValuesTest, APickedCompoundingAddsItsKey) {
+    write("; mine\r\n[LastValues]\r\nLoan=500000\r\nInterest=5\r\nTerm=300\r\n");
+    SpreadSession session(US);
+    session.load(IniFile(path()));
+    Compounded fields(session.inputs(), Compounding::SemiAnnually);
+    session.recalculate(fields);
+    IniFile file(path());
+    session.save(file);
+    EXPECT_EQ(read(), "; mine\r\n[LastValues]\r\nLoan=500000\r\nInterest=5\r\nTerm=300\r\n"
+                      "Payment=786.7\r\nCompounding=semi-annually\r\n");
+    SpreadSession next(US);
+    next.load(IniFile(path()));
+    EXPECT_EQ(next.compounding(), Compounding::SemiAnnually);
+    EXPECT_EQ(next.inputs().loan, 500000);
+}
+
+// A number that does not read stops the reading before the compounding, which is then at each
+// payment whatever the file says or the session held before.
+TEST_F(LastValuesTest, AFailedReadingLeavesTheCompoundingAtEachPayment) {
+    write("[LastValues]\nLoan=abc\nCompounding=daily\n");
+    SpreadSession session(US);
+    Compounded fields(DefaultInputs, Compounding::Quarterly);
+    session.recalculate(fields);
+    ASSERT_EQ(session.compounding(), Compounding::Quarterly);
+    EXPECT_THROW(session.load(IniFile(path())), ConversionError);
+    EXPECT_EQ(session.compounding(), Compounding::Payment);
+}
+
 // A settings file that is a folder or a named pipe: the start reads the defaults, the end is
 // refused as what it is, and neither waits on the pipe.
 struct NotAFileCase {

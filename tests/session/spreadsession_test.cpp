@@ -275,5 +275,89 @@ INSTANTIATE_TEST_SUITE_P(
                              LoanPlan{100000, 8.75, 361, 0, 786.7}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The compounding is read with the fields at each calculation and goes with the table: its
+// request, the cells worked out at its periodic rate, and the loan of a cell. The example loan
+// is 500,000 at 5 % over 300 months (2,908.02 a month compounded semi-annually); a rate spread
+// for that payment gives back the nominal rate of each compounding. Expectations in quadruple
+// precision from the periodic rate j = (1 + R / (100 c))^(c / 12) - 1 (continuously
+// e^(R / 1200) - 1) and its inverse.
+struct CompoundedFeed : FakeFeed {
+    Compounding picked = Compounding::Payment;
+    Compounding compounding() const override { return picked; }
+};
+
+struct CompoundingCase {
+    const char* name;
+    Compounding compounding;
+    std::optional<int> perYear; // c; none: continuously
+};
+class SpreadSessionCompounding : public testing::TestWithParam<CompoundingCase> {};
+
+TEST_P(SpreadSessionCompounding, TheTableItsRequestAndItsCellsTakeIt) {
+    using reference::Quad;
+    const CompoundingCase& c = GetParam();
+    const auto periodic = [&](Quad percent) {
+        const Quad r = percent / 100;
+        return c.perYear ? expm1q(Quad(*c.perYear) / 12 * log1pq(r / *c.perYear)) : expm1q(r / 12);
+    };
+    const auto nominal = [&](Quad j) {
+        return c.perYear ? 100 * Quad(*c.perYear) * expm1q(Quad(12) / *c.perYear * log1pq(j))
+                         : 1200 * log1pq(j);
+    };
+    SpreadSession session(US);
+    CompoundedFeed feed;
+    feed.picked = c.compounding;
+    feed.fields = {500000, 5, 300, 2908.02};
+    session.recalculate(feed);
+    ASSERT_TRUE(session.hasSpread());
+    EXPECT_EQ(session.compounding(), c.compounding);
+    EXPECT_EQ(session.request().compounding, c.compounding);
+    const double payment = static_cast<double>(reference::payment(300, 500000, periodic(Quad(5))));
+    EXPECT_NEAR(session.table().value[CentreColumn][CentreRow], payment, 1e-8);
+    // Row 1: 495,000 at column 1's 3.5 %.
+    EXPECT_NEAR(session.table().value[1][1],
+                static_cast<double>(reference::payment(300, 495000, periodic(Quad(3.5)))), 1e-8);
+    const std::optional<LoanPlan> plan = session.loanPlanAt(CentreColumn, CentreRow);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->compounding, c.compounding);
+
+    feed.mode = CalcMode::Rate;
+    session.recalculate(feed);
+    const Quad j = reference::monthlyRate(300, 500000, Quad(2908.02));
+    EXPECT_NEAR(session.table().value[CentreColumn][CentreRow], static_cast<double>(nominal(j)),
+                1e-9);
+    ASSERT_TRUE(session.loanPlanAt(CentreColumn, CentreRow));
+    EXPECT_EQ(session.loanPlanAt(CentreColumn, CentreRow)->compounding, c.compounding);
+
+    // The next calculation reads it afresh.
+    feed.picked = c.compounding == Compounding::Daily ? Compounding::Payment : Compounding::Daily;
+    session.recalculate(feed);
+    EXPECT_EQ(session.request().compounding, feed.picked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compoundings, SpreadSessionCompounding,
+    testing::Values(CompoundingCase{"AtEachPayment", Compounding::Payment, 12},
+                    CompoundingCase{"Monthly", Compounding::Monthly, 12},
+                    CompoundingCase{"SemiAnnually", Compounding::SemiAnnually, 2},
+                    CompoundingCase{"Quarterly", Compounding::Quarterly, 4},
+                    CompoundingCase{"Annually", Compounding::Annually, 1},
+                    CompoundingCase{"Daily", Compounding::Daily, 365},
+                    CompoundingCase{"Continuous", Compounding::Continuous, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The worked example as published, against a fault in the expectations above.
+TEST(SpreadSession, SemiAnnualCompoundingGivesThePublishedPayment) {
+    SpreadSession session(US);
+    CompoundedFeed feed;
+    feed.picked = Compounding::SemiAnnually;
+    feed.fields = {500000, 5, 300, 0};
+    session.recalculate(feed);
+    EXPECT_EQ(session.table().text[CentreColumn][CentreRow], " $2,908.02");
+    feed.picked = Compounding::Monthly;
+    session.recalculate(feed);
+    EXPECT_EQ(session.table().text[CentreColumn][CentreRow], " $2,922.95");
+}
+
 } // namespace
 } // namespace tarnwick

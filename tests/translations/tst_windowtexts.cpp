@@ -521,6 +521,39 @@ private slots:
         QCOMPARE(window.findChildren<QToolButton*>().size(), 4);
     }
 
+    // The main window's access keys - its menus and the captions of its fields - are each a
+    // letter of their own, in every language.
+    void mainWindowAccessKeys_data() { scheduleWindowAccessKeys_data(); }
+    void mainWindowAccessKeys() {
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            startLanguage(language);
+        std::unique_ptr<MainWindow> w;
+        test::openMainWindow(w, test::mainWindowOptions(dir_), test::WaitFor::Exposed);
+        QMap<QString, QStringList> keys; // the letter, and who has it
+        const auto keyOf = [](const QString& text) {
+            return QKeySequence::mnemonic(text).toString(QKeySequence::PortableText).toLower();
+        };
+        for (QAction* menu : w->menuBar()->actions())
+            if (!keyOf(menu->text()).isEmpty())
+                keys[keyOf(menu->text())] << menu->text();
+        int captions = 0;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->buddy() && !keyOf(l->text()).isEmpty()) {
+                keys[keyOf(l->text())] << l->text();
+                ++captions;
+            }
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (!keyOf(b->text()).isEmpty())
+                keys[keyOf(b->text())] << b->text();
+        QVERIFY(captions > 0);
+        QStringList clashes;
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            if (it.value().size() > 1)
+                clashes << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    }
+
     void printedChartAndPreview_data() { mainWindowAndItsBoxes_data(); }
     void printedChartAndPreview() {
         QFETCH(QString, language);
@@ -529,8 +562,10 @@ private slots:
         chart.mode = CalcMode::Payment;
         chart.fields = {100000, 8.75, 360, 786.7};
         chart.regional = US;
-        chart.table = BuildSpreadTable(
-            SpreadRequest{chart.mode, chart.fields, TermMonths(360, US), 1000, 0.5, 75}, US);
+        chart.compounding = Compounding::SemiAnnually; // so that the chart says so
+        chart.table = BuildSpreadTable(SpreadRequest{chart.mode, chart.fields, TermMonths(360, US),
+                                                     1000, 0.5, 75, chart.compounding},
+                                       US);
         PaymentChartReport report;
         report.setData(chart);
         QList<Shown> shown = textsOf(QStringLiteral("printed chart"), report.report());
