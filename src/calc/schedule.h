@@ -158,16 +158,22 @@ public:
     enum class Field { Loan, Rate, Term, Extra, Payment, FirstPayment, Event };
     ScheduleError(Field field, const std::string& what)
         : std::invalid_argument(what), field_(field) {}
+    // An event with a value out of range (Field::Event), by its index in plan.events.
+    ScheduleError(std::size_t event, const std::string& what)
+        : std::invalid_argument(what), field_(Field::Event), event_(event) {}
     // An event that makes the plan impossible (Field::Event).
     ScheduleError(const EventFault& fault, const std::string& what)
-        : std::invalid_argument(what), field_(Field::Event), fault_(fault) {}
+        : std::invalid_argument(what), field_(Field::Event), event_(fault.event), fault_(fault) {}
     Field field() const { return field_; }
+    // The index in plan.events of the event that failed, for every Field::Event error.
+    std::optional<std::size_t> event() const { return event_; }
     // What failed, for an event that makes the plan impossible; none for any other error
     // (an event with a value out of range is Field::Event without a fault).
     std::optional<EventFault> eventFault() const { return fault_; }
 
 private:
     Field field_;
+    std::optional<std::size_t> event_;
     std::optional<EventFault> fault_;
 };
 

@@ -90,8 +90,7 @@ std::string eventText(const LoanEvent& e, const LoanPlan& plan) {
 void detail::CheckEvents(const std::vector<LoanEvent>& events) {
     for (std::size_t i = 0; i < events.size(); ++i)
         if (const char* why = invalidValue(events[i]))
-            throw ScheduleError(ScheduleError::Field::Event,
-                                "Event " + std::to_string(i + 1) + ": " + why);
+            throw ScheduleError(i, "Event " + std::to_string(i + 1) + ": " + why);
 }
 
 std::int32_t detail::PeriodOnOrAfter(const PaymentPlace& at, const LoanPlan& plan) {

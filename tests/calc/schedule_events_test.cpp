@@ -352,6 +352,7 @@ struct FaultCase {
     LoanPlan plan;
     std::optional<EventFault> fault; // none: a value out of range; interest -1: not compared
     const char* what;
+    std::size_t event = 0; // the index of the event named
 };
 
 class EventFaults : public testing::TestWithParam<FaultCase> {};
@@ -363,6 +364,7 @@ TEST_P(EventFaults, NameTheEvent) {
         FAIL() << "no error";
     } catch (const ScheduleError& e) {
         EXPECT_EQ(e.field(), ScheduleError::Field::Event);
+        EXPECT_EQ(e.event(), c.event);
         ASSERT_EQ(e.eventFault().has_value(), c.fault.has_value());
         if (c.fault) {
             EXPECT_EQ(e.eventFault()->event, c.fault->event);
@@ -384,7 +386,7 @@ const FaultCase FaultCases[] = {
     // The interest of 100,000 at 8.75 % for a month is 729.17.
     {"PaymentBelowTheInterest", withEvents(Default, {extra(1, 0), payment(1, 300)}),
      EventFault{1, R::PaymentNotAboveInterest, 30000, 72917},
-     "Event 2: the payment of 300.00 does not cover the interest of 729.17."},
+     "Event 2: the payment of 300.00 does not cover the interest of 729.17.", 1},
     {"PaymentEqualToTheInterest", withEvents(Default, {payment(1, 729.17)}),
      EventFault{0, R::PaymentNotAboveInterest, 72917, 72917}, nullptr},
     // 536.82 a month at 5 %; after 60 payments 91,828.81 is owed, whose interest at 12 % is
@@ -398,7 +400,7 @@ const FaultCase FaultCases[] = {
      EventFault{0, R::NeverRepaid, 1000000001, -1},
      "Event 1: the payment of 10000000.01 would never repay the loan."},
     {"LumpNotAboveZero", withEvents(Default, {lump(2, 100), lump(3, 0)}), std::nullopt,
-     "Event 2: the lump sum must be above 0 and at most 10,000,000,000,000."},
+     "Event 2: the lump sum must be above 0 and at most 10,000,000,000,000.", 1},
     {"NegativeExtra", withEvents(Default, {extra(3, -1)}), std::nullopt, nullptr},
     {"RateAboveTheLimit", withEvents(Default, {rate(3, 2e6)}), std::nullopt, nullptr},
     {"NoInterestOnlyPayments", withEvents(Default, {interestOnly(3, 0)}), std::nullopt, nullptr},
