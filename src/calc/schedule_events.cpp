@@ -72,6 +72,7 @@ public:
           accelerated_(IsAccelerated(s.plan.frequency)), fixedEnd_(!accelerated_),
           payment_(s.payment) {
         s_.events.assign(plan_.events.size(), EventOutcome{});
+        planned_.reserve(plan_.events.size());
         for (std::size_t i = 0; i < plan_.events.size(); ++i) {
             const LoanEvent& e = plan_.events[i];
             const bool datedUntil = e.until && std::holds_alternative<ScheduleDate>(*e.until);
@@ -81,8 +82,10 @@ public:
             if (period <= MaxEventPeriods)
                 planned_.push_back({period, i});
         }
-        std::stable_sort(planned_.begin(), planned_.end(),
-                         [](const Planned& a, const Planned& b) { return a.period < b.period; });
+        // By period, and in the order given within one (a stable sort, without its buffer).
+        std::sort(planned_.begin(), planned_.end(), [](const Planned& a, const Planned& b) {
+            return a.period != b.period ? a.period < b.period : a.event < b.event;
+        });
     }
 
     void run();
@@ -126,11 +129,15 @@ private:
     std::int32_t endAt_ = 0, limit_ = 0;
 };
 
-template <class Interest> void EventLoop<Interest>::run() {
+// Not inlined and aligned to a cache line, as the plain loop is, so that where the loop falls
+// does not move with the code around it.
+template <class Interest> [[gnu::noinline, gnu::aligned(64)]] void EventLoop<Interest>::run() {
     std::vector<ScheduleRow> rows(static_cast<std::size_t>(std::max(periods_, 1)));
     ScheduleRow* row = rows.data();
     ScheduleRow* end = row + rows.size();
-    CentsTotal totalInterest = 0;
+    // The interest summed in two 64-bit halves (a period's is at most 10^18 and never
+    // negative): as one 128-bit sum it went to the stack.
+    std::uint64_t interestLow = 0, interestHigh = 0;
     std::int64_t balance = s_.loan;
     std::int32_t nextChange = 1, period = 1;
     // The loop's values in locals, refreshed where something changes: as members they were
@@ -152,7 +159,8 @@ template <class Interest> void EventLoop<Interest>::run() {
         check(wideInterest <= MaxPeriodAmount, Field::Payment,
               "The interest of one period would be above 10,000,000,000,000,000.");
         const auto interest = static_cast<std::int64_t>(wideInterest);
-        totalInterest += interest;
+        interestLow += static_cast<std::uint64_t>(interest);
+        interestHigh += interestLow < static_cast<std::uint64_t>(interest);
         const std::int64_t due = fixedDue + (interestOnly ? interest : 0);
         if (row == end) [[unlikely]] {
             const std::size_t at = rows.size();
@@ -190,6 +198,7 @@ template <class Interest> void EventLoop<Interest>::run() {
                  "The payments would run past 9999-12-31; the first payment must be earlier.");
     }
     s_.rows = std::move(rows);
+    const CentsTotal totalInterest = static_cast<CentsTotal>(interestHigh) << 64 | interestLow;
     s_.totalInterest = totalInterest;
     s_.totalPrincipal = s_.loan;
     s_.totalPaid = totalInterest + s_.loan;
