@@ -64,9 +64,11 @@
 // A plan's events (calc/loan_event.h) change the rule at the payments where they act, in the
 // order given; each event's place is a payment number or the first payment on or after its
 // date (a date on a schedule without dates matches no payment: the event is not reached).
-// With m the event's payment, n the regular payments (N k / 12 rounded up, accelerated kinds
-// included) and "worked out again over p" meaning the payment of the balance over p periods
-// at the periodic rate in force, rounded to the cent as P is:
+// With m the event's payment, n the regular payments (N k / 12 rounded up; for the
+// accelerated kinds the payments of the same plan without events, so that working their
+// payment out again keeps their own, sooner, end) and "worked out again over p" meaning the
+// payment of the balance over p periods at the periodic rate in force, rounded to the cent as
+// P is:
 //   lump X        payment m pays X more, all to principal (at most what is owed); after it
 //                 the payment is kept (Shorten) or worked out again over n - m (Recast);
 //   extra X       X more on every payment from m to its last (or the end), on top of E; a

@@ -12,9 +12,10 @@
 //     due  = (interest only ? i : P) + E + recurring extra + lump sums of t
 //     t is the last period where t = n and the end is fixed, at a balloon, or b + i <= due.
 // "Worked out again" is PaymentCents over the payments left (at least 1) at the periodic rate
-// in force: the payment rule of the plain loan, for every frequency. It fixes the end at n
-// again; a new payment, or a new rate that keeps the payment, leaves the end open (the term
-// follows the payment).
+// in force: the payment rule of the plain loan, for every frequency. The payments left are
+// counted to n, or for an accelerated schedule to the end of its plain schedule (the same plan
+// without events), which is sooner than n. It fixes the end at n again; a new payment, or a
+// new rate that keeps the payment, leaves the end open (the term follows the payment).
 
 #include "calc/compounding.h"
 #include "calc/schedule_dates.h"
@@ -69,8 +70,8 @@ template <class Interest> class EventLoop {
 public:
     EventLoop(Schedule& s, Interest interest, long double j, std::int32_t periods)
         : s_(s), plan_(s.plan), interest_(interest), j_(j), periods_(periods),
-          accelerated_(IsAccelerated(s.plan.frequency)), fixedEnd_(!accelerated_),
-          payment_(s.payment) {
+          accelerated_(IsAccelerated(s.plan.frequency)), plainInterest_(interest),
+          fixedEnd_(!accelerated_), payment_(s.payment) {
         s_.events.assign(plan_.events.size(), EventOutcome{});
         planned_.reserve(plan_.events.size());
         for (std::size_t i = 0; i < plan_.events.size(); ++i) {
@@ -94,10 +95,12 @@ private:
     std::int32_t change(std::int32_t period, std::int64_t balance);
     void apply(std::size_t event, std::int32_t period, std::int64_t balance, std::size_t& check);
     void recast(std::int64_t balance, std::int32_t period) {
-        payment_ = PaymentCents(balance, std::max(1, periods_ - period + 1), j_);
+        const std::int32_t payments = accelerated_ ? acceleratedPayments() : periods_;
+        payment_ = PaymentCents(balance, std::max(1, payments - period + 1), j_);
         fixedEnd_ = !accelerated_;
         openEvent_ = NoEvent;
     }
+    std::int32_t acceleratedPayments();
     void close(std::size_t event, std::int32_t last) {
         EventOutcome& o = s_.events[event];
         o.lastPeriod = std::max(o.firstPeriod, last);
@@ -114,6 +117,8 @@ private:
     long double j_;
     const std::int32_t periods_;
     const bool accelerated_;
+    const Interest plainInterest_;         // at the plan's own rate
+    std::int32_t acceleratedPayments_ = 0; // 0: not counted yet
     std::vector<Planned> planned_;
     std::size_t next_ = 0; // the first of planned_ not applied yet
 
@@ -202,6 +207,29 @@ template <class Interest> [[gnu::noinline, gnu::aligned(64)]] void EventLoop<Int
     s_.totalInterest = totalInterest;
     s_.totalPrincipal = s_.loan;
     s_.totalPaid = totalInterest + s_.loan;
+}
+
+// The payments of the accelerated schedule without its events, whose end a recast keeps: an
+// accelerated schedule's own length, not the term's n, so that working its payment out again
+// keeps it accelerated. Counted once, by the plain rule without writing rows; n where that
+// schedule would never end.
+template <class Interest> std::int32_t EventLoop<Interest>::acceleratedPayments() {
+    if (acceleratedPayments_ != 0)
+        return acceleratedPayments_;
+    const std::int64_t due = s_.payment + s_.extra;
+    std::int64_t balance = s_.loan;
+    std::int32_t period = 1;
+    for (;; ++period) {
+        const CentsTotal interest = plainInterest_(balance);
+        if (balance + interest <= due)
+            break;
+        if (!(due > interest) || period >= MaxPeriods) {
+            period = periods_;
+            break;
+        }
+        balance -= due - static_cast<std::int64_t>(interest);
+    }
+    return acceleratedPayments_ = period;
 }
 
 // Applies what changes at period, before its interest is worked out; returns the next period
