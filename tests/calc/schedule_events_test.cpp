@@ -315,6 +315,17 @@ const OutcomeCase OutcomeCases[] = {
                 {lump(ScheduleDate{year(2025), January, day(20)}, 100),
                  lump(ScheduleDate{year(2026), January, day(2)}, 100)}),
      {{true, 3, 3}, {true, 27, 27}}},
+    // Semi-monthly from 2025-01-31: 02-15, 02-28, 03-15; quarterly: 04-30, 07-31.
+    {"SemiMonthlyAndQuarterlyDates",
+     withEvents(dated(Default, Jan31, PF::SemiMonthly),
+                {lump(ScheduleDate{year(2025), February, day(20)}, 100),
+                 lump(ScheduleDate{year(2025), February, day(15)}, 100)}),
+     {{true, 3, 3}, {true, 2, 2}}},
+    {"QuarterlyDates",
+     withEvents(dated(Default, Jan31, PF::Quarterly),
+                {lump(ScheduleDate{year(2025), May, day(1)}, 100),
+                 extra(1, 10, ScheduleDate{year(2025), July, day(30)})}),
+     {{true, 3, 3}, {true, 1, 2}}},
     // Without dates a dated event matches no payment: not reached, and the rest goes on.
     {"DatedEventWithoutDates",
      withEvents(Default, {lump(ScheduleDate{year(2025), March, day(1)}, 100), lump(2, 100),
