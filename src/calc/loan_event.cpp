@@ -15,7 +15,8 @@ namespace {
 constexpr std::array<std::string_view, 6> KindNames{"lump", "extra",         "payment",
                                                     "rate", "interest-only", "balloon"};
 
-// The most payments a schedule has: weekly for 1000 years.
+// The most payments a plan with events may have: 52 a year for 12000 years, as no term bounds
+// a plan whose payment an event lowers.
 constexpr std::int32_t MaxPayment = 624000;
 
 std::string_view trimmed(std::string_view text) {

@@ -60,6 +60,33 @@
 //     j = 1.025^(1/6) - 1 = 0.00412391546514...
 //     P = 500000 j / (1 - (1 + j)^-300) = 2908.0249... -> 2908.02 (2922.95 compounded monthly)
 //     month 1: interest 500000 j = 2061.9577... -> 2061.96, principal 846.06
+//
+// A plan's events (calc/loan_event.h) change the rule at the payments where they act, in the
+// order given; each event's place is a payment number or the first payment on or after its
+// date (a date on a schedule without dates matches no payment: the event is not reached).
+// With m the event's payment, n the regular payments (N k / 12 rounded up; for the
+// accelerated kinds the payments of the same plan without events, so that working their
+// payment out again keeps their own, sooner, end) and "worked out again over p" meaning the
+// payment of the balance over p periods at the periodic rate in force, rounded to the cent as
+// P is:
+//   lump X        payment m pays X more, all to principal (at most what is owed); after it
+//                 the payment is kept (Shorten) or worked out again over n - m (Recast);
+//   extra X       X more on every payment from m to its last (or the end), on top of E; a
+//                 later extra replaces it, one of 0 ends it;
+//   payment X     P = X from m on, and the loan ends when it is paid; X must exceed the
+//                 interest of period m unless payment m pays the loan off;
+//   rate R        the rate of period m's interest and after (j as above, for R); P is worked
+//                 out again over n - m + 1 from the balance before m, or kept, which leaves
+//                 the end open as a new payment does (P must then exceed m's interest);
+//   interest only COUNT payments from m pay their interest (and the extras on top); then P
+//                 is worked out again over the payments left;
+//   balloon       payment m pays the balance and its interest: the last period.
+// Working P out again fixes the end at n again (at least one payment left). The rest of the
+// rule, the cents and the totals are as without events.
+// Worked example: L = 100000, R = 8, N = 360, P = 733.76, 5,000 more with payment 1:
+//     payment 1: 5733.76, interest 666.67, principal 5067.09, balance 94932.91;
+//     payment 300 pays the last 468.58: 60 payments sooner, 124,862.82 of interest in all
+//     (39,297.65 less); recast instead, payments 2 to 360 are 697.05.
 
 #include "calc/loan_plan.h"
 
@@ -110,6 +137,17 @@ struct ScheduleRow {
     bool operator==(const ScheduleRow&) const = default;
 };
 
+// Where an event of the plan acted: the periods (1-based) of its payments, one for a lump sum,
+// a new payment, a new rate and a balloon, the range for an extra and for interest only (to
+// where it ended, was replaced, or the loan was paid off). An event that no payment reaches
+// (beyond the last payment, or on a date where the payments have no dates) is not reached:
+// 0 and 0.
+struct EventOutcome {
+    bool reached = false;
+    std::int32_t firstPeriod = 0, lastPeriod = 0;
+    bool operator==(const EventOutcome&) const = default;
+};
+
 // The plan it was built from, exactly as given, and what the schedule works out of it: the
 // plan's facts (R, the frequency, the first payment) are read from plan, so that what a plan
 // says reaches everything that shows a schedule with it.
@@ -123,19 +161,47 @@ struct Schedule {
     std::vector<ScheduleRow> rows;
     CentsTotal totalPaid = 0;
     CentsTotal totalInterest = 0;
-    CentsTotal totalPrincipal = 0; // equals loan
+    CentsTotal totalPrincipal = 0;    // equals loan
+    std::vector<EventOutcome> events; // one per plan.events, in order; empty without events
+};
+
+// Why an event leaves a plan without a schedule: the regular payment (in cents) does not
+// exceed the interest of the period where the event sets it (a new payment, or a new rate
+// that keeps the payment), or it would never repay the loan (the balance would grow past the
+// limit, or the loan would outlast 624,000 payments). event is the index in plan.events.
+struct EventFault {
+    std::size_t event = 0;
+    enum class Reason {
+        PaymentNotAboveInterest,
+        NeverRepaid
+    } reason = Reason::PaymentNotAboveInterest;
+    std::int64_t payment = 0, interest = 0; // cents
+    bool operator==(const EventFault&) const = default;
 };
 
 // An input that has no schedule. field names it, as the user knows it; what() is the sentence.
 class ScheduleError : public std::invalid_argument {
 public:
-    enum class Field { Loan, Rate, Term, Extra, Payment, FirstPayment };
+    enum class Field { Loan, Rate, Term, Extra, Payment, FirstPayment, Event };
     ScheduleError(Field field, const std::string& what)
         : std::invalid_argument(what), field_(field) {}
+    // An event with a value out of range (Field::Event), by its index in plan.events.
+    ScheduleError(std::size_t event, const std::string& what)
+        : std::invalid_argument(what), field_(Field::Event), event_(event) {}
+    // An event that makes the plan impossible (Field::Event).
+    ScheduleError(const EventFault& fault, const std::string& what)
+        : std::invalid_argument(what), field_(Field::Event), event_(fault.event), fault_(fault) {}
     Field field() const { return field_; }
+    // The index in plan.events of the event that failed, for every Field::Event error.
+    std::optional<std::size_t> event() const { return event_; }
+    // What failed, for an event that makes the plan impossible; none for any other error
+    // (an event with a value out of range is Field::Event without a fault).
+    std::optional<EventFault> eventFault() const { return fault_; }
 
 private:
     Field field_;
+    std::optional<std::size_t> event_;
+    std::optional<EventFault> fault_;
 };
 
 // Amount in currency units to whole cents, half away from zero: 786.7 -> 78670, 0.125 -> 13.
@@ -152,6 +218,12 @@ std::int64_t ToCents(double amount);
 // balance that grows past 10^13 (a payment far below the interest); for the accelerated kinds,
 // P + E not above the first period's interest, or more than 52,000 periods; a first payment
 // that is no valid date from year 1 to 9999, or a payment that would fall after 9999-12-31.
+// Events (Field::Event, with the event's index): a place that is no payment from 1 to 624000
+// or no date from year 1 to 9999, a lump sum or payment not above 0, an extra below 0, any of
+// them above 10^13, a rate below 0 or above 10^6, a count of interest-only payments below 1;
+// and, with an EventFault, a payment that does not exceed its period's interest where an
+// event sets it, or one that would not repay the loan in 624,000 payments. A plan without
+// events is worked out by the plain loop alone.
 Schedule BuildSchedule(const LoanPlan& plan);
 
 // The latest first payment from which a plan of termMonths (1 to 12000) ends by 9999-12-31 at
@@ -187,6 +259,27 @@ struct ScheduleSavings {
 //   {100000, 8.75, 360, extra 100} against {100000, 8.75, 360}: 238 months instead of 360, so
 //   122 months and 72,330.29 of interest saved.
 ScheduleSavings SavingsOfExtraPayment(const Schedule& withoutExtra, const Schedule& withExtra);
+
+// What the events of a plan change against the same plan without them: the periods sooner
+// (negative: later), the interest saved (negative: added), and the last payment's date with
+// the events (none without dates).
+struct PlainComparison {
+    std::int32_t periodsSooner = 0;
+    CentsTotal interestSaved = 0;
+    std::optional<ScheduleDate> lastPayment;
+    bool operator==(const PlainComparison&) const = default;
+};
+// plain is the schedule of withEvents's plan with its events cleared.
+//   {100000, 8, 360, payment 733.76} with 1:lump:5000: 300 payments instead of 360, so 60
+//   sooner and 39,297.65 of interest saved.
+PlainComparison CompareWithPlain(const Schedule& plain, const Schedule& withEvents);
+
+// What happened at row rowIndex of the schedule, in plain English for the CSV and the table:
+// the events that start at its payment, "; "-separated, amounts as plain numbers ("lump
+// 10000.00", "extra 200.00", "extra 200.00 to payment 24", "payment 900.00", "rate 6.5 %",
+// "rate 6.5 %, payment kept", "interest only for 12 payments", "balloon"); empty where none
+// starts.
+std::string EventRowText(const Schedule& schedule, std::size_t rowIndex);
 
 // A frequency against monthly payments of the same loan, rate, term, extra payment and first
 // payment. Without a first payment the payoffs are empty and the months are counted from the
