@@ -2,6 +2,7 @@
 #include "calc/apr.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tarnwick {
@@ -55,20 +56,46 @@ MonthsAndDays monthsAndDays(year_month_day advance, year_month_day payment, int 
     return {months, daysBetween(advance, monthsBefore(payment, months, onDay))};
 }
 
-// The equation's right side less A, and its slope, at the periodic rate i.
+// The equation's right side less A, and its slope, at the periodic rate i > 0. A run of m
+// payments P from a whole unit-periods and the fraction f is P / (1 + f i) times
+// S = (1 + i)^-(a - 1) (1 - (1 + i)^-m) / i; with x = ln(1 + i) and dx/di = 1 / (1 + i),
+//     d ln S / di = (-(a - 1) + m e^(-m x) / (1 - e^(-m x))) / (1 + i) - 1 / i.
+// In double: its logarithm and exponentials take a fifth of long double's, and its 53 bits
+// leave the rate exact to some 10^-14 of itself, far inside the 10^-8 it is solved to.
 struct Residual {
-    Ext value;
-    Ext slope;
+    double value;
+    double slope;
 };
-Residual residual(Ext A, std::span<const AprPayment> payments, Ext i) {
-    Ext value = -A, slope = 0;
-    const Ext lg = std::log1p(i);
-    for (const AprPayment& p : payments) {
-        const Ext f = p.time.fraction;
-        const Ext simple = 1 + f * i;
-        const Ext term = p.amount / (simple * std::exp(p.time.whole * lg));
+Residual residual(double A, std::span<const AprPaymentRun> runs, double i) {
+    double value = -A, slope = 0;
+    const double x = std::log1p(i);
+    const double v = 1 / (1 + i);
+    // (1 + i)^-(a - 1) of the run, carried on from the run before when it starts where that
+    // one ended, so that a schedule's runs cost one exponential each.
+    std::int64_t start = 1;
+    double discount = 1;
+    for (const AprPaymentRun& r : runs) {
+        const double f = r.first.fraction;
+        const double simple = 1 + f * i;
+        const double a = r.first.whole;
+        const double m = r.count;
+        if (r.first.whole != start)
+            discount = std::exp(-(a - 1) * x);
+        double term, logSlope, after; // after: (1 + i)^-m
+        if (r.count == 1) {
+            term = r.amount / simple * discount * v;
+            logSlope = -a * v;
+            after = v;
+        } else {
+            const double unpaid = -std::expm1(-m * x); // 1 - (1 + i)^-m
+            term = r.amount / simple * discount * unpaid / i;
+            logSlope = (-(a - 1) + m * (1 - unpaid) / unpaid) * v - 1 / i;
+            after = 1 - unpaid;
+        }
         value += term;
-        slope -= term * (f / simple + p.time.whole / (1 + i));
+        slope += term * (logSlope - f / simple);
+        start = static_cast<std::int64_t>(r.first.whole) + r.count;
+        discount *= after;
     }
     return {value, slope};
 }
@@ -163,18 +190,21 @@ std::optional<UnitPeriodTime> UnitPeriodsBetween(ScheduleDate advance, ScheduleD
 
 namespace {
 
-AprResult solve(double amountFinanced, std::span<const AprPayment> payments, double perYear) {
+AprResult solve(double amountFinanced, std::span<const AprPaymentRun> runs, double perYear,
+                double guess) {
     if (!(amountFinanced > 0) || !std::isfinite(amountFinanced))
         return none("The amount financed must be above 0.");
-    if (payments.empty())
+    if (runs.empty())
         return none("There are no payments.");
-    Ext total = 0;
-    for (const AprPayment& p : payments) {
-        if (!(p.amount >= 0) || !std::isfinite(p.amount))
+    Ext total = 0, weighted = 0; // the payments, and each times its time: -slope at i = 0
+    for (const AprPaymentRun& r : runs) {
+        if (!(r.amount >= 0) || !std::isfinite(r.amount) || r.count < 1)
             return none("Every payment must be 0 or more.");
-        if (p.time.whole < 0 || !(p.time.fraction >= 0 && p.time.fraction < 1))
+        if (r.first.whole < 0 || !(r.first.fraction >= 0 && r.first.fraction < 1))
             return none("Every payment must fall after the advance.");
-        total += p.amount;
+        const Ext m = r.count;
+        total += r.amount * m;
+        weighted += r.amount * (m * (r.first.whole + r.first.fraction) + m * (m - 1) / 2);
     }
     if (total == 0)
         return none("The payments are all 0.");
@@ -187,36 +217,59 @@ AprResult solve(double amountFinanced, std::span<const AprPayment> payments, dou
     // the rate that meets the equation would be below 0.
     if (total < A)
         return none("The payments add up to less than the amount financed.");
+    const char* const noRate = "No rate repays the amount financed by these payments.";
 
-    // The right side falls as i grows (every payment is at least 0), from above A at the low
-    // end of the bracket to below it at the high end.
-    Ext lo = 0, hi = 1;
-    while (residual(A, payments, hi).value > 0) {
-        lo = hi;
-        hi *= 2;
-        if (hi > 1e6L) // a million percent a unit-period
-            return none("No rate repays the amount financed by these payments.");
-    }
-    Ext i = lo + (hi - lo) / 2;
+    // The right side less A falls as i grows and is convex (each payment's discount is), from
+    // total - A > 0 at i = 0. Newton's method from below the root therefore climbs to it
+    // without passing it; a step from above lands below it. A step that leaves the bracket of
+    // what is known (a rounding near the root) bisects instead. Without a guess the first step
+    // is Newton's from 0.
+    double lo = 0, hi = std::numeric_limits<double>::infinity();
+    double i =
+        guess > 0 && std::isfinite(guess) ? guess : static_cast<double>((total - A) / weighted);
     for (int step = 0; step < 400; ++step) {
-        const Residual r = residual(A, payments, i);
+        if (i > 1e6) // a million percent a unit-period
+            return none(noRate);
+        const Residual r = residual(static_cast<double>(A), runs, i);
+        if (r.value == 0)
+            break;
         if (r.value > 0)
             lo = i;
         else
             hi = i;
-        Ext next = r.slope != 0 ? i - r.value / r.slope : lo + (hi - lo) / 2;
+        double next = r.slope < 0 ? i - r.value / r.slope : lo + (hi - lo) / 2;
         if (!(next > lo && next < hi))
-            next = lo + (hi - lo) / 2;
+            next = std::isfinite(hi) ? lo + (hi - lo) / 2 : 2 * i;
+        // Newton's steps shrink quadratically: after one of 10^-10 of the rate, what is left
+        // is of the order of 10^-20.
         const bool done =
-            std::fabs(next - i) <= 1e-12L * std::fabs(next) || hi - lo <= 1e-12L * std::fabs(next);
+            std::fabs(next - i) <= 1e-7 * std::fabs(next) || hi - lo <= 1e-13 * std::fabs(next);
         i = next;
         if (done)
             break;
     }
-    const auto apr = static_cast<double>(i * perYear * 100);
+    const double apr = i * perYear * 100;
     if (!std::isfinite(apr))
-        return none("No rate repays the amount financed by these payments.");
+        return none(noRate);
     return {apr, {}, perYear};
+}
+
+// Payments one by one as runs: each one that falls a whole unit-period after the one before
+// it, with the same amount and fraction, lengthens the run.
+std::vector<AprPaymentRun> runsOf(std::span<const AprPayment> payments) {
+    std::vector<AprPaymentRun> runs;
+    for (const AprPayment& p : payments) {
+        if (!runs.empty()) {
+            AprPaymentRun& last = runs.back();
+            if (last.amount == p.amount && last.first.fraction == p.time.fraction &&
+                static_cast<std::int64_t>(last.first.whole) + last.count == p.time.whole) {
+                ++last.count;
+                continue;
+            }
+        }
+        runs.push_back({p.amount, p.time, 1});
+    }
+    return runs;
 }
 
 // The day of the month a series of dated payments is scheduled for, as UnitPeriodsBetween takes
@@ -244,7 +297,12 @@ int scheduledDayOf(ScheduleDate payment, int series) {
 
 AprResult ActuarialApr(double amountFinanced, std::span<const AprPayment> payments,
                        UnitPeriod unit) {
-    return solve(amountFinanced, payments, UnitPeriodsPerYear(unit));
+    return solve(amountFinanced, runsOf(payments), UnitPeriodsPerYear(unit), 0);
+}
+
+AprResult ActuarialAprOfRuns(double amountFinanced, std::span<const AprPaymentRun> runs,
+                             UnitPeriod unit, double guess) {
+    return solve(amountFinanced, runs, UnitPeriodsPerYear(unit), guess);
 }
 
 AprResult ActuarialApr(double amountFinanced, ScheduleDate advance,
@@ -262,9 +320,9 @@ AprResult ActuarialApr(double amountFinanced, ScheduleDate advance,
             return none("The payment falls on the day of the advance.");
         const MonthsAndDays md = monthsAndDays(advance, date, 0);
         if (md.months < 12) {
-            const AprPayment one{payments.front().amount, {1, 0}};
+            const AprPaymentRun one{payments.front().amount, {1, 0}, 1};
             const double perYear = md.days == 0 ? 12.0 / md.months : 365.0 / days;
-            return solve(amountFinanced, std::span(&one, 1), perYear);
+            return solve(amountFinanced, std::span(&one, 1), perYear, 0);
         }
         unit = UnitPeriod::Year;
     }

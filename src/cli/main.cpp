@@ -40,6 +40,14 @@ std::string scheduleOption(ScheduleError::Field field, const Options& o) {
         return given("extra", o.plan.extra);
     case ScheduleError::Field::FirstPayment:
         return "--first-payment " + o.firstPaymentText;
+    case ScheduleError::Field::Points:
+        return given("points", o.plan.points);
+    case ScheduleError::Field::Fees:
+        return given("fees", o.plan.fees);
+    case ScheduleError::Field::FinancedFees:
+        return given("financed-fees", o.plan.financedFees);
+    case ScheduleError::Field::AdvanceDate:
+        return "--advance-date " + o.advanceText;
     case ScheduleError::Field::Payment:
         break;
     }
