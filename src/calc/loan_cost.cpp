@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/loan_cost.h"
 
+#include "calc/schedule_writers.h"
+
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace tarnwick {
@@ -123,6 +127,31 @@ LoanCost CostOf(const Schedule& s) {
     else
         c.apr = aprOf(s, static_cast<double>(c.amountFinanced) / 100);
     return c;
+}
+
+std::string AprJsonNumber(const AprResult& apr) {
+    if (!apr.apr)
+        return "null";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.8f", *apr.apr);
+    return text;
+}
+
+std::string LoanCostSummary(const LoanCost& c, const RegionalSettings& rs) {
+    std::string line;
+    if (c.apr.apr) {
+        line = "APR " + FormatFixed(*c.apr.apr, 18, 2, rs) + " %";
+    } else {
+        // The reason as a clause: "(the points and fees ...)", without its full stop.
+        std::string reason = c.apr.reason;
+        if (!reason.empty() && reason.back() == '.')
+            reason.pop_back();
+        if (!reason.empty())
+            reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+        line = "No APR (" + reason + ")";
+    }
+    return line + ", amount financed " + ScheduleCurrency(c.amountFinanced, rs) +
+           ", finance charge " + ScheduleCurrency(c.financeCharge, rs);
 }
 
 } // namespace tarnwick

@@ -27,9 +27,11 @@
 // rate j times the k payments a year.
 
 #include "calc/apr.h"
+#include "calc/format.h"
 #include "calc/schedule.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tarnwick {
 
@@ -54,5 +56,15 @@ UnitPeriod UnitPeriodOf(PaymentFrequency frequency);
 // of this file. The APR is empty with a reason where nothing is financed (points and fees of
 // the whole loan or more).
 LoanCost CostOf(const Schedule& schedule);
+
+// The APR in percent for a JSON number, with eight decimals: "8.78209053"; "null" for none.
+std::string AprJsonNumber(const AprResult& apr);
+
+// One line naming the APR (two decimals), the amount financed and the finance charge, for the
+// head of a table, in the regional number and currency formats:
+//   "APR 8.78 %, amount financed $93,000.00, finance charge $171,160.47"
+//   "No APR (the points and fees take the whole loan: nothing is financed), amount financed
+//    $0.00, finance charge $10,327.97"
+std::string LoanCostSummary(const LoanCost& cost, const RegionalSettings& rs);
 
 } // namespace tarnwick

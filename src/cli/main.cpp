@@ -6,6 +6,7 @@
 #include "calc/compounding.h"
 #include "calc/errors.h"
 #include "calc/format.h"
+#include "calc/loan_cost.h"
 #include "calc/messagetexts.h"
 #include "calc/schedule.h"
 #include "calc/spread.h"
@@ -62,6 +63,7 @@ int printSchedule(const Options& o, const RegionalSettings& rs) {
     plan.loan = o.inputs.loan;
     plan.rate = o.inputs.rate;
     plan.term = o.inputs.term;
+    plan.advanceDate = o.advance;
     if (o.byYear && !plan.firstPayment)
         plan.firstPayment = FirstOfNextMonth(LocalToday());
     try {
@@ -77,6 +79,11 @@ int printSchedule(const Options& o, const RegionalSettings& rs) {
     if (o.compoundingGiven && o.format == "table")
         std::cout << CompoundingSummary(plan.rate, schedule.periodsPerYear, plan.compounding)
                   << "\n\n";
+    if (o.costGiven && o.format == "table") {
+        const std::string charset = LocaleCharset();
+        const std::string line = LoanCostSummary(CostOf(schedule), rs);
+        std::cout << (charset == "UTF-8" ? line : FromUtf8(line, charset)) << "\n\n";
+    }
     WriteScheduleOutput(std::cout, schedule, o.format, o.byYear, rs, csvConventions(o, rs));
     return finishOutput();
 }

@@ -72,7 +72,10 @@ Options parse(int argc, char** argv) {
         Payments,
         AdvanceDate,
         FirstAmount,
-        LastAmount
+        LastAmount,
+        Points,
+        Fees,
+        FinancedFees
     };
     static const option longOptions[] = {
         {"mode", required_argument, nullptr, Mode},
@@ -99,6 +102,9 @@ Options parse(int argc, char** argv) {
         {"advance-date", required_argument, nullptr, AdvanceDate},
         {"first-amount", required_argument, nullptr, FirstAmount},
         {"last-amount", required_argument, nullptr, LastAmount},
+        {"points", required_argument, nullptr, Points},
+        {"fees", required_argument, nullptr, Fees},
+        {"financed-fees", required_argument, nullptr, FinancedFees},
         {nullptr, 0, nullptr, 0},
     };
     Options o;
@@ -150,7 +156,20 @@ Options parse(int argc, char** argv) {
             o.payments = static_cast<int>(n);
             break;
         }
+        case Points:
+            o.plan.points = number("points", optarg);
+            o.costGiven = true;
+            break;
+        case Fees:
+            o.plan.fees = number("fees", optarg);
+            o.costGiven = true;
+            break;
+        case FinancedFees:
+            o.plan.financedFees = number("financed-fees", optarg);
+            o.costGiven = true;
+            break;
         case AdvanceDate:
+            o.costGiven = true;
             o.advanceText = optarg;
             o.advance = ParseIsoDate(optarg);
             if (!o.advance)

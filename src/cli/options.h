@@ -41,6 +41,8 @@ struct Options {
     std::string firstPaymentText;
     bool byYear = false;
     bool compoundingGiven = false; // --compounding: the table names the rates it gives
+    bool costGiven = false;        // --points, --fees, --financed-fees or --advance-date: the table
+                                   // names the APR, the amount financed and the finance charge
     // --apr: the APR of payments for an amount financed.
     bool apr = false;
     std::optional<double> amount, payment, firstAmount, lastAmount;
