@@ -123,7 +123,8 @@ LoanCost CostOf(const Schedule& s) {
                          *q.advanceDate != DefaultAdvanceDate(*q.firstPayment, q.frequency);
     c.aprDiffersFromRate = c.points != 0 || c.fees != 0 || c.financedFees != 0 || oddDays;
     if (c.amountFinanced <= 0)
-        c.apr = {std::nullopt, "The points and fees take the whole loan: nothing is financed.", 0};
+        c.apr = {std::nullopt, "The points and fees take the whole loan, so nothing is financed.",
+                 0};
     else
         c.apr = aprOf(s, static_cast<double>(c.amountFinanced) / 100);
     return c;

@@ -63,7 +63,7 @@ std::string AprJsonNumber(const AprResult& apr);
 // One line naming the APR (two decimals), the amount financed and the finance charge, for the
 // head of a table, in the regional number and currency formats:
 //   "APR 8.78 %, amount financed $93,000.00, finance charge $171,160.47"
-//   "No APR (the points and fees take the whole loan: nothing is financed), amount financed
+//   "No APR (the points and fees take the whole loan, so nothing is financed), amount financed
 //    $0.00, finance charge $10,327.97"
 std::string LoanCostSummary(const LoanCost& cost, const RegionalSettings& rs);
 

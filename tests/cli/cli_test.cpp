@@ -401,12 +401,12 @@ TEST(TarnwickSchedule, PointsAndFeesGiveTheApr) {
     const Outcome none = run("--schedule --loan 1000 --rate 12 --term 3 --fees 1000");
     ASSERT_EQ(none.status, 0) << none.err;
     EXPECT_EQ(lines(none.out).at(0),
-              "No APR (the points and fees take the whole loan: nothing is financed), amount "
+              "No APR (the points and fees take the whole loan, so nothing is financed), amount "
               "financed $0.00, finance charge $1,020.07");
     const Outcome noneJson = run("--schedule --loan 1000 --rate 12 --term 3 --fees 1000 "
                                  "--format json");
     EXPECT_NE(noneJson.out.find("  \"apr\": null,\n  \"apr_reason\": \"The points and fees "
-                                "take the whole loan: nothing is financed.\",\n"),
+                                "take the whole loan, so nothing is financed.\",\n"),
               std::string::npos)
         << noneJson.out;
 
