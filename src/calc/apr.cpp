@@ -56,48 +56,62 @@ MonthsAndDays monthsAndDays(year_month_day advance, year_month_day payment, int 
     return {months, daysBetween(advance, monthsBefore(payment, months, onDay))};
 }
 
-// The equation's right side less A, and its slope, at the periodic rate i > 0. A run of m
-// payments P from a whole unit-periods and the fraction f is P / (1 + f i) times
-// S = (1 + i)^-(a - 1) (1 - (1 + i)^-m) / i; with x = ln(1 + i) and dx/di = 1 / (1 + i),
-//     d ln S / di = (-(a - 1) + m e^(-m x) / (1 - e^(-m x))) / (1 + i) - 1 / i.
+// The equation's right side less A, its slope and its curvature, at the periodic rate i > 0.
+// A run of m payments P from a whole unit-periods and the fraction f is T = P / (1 + f i) S,
+// S = (1 + i)^-(a - 1) (1 - (1 + i)^-m) / i. With v = 1 / (1 + i), q = v^m, u = 1 - q:
+//     g = d ln T / di = -(a - 1) v + m q v / u - 1 / i - f / (1 + f i),
+//     dg / di = (a - 1) v^2 - m q v^2 (m + u) / u^2 + 1 / i^2 + f^2 / (1 + f i)^2,
+// T' = T g and T'' = T (g^2 + dg / di); a single payment (m = 1) is T = P v^a / (1 + f i),
+// g = -a v - f / (1 + f i), dg / di = a v^2 + f^2 / (1 + f i)^2.
 // In double: its logarithm and exponentials take a fifth of long double's, and its 53 bits
 // leave the rate exact to some 10^-14 of itself, far inside the 10^-8 it is solved to.
 struct Residual {
     double value;
     double slope;
+    double curvature;
 };
 Residual residual(double A, std::span<const AprPaymentRun> runs, double i) {
-    double value = -A, slope = 0;
+    double value = -A, slope = 0, curvature = 0;
     const double x = std::log1p(i);
-    const double v = 1 / (1 + i);
+    // Divisions are the slow part of the rest: each divisor once.
+    const double v = 1 / (1 + i), overI = 1 / i;
     // (1 + i)^-(a - 1) of the run, carried on from the run before when it starts where that
     // one ended, so that a schedule's runs cost one exponential each.
     std::int64_t start = 1;
     double discount = 1;
     for (const AprPaymentRun& r : runs) {
         const double f = r.first.fraction;
-        const double simple = 1 + f * i;
+        const double overSimple = f == 0 ? 1 : 1 / (1 + f * i);
         const double a = r.first.whole;
         const double m = r.count;
         if (r.first.whole != start)
             discount = std::exp(-(a - 1) * x);
-        double term, logSlope, after; // after: (1 + i)^-m
+        double term, g, dg, after; // after: (1 + i)^-m
         if (r.count == 1) {
-            term = r.amount / simple * discount * v;
-            logSlope = -a * v;
+            term = r.amount * overSimple * discount * v;
+            g = -a * v;
+            dg = a * v * v;
             after = v;
         } else {
-            const double unpaid = -std::expm1(-m * x); // 1 - (1 + i)^-m
-            term = r.amount / simple * discount * unpaid / i;
-            logSlope = (-(a - 1) + m * (1 - unpaid) / unpaid) * v - 1 / i;
-            after = 1 - unpaid;
+            const double unpaid = -std::expm1(-m * x); // u = 1 - (1 + i)^-m
+            const double paid = 1 - unpaid;            // q
+            const double overUnpaid = 1 / unpaid;
+            term = r.amount * overSimple * discount * unpaid * overI;
+            g = (-(a - 1) + m * paid * overUnpaid) * v - overI;
+            dg = ((a - 1) - m * paid * (m + unpaid) * overUnpaid * overUnpaid) * v * v +
+                 overI * overI;
+            after = paid;
         }
+        const double share = f * overSimple;
+        g -= share;
+        dg += share * share;
         value += term;
-        slope += term * (logSlope - f / simple);
+        slope += term * g;
+        curvature += term * (g * g + dg);
         start = static_cast<std::int64_t>(r.first.whole) + r.count;
         discount *= after;
     }
-    return {value, slope};
+    return {value, slope, curvature};
 }
 
 AprResult none(const char* reason) {
@@ -220,10 +234,10 @@ AprResult solve(double amountFinanced, std::span<const AprPaymentRun> runs, doub
     const char* const noRate = "No rate repays the amount financed by these payments.";
 
     // The right side less A falls as i grows and is convex (each payment's discount is), from
-    // total - A > 0 at i = 0. Newton's method from below the root therefore climbs to it
-    // without passing it; a step from above lands below it. A step that leaves the bracket of
-    // what is known (a rounding near the root) bisects instead. Without a guess the first step
-    // is Newton's from 0.
+    // total - A > 0 at i = 0. Halley's method (Newton's with the curvature) takes it from a
+    // guess near the root in two or three steps, each cutting the error to about its cube; a
+    // step that leaves the bracket of what is known bisects instead. Without a guess the
+    // first step is Newton's from 0, which lands below the root.
     double lo = 0, hi = std::numeric_limits<double>::infinity();
     double i =
         guess > 0 && std::isfinite(guess) ? guess : static_cast<double>((total - A) / weighted);
@@ -237,13 +251,17 @@ AprResult solve(double amountFinanced, std::span<const AprPaymentRun> runs, doub
             lo = i;
         else
             hi = i;
-        double next = r.slope < 0 ? i - r.value / r.slope : lo + (hi - lo) / 2;
-        if (!(next > lo && next < hi))
+        const double denominator = 2 * r.slope * r.slope - r.value * r.curvature;
+        double next = r.slope < 0 && denominator > 0
+                          ? i - 2 * r.value * r.slope / denominator
+                          : (r.slope < 0 ? i - r.value / r.slope : lo + (hi - lo) / 2);
+        const bool bisected = !(next > lo && next < hi);
+        if (bisected)
             next = std::isfinite(hi) ? lo + (hi - lo) / 2 : 2 * i;
-        // Newton's steps shrink quadratically: after one of 10^-10 of the rate, what is left
-        // is of the order of 10^-20.
-        const bool done =
-            std::fabs(next - i) <= 1e-7 * std::fabs(next) || hi - lo <= 1e-13 * std::fabs(next);
+        // After a step of 10^-5 of the rate what is left is of the order of its cube, 10^-15
+        // (or its square, for Newton's step), not so after a bisection.
+        const bool done = (!bisected && std::fabs(next - i) <= 1e-5 * std::fabs(next)) ||
+                          hi - lo <= 1e-13 * std::fabs(next);
         i = next;
         if (done)
             break;

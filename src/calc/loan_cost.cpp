@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <vector>
 
 namespace tarnwick {
@@ -21,9 +22,13 @@ constexpr std::int64_t PointsScale = 1000000000; // points in units of 10^-9 per
 // decimal typed to nine places, so that 0.5 point of 123.45 is exactly 0.61725 -> 0.62.
 std::int64_t pointsCents(std::int64_t loan, double points) {
     const auto scaled = static_cast<std::int64_t>(std::llround(points * PointsScale));
+    constexpr std::int64_t Divisor = 100 * PointsScale;
+    // An everyday loan's product fits 64 bits, where the division is several times faster.
+    std::int64_t narrow;
+    if (!__builtin_mul_overflow(loan, scaled, &narrow) && narrow <= std::int64_t{1} << 62)
+        return (2 * narrow + Divisor) / (2 * Divisor);
     const CentsTotal product = static_cast<CentsTotal>(loan) * scaled;
-    const CentsTotal divisor = CentsTotal{100} * PointsScale;
-    return static_cast<std::int64_t>((2 * product + divisor) / (2 * divisor));
+    return static_cast<std::int64_t>((2 * product + Divisor) / (2 * Divisor));
 }
 
 ScheduleDate monthsEarlier(ScheduleDate date, int count) {
@@ -47,25 +52,25 @@ AprResult aprOf(const Schedule& s, double amountFinanced) {
     // plain schedule's rows all pay P + E but the last (calc/schedule.h), so its runs are known
     // without reading 360 rows; a schedule with events is read row by row. The nominal
     // periodic rate is near the APR: a good start for the solver.
-    std::vector<AprPaymentRun> runs;
-    const auto add = [&runs](std::int64_t cents, std::int32_t period, std::int32_t count) {
-        runs.push_back({static_cast<double>(cents) / 100, {period, 0}, count});
+    const auto run = [](std::int64_t cents, std::int32_t period, std::int32_t count) {
+        return AprPaymentRun{static_cast<double>(cents) / 100, {period, 0}, count};
     };
     const auto n = static_cast<std::int32_t>(s.rows.size());
+    const double guess = s.plan.rate / (100.0 * s.periodsPerYear);
     if (s.plan.events.empty()) {
-        runs.reserve(2);
-        if (n > 1)
-            add(s.payment + s.extra, 1, n - 1);
-        add(s.rows.back().payment, n, 1);
-    } else {
-        std::int32_t first = 0;
-        for (std::int32_t k = 1; k <= n; ++k)
-            if (k == n || s.rows[k].payment != s.rows[first].payment) {
-                add(s.rows[first].payment, first + 1, k - first);
-                first = k;
-            }
+        const AprPaymentRun plain[2] = {run(s.payment + s.extra, 1, n - 1),
+                                        run(s.rows.back().payment, n, 1)};
+        return ActuarialAprOfRuns(amountFinanced, std::span(plain).subspan(n > 1 ? 0 : 1), unit,
+                                  guess);
     }
-    return ActuarialAprOfRuns(amountFinanced, runs, unit, s.plan.rate / (100.0 * s.periodsPerYear));
+    std::vector<AprPaymentRun> runs;
+    std::int32_t first = 0;
+    for (std::int32_t k = 1; k <= n; ++k)
+        if (k == n || s.rows[k].payment != s.rows[first].payment) {
+            runs.push_back(run(s.rows[first].payment, first + 1, k - first));
+            first = k;
+        }
+    return ActuarialAprOfRuns(amountFinanced, runs, unit, guess);
 }
 
 } // namespace
@@ -113,10 +118,11 @@ UnitPeriod UnitPeriodOf(PaymentFrequency frequency) {
 LoanCost CostOf(const Schedule& s) {
     const LoanPlan& q = s.plan;
     LoanCost c;
-    c.financedFees = ToCents(q.financedFees);
+    // Most loans have none of these: 0 needs no rounding.
+    c.financedFees = q.financedFees == 0 ? 0 : ToCents(q.financedFees);
     const std::int64_t loan = s.loan - c.financedFees; // the loan as entered, to the cent
-    c.points = pointsCents(loan, q.points);
-    c.fees = ToCents(q.fees);
+    c.points = q.points == 0 ? 0 : pointsCents(loan, q.points);
+    c.fees = q.fees == 0 ? 0 : ToCents(q.fees);
     c.amountFinanced = CentsTotal{loan} - c.points - c.fees;
     c.financeCharge = s.totalPaid - c.amountFinanced;
     const bool oddDays = q.advanceDate && q.firstPayment &&
