@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>APR:</source>
-        <translation>Effektiver Jahreszins inkl. Kosten:</translation>
+        <translation>Effektiver Jahreszins:</translation>
     </message>
     <message>
         <source>Amount financed:</source>

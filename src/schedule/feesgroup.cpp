@@ -91,10 +91,14 @@ bool FeesGroup::hasCosts() const {
 }
 
 void FeesGroup::setPlan(const LoanPlan& plan) {
+    // Only what changed is set again: a field the user is in keeps its text.
+    if (points_ != plan.points || pointsField_->text().isEmpty())
+        pointsField_->setValue(plan.points);
     points_ = plan.points;
-    pointsField_->setValue(plan.points);
-    feesField_->setValue(plan.fees);
-    financedFeesField_->setValue(plan.financedFees);
+    if (feesField_->value() != plan.fees)
+        feesField_->setValue(plan.fees);
+    if (financedFeesField_->value() != plan.financedFees)
+        financedFeesField_->setValue(plan.financedFees);
     advanceGiven_ = plan.advanceDate.has_value();
     {
         const QSignalBlocker blocker(advanceDateField_);
