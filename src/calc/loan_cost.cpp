@@ -26,7 +26,8 @@ std::int64_t pointsCents(std::int64_t loan, double points) {
     // An everyday loan's product fits 64 bits, where the division is several times faster.
     std::int64_t narrow;
     if (!__builtin_mul_overflow(loan, scaled, &narrow) && narrow <= std::int64_t{1} << 62)
-        return (2 * narrow + Divisor) / (2 * Divisor);
+        return static_cast<std::int64_t>((2 * static_cast<std::uint64_t>(narrow) + Divisor) /
+                                         (2 * Divisor));
     const CentsTotal product = static_cast<CentsTotal>(loan) * scaled;
     return static_cast<std::int64_t>((2 * product + Divisor) / (2 * Divisor));
 }

@@ -102,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         PointsCase{"Down", 1234.56, 0.1, 0, 123},
         // Of 1,000 as entered, not of the 1,500 the payments repay.
         PointsCase{"FinancedFeesNotCounted", 1000, 1, 500, 1000},
-        PointsCase{"AllOfIt", 2500, 100, 0, 250000}, PointsCase{"None", 2500, 0, 0, 0}),
+        PointsCase{"AllOfIt", 2500, 100, 0, 250000},
+        // 1.5 % of 10^13: a product of cents and points beyond 64 bits.
+        PointsCase{"LargestLoan", 1e13, 1.5, 0, 15000000000000},
+        PointsCase{"LargestLoanRoundsUp", 1e13 - 0.01, 0.5, 0, 5000000000000},
+        PointsCase{"None", 2500, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoanCost, FinancedFeesAreLentAndCharged) {
