@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The payment schedule: building it at every frequency and with events, its calendar-year
-// summary, and
-// writing it as CSV and as the terminal table (against a plain printf loop over the rows).
+// The payment schedule: building it at every frequency, with events and with its APR, its
+// calendar-year summary, and writing it as CSV and as the terminal table (against a plain
+// printf loop over the rows).
 
+#include "calc/loan_cost.h"
 #include "calc/schedule.h"
 #include "calc/schedule_writers.h"
 
@@ -98,6 +99,34 @@ void BM_ScheduleEvents(benchmark::State& state) {
         std::chrono::duration<double>(with) / std::chrono::duration<double>(without);
 }
 BENCHMARK(BM_ScheduleEvents)->Unit(benchmark::kMicrosecond);
+// The same semi-annually compounded loan with 2 points and 1,000 of fees, built and its APR
+// worked out (CostOf), against the plain monthly schedule alone (target: 1.2 at most).
+void BM_ScheduleCompoundingWithApr(benchmark::State& state) {
+    LoanPlan monthly{100000, 8.75, 360};
+    LoanPlan costed = monthly;
+    costed.compounding = Compounding::SemiAnnually;
+    costed.points = 2;
+    costed.fees = 1000;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration plain{}, withApr{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Schedule a = BuildSchedule(monthly);
+        benchmark::DoNotOptimize(a);
+        const auto middle = Clock::now();
+        Schedule b = BuildSchedule(costed);
+        LoanCost cost = CostOf(b);
+        benchmark::DoNotOptimize(b);
+        benchmark::DoNotOptimize(cost);
+        const auto end = Clock::now();
+        plain += middle - start;
+        withApr += end - middle;
+    }
+    state.SetLabel("semi-annually with APR / monthly");
+    state.counters["ratio"] =
+        std::chrono::duration<double>(withApr) / std::chrono::duration<double>(plain);
+}
+BENCHMARK(BM_ScheduleCompoundingWithApr)->Unit(benchmark::kMicrosecond);
 
 // 360 months of each kind with dates (target: 20 us).
 LoanPlan dated(PaymentFrequency f) {

@@ -381,6 +381,58 @@
         <source>Effective rate:</source>
         <translation>Effektivzins:</translation>
     </message>
+    <message>
+        <source>APR:</source>
+        <translation>Effektiver Jahreszins:</translation>
+    </message>
+    <message>
+        <source>Amount financed:</source>
+        <translation>Nettodarlehensbetrag:</translation>
+    </message>
+    <message>
+        <source>Finance charge:</source>
+        <translation>Kreditkosten:</translation>
+    </message>
+    <message>
+        <source>The points must be from 0 to 100.</source>
+        <translation>Das Disagio muss zwischen 0 und 100 Prozent liegen.</translation>
+    </message>
+    <message>
+        <source>The fees must be from 0 to 10,000,000,000,000.</source>
+        <translation>Die Gebühren müssen zwischen 0 und 10.000.000.000.000 liegen.</translation>
+    </message>
+    <message>
+        <source>The financed fees must be from 0 to 10,000,000,000,000.</source>
+        <translation>Die mitfinanzierten Gebühren müssen zwischen 0 und 10.000.000.000.000 liegen.</translation>
+    </message>
+    <message>
+        <source>The loan with its financed fees must be at most 10,000,000,000,000.</source>
+        <translation>Das Darlehen mit den mitfinanzierten Gebühren darf höchstens 10.000.000.000.000 betragen.</translation>
+    </message>
+    <message>
+        <source>An advance date needs the date of the first payment.</source>
+        <translation>Ein Auszahlungstag setzt das Datum der ersten Rate voraus.</translation>
+    </message>
+    <message>
+        <source>The advance date must be a date before the first payment.</source>
+        <translation>Der Auszahlungstag muss vor der ersten Rate liegen.</translation>
+    </message>
+    <message>
+        <source>The points and fees take the whole loan, so nothing is financed.</source>
+        <translation>Disagio und Gebühren zehren das ganze Darlehen auf, es wird also nichts ausgezahlt.</translation>
+    </message>
+    <message>
+        <source>The payments add up to less than the amount financed.</source>
+        <translation>Die Raten ergeben zusammen weniger als den Nettodarlehensbetrag.</translation>
+    </message>
+    <message>
+        <source>No rate repays the amount financed by these payments.</source>
+        <translation>Bei keinem Zinssatz tilgen diese Raten den Nettodarlehensbetrag.</translation>
+    </message>
+    <message>
+        <source>no APR: %1</source>
+        <translation>kein effektiver Jahreszins: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::CompoundingChoice</name>
@@ -418,6 +470,53 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::FeesGroup</name>
+    <message>
+        <source>Fees</source>
+        <translation>Gebühren</translation>
+    </message>
+    <message>
+        <source>F&amp;ees…</source>
+        <translation>&amp;Gebühren…</translation>
+    </message>
+    <message>
+        <source>Points and fees of the loan, and the day it is paid out: what its APR is worked out from.</source>
+        <translation>Disagio und Gebühren des Darlehens und der Tag seiner Auszahlung: daraus ergibt sich sein effektiver Jahreszins.</translation>
+    </message>
+    <message>
+        <source>Paid at closing, in percent of the loan: 1 point is 1 %.</source>
+        <translation>Bei Auszahlung einbehalten, in Prozent des Darlehens.</translation>
+    </message>
+    <message>
+        <source>Paid at closing, out of the loan.</source>
+        <translation>Bei Auszahlung vom Darlehen einbehalten.</translation>
+    </message>
+    <message>
+        <source>Added to the loan: repaid with it, with interest.</source>
+        <translation>Zum Darlehen geschlagen: mit ihm samt Zinsen zurückgezahlt.</translation>
+    </message>
+    <message>
+        <source>The day the loan is paid out; by default one payment period before the first payment.</source>
+        <translation>Der Tag, an dem das Darlehen ausgezahlt wird; ohne Angabe eine Zahlungsperiode vor der ersten Rate.</translation>
+    </message>
+    <message>
+        <source>Poi&amp;nts:</source>
+        <translation>Dis&amp;agio (%):</translation>
+    </message>
+    <message>
+        <source>Fees at c&amp;losing:</source>
+        <translation>Ge&amp;bühren bei Auszahlung:</translation>
+    </message>
+    <message>
+        <source>Finance&amp;d fees:</source>
+        <translation>Mit&amp;finanzierte Gebühren:</translation>
+    </message>
+    <message>
+        <source>&amp;Advance date:</source>
+        <translation>Auszahlungs&amp;tag:</translation>
     </message>
 </context>
 <context>
@@ -1212,10 +1311,6 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <translation>Zahlungs&amp;rhythmus:</translation>
     </message>
     <message>
-        <source>&amp;Extra on every payment:</source>
-        <translation>&amp;Sonderzahlung je Rate:</translation>
-    </message>
-    <message>
         <source>Against monthly payments:</source>
         <translation>Gegenüber monatlichen Raten:</translation>
     </message>
@@ -1290,6 +1385,10 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     <message>
         <source>Co&amp;mpounding:</source>
         <translation>&amp;Zinsverrechnung:</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra on every payment:</source>
+        <translation>&amp;Sonderzahlung je Rate:</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,58 @@
         <source>Effective rate:</source>
         <translation>Taux effectif :</translation>
     </message>
+    <message>
+        <source>APR:</source>
+        <translation>TAEG :</translation>
+    </message>
+    <message>
+        <source>Amount financed:</source>
+        <translation>Montant financé :</translation>
+    </message>
+    <message>
+        <source>Finance charge:</source>
+        <translation>Coût total du crédit :</translation>
+    </message>
+    <message>
+        <source>The points must be from 0 to 100.</source>
+        <translation>Les points doivent être compris entre 0 et 100.</translation>
+    </message>
+    <message>
+        <source>The fees must be from 0 to 10,000,000,000,000.</source>
+        <translation>Les frais doivent être compris entre 0 et 10 000 000 000 000.</translation>
+    </message>
+    <message>
+        <source>The financed fees must be from 0 to 10,000,000,000,000.</source>
+        <translation>Les frais financés doivent être compris entre 0 et 10 000 000 000 000.</translation>
+    </message>
+    <message>
+        <source>The loan with its financed fees must be at most 10,000,000,000,000.</source>
+        <translation>Le prêt, frais financés compris, doit être d&apos;au plus 10 000 000 000 000.</translation>
+    </message>
+    <message>
+        <source>An advance date needs the date of the first payment.</source>
+        <translation>Une date de déblocage suppose la date de la première échéance.</translation>
+    </message>
+    <message>
+        <source>The advance date must be a date before the first payment.</source>
+        <translation>La date de déblocage doit précéder la première échéance.</translation>
+    </message>
+    <message>
+        <source>The points and fees take the whole loan, so nothing is financed.</source>
+        <translation>Les points et les frais absorbent tout le prêt : rien n&apos;est financé.</translation>
+    </message>
+    <message>
+        <source>The payments add up to less than the amount financed.</source>
+        <translation>Les échéances totalisent moins que le montant financé.</translation>
+    </message>
+    <message>
+        <source>No rate repays the amount financed by these payments.</source>
+        <translation>Aucun taux ne permet à ces échéances de rembourser le montant financé.</translation>
+    </message>
+    <message>
+        <source>no APR: %1</source>
+        <translation>pas de TAEG : %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::CompoundingChoice</name>
@@ -418,6 +470,53 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::FeesGroup</name>
+    <message>
+        <source>Fees</source>
+        <translation>Frais</translation>
+    </message>
+    <message>
+        <source>F&amp;ees…</source>
+        <translation>&amp;Frais…</translation>
+    </message>
+    <message>
+        <source>Points and fees of the loan, and the day it is paid out: what its APR is worked out from.</source>
+        <translation>Les points et les frais du prêt, et le jour de son déblocage : ce dont son TAEG est calculé.</translation>
+    </message>
+    <message>
+        <source>Paid at closing, in percent of the loan: 1 point is 1 %.</source>
+        <translation>Payés à la signature, en pourcentage du prêt : 1 point vaut 1 %.</translation>
+    </message>
+    <message>
+        <source>Paid at closing, out of the loan.</source>
+        <translation>Payés à la signature, prélevés sur le prêt.</translation>
+    </message>
+    <message>
+        <source>Added to the loan: repaid with it, with interest.</source>
+        <translation>Ajoutés au prêt : remboursés avec lui, intérêts compris.</translation>
+    </message>
+    <message>
+        <source>The day the loan is paid out; by default one payment period before the first payment.</source>
+        <translation>Le jour où les fonds sont versés ; par défaut une période avant la première échéance.</translation>
+    </message>
+    <message>
+        <source>Poi&amp;nts:</source>
+        <translation>P&amp;oints :</translation>
+    </message>
+    <message>
+        <source>Fees at c&amp;losing:</source>
+        <translation>Frais à la si&amp;gnature :</translation>
+    </message>
+    <message>
+        <source>Finance&amp;d fees:</source>
+        <translation>Frais fi&amp;nancés :</translation>
+    </message>
+    <message>
+        <source>&amp;Advance date:</source>
+        <translation>&amp;Date de déblocage :</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1278,7 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
         <source>no extra payment</source>
@@ -1210,10 +1309,6 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>Payment f&amp;requency:</source>
         <translation>F&amp;réquence des échéances :</translation>
-    </message>
-    <message>
-        <source>&amp;Extra on every payment:</source>
-        <translation>&amp;Supplément à chaque échéance :</translation>
     </message>
     <message>
         <source>Against monthly payments:</source>
@@ -1285,11 +1380,15 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     </message>
     <message>
         <source>How often the interest is added to the balance.</source>
-        <translation>La fréquence à laquelle les intérêts s'ajoutent au capital restant dû.</translation>
+        <translation>La fréquence à laquelle les intérêts s&apos;ajoutent au capital restant dû.</translation>
     </message>
     <message>
         <source>Co&amp;mpounding:</source>
         <translation>Capitalisa&amp;tion :</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra on every payment:</source>
+        <translation>&amp;Supplément à chaque échéance :</translation>
     </message>
 </context>
 <context>

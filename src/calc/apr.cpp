@@ -2,6 +2,7 @@
 #include "calc/apr.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tarnwick {
@@ -55,22 +56,62 @@ MonthsAndDays monthsAndDays(year_month_day advance, year_month_day payment, int 
     return {months, daysBetween(advance, monthsBefore(payment, months, onDay))};
 }
 
-// The equation's right side less A, and its slope, at the periodic rate i.
+// The equation's right side less A, its slope and its curvature, at the periodic rate i > 0.
+// A run of m payments P from a whole unit-periods and the fraction f is T = P / (1 + f i) S,
+// S = (1 + i)^-(a - 1) (1 - (1 + i)^-m) / i. With v = 1 / (1 + i), q = v^m, u = 1 - q:
+//     g = d ln T / di = -(a - 1) v + m q v / u - 1 / i - f / (1 + f i),
+//     dg / di = (a - 1) v^2 - m q v^2 (m + u) / u^2 + 1 / i^2 + f^2 / (1 + f i)^2,
+// T' = T g and T'' = T (g^2 + dg / di); a single payment (m = 1) is T = P v^a / (1 + f i),
+// g = -a v - f / (1 + f i), dg / di = a v^2 + f^2 / (1 + f i)^2.
+// In double: its logarithm and exponentials take a fifth of long double's, and its 53 bits
+// leave the rate exact to some 10^-14 of itself, far inside the 10^-8 it is solved to.
 struct Residual {
-    Ext value;
-    Ext slope;
+    double value;
+    double slope;
+    double curvature;
 };
-Residual residual(Ext A, std::span<const AprPayment> payments, Ext i) {
-    Ext value = -A, slope = 0;
-    const Ext lg = std::log1p(i);
-    for (const AprPayment& p : payments) {
-        const Ext f = p.time.fraction;
-        const Ext simple = 1 + f * i;
-        const Ext term = p.amount / (simple * std::exp(p.time.whole * lg));
+Residual residual(double A, std::span<const AprPaymentRun> runs, double i) {
+    double value = -A, slope = 0, curvature = 0;
+    const double x = std::log1p(i);
+    // Divisions are the slow part of the rest: each divisor once.
+    const double v = 1 / (1 + i), overI = 1 / i;
+    // (1 + i)^-(a - 1) of the run, carried on from the run before when it starts where that
+    // one ended, so that a schedule's runs cost one exponential each.
+    std::int64_t start = 1;
+    double discount = 1;
+    for (const AprPaymentRun& r : runs) {
+        const double f = r.first.fraction;
+        const double overSimple = f == 0 ? 1 : 1 / (1 + f * i);
+        const double a = r.first.whole;
+        const double m = r.count;
+        if (r.first.whole != start)
+            discount = std::exp(-(a - 1) * x);
+        double term, g, dg, after; // after: (1 + i)^-m
+        if (r.count == 1) {
+            term = r.amount * overSimple * discount * v;
+            g = -a * v;
+            dg = a * v * v;
+            after = v;
+        } else {
+            const double unpaid = -std::expm1(-m * x); // u = 1 - (1 + i)^-m
+            const double paid = 1 - unpaid;            // q
+            const double overUnpaid = 1 / unpaid;
+            term = r.amount * overSimple * discount * unpaid * overI;
+            g = (-(a - 1) + m * paid * overUnpaid) * v - overI;
+            dg = ((a - 1) - m * paid * (m + unpaid) * overUnpaid * overUnpaid) * v * v +
+                 overI * overI;
+            after = paid;
+        }
+        const double share = f * overSimple;
+        g -= share;
+        dg += share * share;
         value += term;
-        slope -= term * (f / simple + p.time.whole / (1 + i));
+        slope += term * g;
+        curvature += term * (g * g + dg);
+        start = static_cast<std::int64_t>(r.first.whole) + r.count;
+        discount *= after;
     }
-    return {value, slope};
+    return {value, slope, curvature};
 }
 
 AprResult none(const char* reason) {
@@ -163,18 +204,21 @@ std::optional<UnitPeriodTime> UnitPeriodsBetween(ScheduleDate advance, ScheduleD
 
 namespace {
 
-AprResult solve(double amountFinanced, std::span<const AprPayment> payments, double perYear) {
+AprResult solve(double amountFinanced, std::span<const AprPaymentRun> runs, double perYear,
+                double guess) {
     if (!(amountFinanced > 0) || !std::isfinite(amountFinanced))
         return none("The amount financed must be above 0.");
-    if (payments.empty())
+    if (runs.empty())
         return none("There are no payments.");
-    Ext total = 0;
-    for (const AprPayment& p : payments) {
-        if (!(p.amount >= 0) || !std::isfinite(p.amount))
+    Ext total = 0, weighted = 0; // the payments, and each times its time: -slope at i = 0
+    for (const AprPaymentRun& r : runs) {
+        if (!(r.amount >= 0) || !std::isfinite(r.amount) || r.count < 1)
             return none("Every payment must be 0 or more.");
-        if (p.time.whole < 0 || !(p.time.fraction >= 0 && p.time.fraction < 1))
+        if (r.first.whole < 0 || !(r.first.fraction >= 0 && r.first.fraction < 1))
             return none("Every payment must fall after the advance.");
-        total += p.amount;
+        const Ext m = r.count;
+        total += r.amount * m;
+        weighted += r.amount * (m * (r.first.whole + r.first.fraction) + m * (m - 1) / 2);
     }
     if (total == 0)
         return none("The payments are all 0.");
@@ -187,36 +231,63 @@ AprResult solve(double amountFinanced, std::span<const AprPayment> payments, dou
     // the rate that meets the equation would be below 0.
     if (total < A)
         return none("The payments add up to less than the amount financed.");
+    const char* const noRate = "No rate repays the amount financed by these payments.";
 
-    // The right side falls as i grows (every payment is at least 0), from above A at the low
-    // end of the bracket to below it at the high end.
-    Ext lo = 0, hi = 1;
-    while (residual(A, payments, hi).value > 0) {
-        lo = hi;
-        hi *= 2;
-        if (hi > 1e6L) // a million percent a unit-period
-            return none("No rate repays the amount financed by these payments.");
-    }
-    Ext i = lo + (hi - lo) / 2;
+    // The right side less A falls as i grows and is convex (each payment's discount is), from
+    // total - A > 0 at i = 0. Halley's method (Newton's with the curvature) takes it from a
+    // guess near the root in two or three steps, each cutting the error to about its cube; a
+    // step that leaves the bracket of what is known bisects instead. Without a guess the
+    // first step is Newton's from 0, which lands below the root.
+    double lo = 0, hi = std::numeric_limits<double>::infinity();
+    double i =
+        guess > 0 && std::isfinite(guess) ? guess : static_cast<double>((total - A) / weighted);
     for (int step = 0; step < 400; ++step) {
-        const Residual r = residual(A, payments, i);
+        if (i > 1e6) // a million percent a unit-period
+            return none(noRate);
+        const Residual r = residual(static_cast<double>(A), runs, i);
+        if (r.value == 0)
+            break;
         if (r.value > 0)
             lo = i;
         else
             hi = i;
-        Ext next = r.slope != 0 ? i - r.value / r.slope : lo + (hi - lo) / 2;
-        if (!(next > lo && next < hi))
-            next = lo + (hi - lo) / 2;
-        const bool done =
-            std::fabs(next - i) <= 1e-12L * std::fabs(next) || hi - lo <= 1e-12L * std::fabs(next);
+        const double denominator = 2 * r.slope * r.slope - r.value * r.curvature;
+        double next = r.slope < 0 && denominator > 0
+                          ? i - 2 * r.value * r.slope / denominator
+                          : (r.slope < 0 ? i - r.value / r.slope : lo + (hi - lo) / 2);
+        const bool bisected = !(next > lo && next < hi);
+        if (bisected)
+            next = std::isfinite(hi) ? lo + (hi - lo) / 2 : 2 * i;
+        // After a step of 10^-5 of the rate what is left is of the order of its cube, 10^-15
+        // (or its square, for Newton's step), not so after a bisection.
+        const bool done = (!bisected && std::fabs(next - i) <= 1e-5 * std::fabs(next)) ||
+                          hi - lo <= 1e-13 * std::fabs(next);
         i = next;
         if (done)
             break;
     }
-    const auto apr = static_cast<double>(i * perYear * 100);
+    const double apr = i * perYear * 100;
     if (!std::isfinite(apr))
-        return none("No rate repays the amount financed by these payments.");
+        return none(noRate);
     return {apr, {}, perYear};
+}
+
+// Payments one by one as runs: each one that falls a whole unit-period after the one before
+// it, with the same amount and fraction, lengthens the run.
+std::vector<AprPaymentRun> runsOf(std::span<const AprPayment> payments) {
+    std::vector<AprPaymentRun> runs;
+    for (const AprPayment& p : payments) {
+        if (!runs.empty()) {
+            AprPaymentRun& last = runs.back();
+            if (last.amount == p.amount && last.first.fraction == p.time.fraction &&
+                static_cast<std::int64_t>(last.first.whole) + last.count == p.time.whole) {
+                ++last.count;
+                continue;
+            }
+        }
+        runs.push_back({p.amount, p.time, 1});
+    }
+    return runs;
 }
 
 // The day of the month a series of dated payments is scheduled for, as UnitPeriodsBetween takes
@@ -244,7 +315,12 @@ int scheduledDayOf(ScheduleDate payment, int series) {
 
 AprResult ActuarialApr(double amountFinanced, std::span<const AprPayment> payments,
                        UnitPeriod unit) {
-    return solve(amountFinanced, payments, UnitPeriodsPerYear(unit));
+    return solve(amountFinanced, runsOf(payments), UnitPeriodsPerYear(unit), 0);
+}
+
+AprResult ActuarialAprOfRuns(double amountFinanced, std::span<const AprPaymentRun> runs,
+                             UnitPeriod unit, double guess) {
+    return solve(amountFinanced, runs, UnitPeriodsPerYear(unit), guess);
 }
 
 AprResult ActuarialApr(double amountFinanced, ScheduleDate advance,
@@ -262,9 +338,9 @@ AprResult ActuarialApr(double amountFinanced, ScheduleDate advance,
             return none("The payment falls on the day of the advance.");
         const MonthsAndDays md = monthsAndDays(advance, date, 0);
         if (md.months < 12) {
-            const AprPayment one{payments.front().amount, {1, 0}};
+            const AprPaymentRun one{payments.front().amount, {1, 0}, 1};
             const double perYear = md.days == 0 ? 12.0 / md.months : 365.0 / days;
-            return solve(amountFinanced, std::span(&one, 1), perYear);
+            return solve(amountFinanced, std::span(&one, 1), perYear, 0);
         }
         unit = UnitPeriod::Year;
     }

@@ -106,6 +106,27 @@ struct AprResult {
 AprResult ActuarialApr(double amountFinanced, std::span<const AprPayment> payments,
                        UnitPeriod unit);
 
+// Level payments: count payments of amount, the first first.whole unit-periods and the fraction
+// first.fraction of one after the advance, each next one a unit-period after the one before
+// it, with the same fraction. A loan's regular payments are one run, a last one that differs
+// another.
+struct AprPaymentRun {
+    double amount;
+    UnitPeriodTime first;
+    std::int32_t count = 1;
+};
+
+// The APR of runs of level payments: the same as ActuarialApr of their payments one by one, but
+// each run is summed in closed form, as an annuity's present value,
+//
+//     sum over t = a .. a + m - 1 of (1 + i)^-t = (1 + i)^-(a - 1) (1 - (1 + i)^-m) / i,
+//
+// so that 360 monthly payments cost two terms a step rather than 360. guess: a periodic rate
+// near the root to start Newton's method from (a schedule's own periodic rate), or 0 for none.
+//   {733.76 x 360 from {1, 0}} for 93,000: 8.78 %, as the payments one by one.
+AprResult ActuarialAprOfRuns(double amountFinanced, std::span<const AprPaymentRun> runs,
+                             UnitPeriod unit, double guess = 0);
+
 // The same with dates: each payment's time by UnitPeriodsBetween from the advance, months
 // counted on the day the series is scheduled for (31 when every payment is on the last day of
 // its month, else the latest day of one that is not). A single payment within a year of the

@@ -134,12 +134,28 @@ Schedule BuildSchedule(const LoanPlan& q) {
                   q.firstPayment->year() <= std::chrono::year(9999),
               Field::FirstPayment,
               "The first payment must be a date from 0001-01-01 to 9999-12-31.");
+    check(q.points >= 0 && q.points <= 100, Field::Points, "The points must be from 0 to 100.");
+    check(q.fees >= 0 && q.fees <= MaxAmount, Field::Fees,
+          "The fees must be from 0 to 10,000,000,000,000.");
+    check(q.financedFees >= 0 && q.financedFees <= MaxAmount, Field::FinancedFees,
+          "The financed fees must be from 0 to 10,000,000,000,000.");
+    if (q.advanceDate) {
+        check(q.firstPayment.has_value(), Field::AdvanceDate,
+              "An advance date needs the date of the first payment.");
+        check(q.advanceDate->ok() && q.advanceDate->year() >= std::chrono::year(1) &&
+                  std::chrono::sys_days(*q.advanceDate) < std::chrono::sys_days(*q.firstPayment),
+              Field::AdvanceDate, "The advance date must be a date before the first payment.");
+    }
     CheckEvents(q.events);
 
     Schedule s;
     s.plan = q;
-    s.loan = ToCents(q.loan);
-    check(s.loan > 0, Field::Loan, "The loan amount must be at least half a cent.");
+    const std::int64_t planned = ToCents(q.loan);
+    check(planned > 0, Field::Loan, "The loan amount must be at least half a cent.");
+    // The financed fees are lent with the loan: the payments repay both.
+    s.loan = planned + ToCents(q.financedFees);
+    check(s.loan <= ToCents(MaxAmount), Field::FinancedFees,
+          "The loan with its financed fees must be at most 10,000,000,000,000.");
     s.term = static_cast<std::int32_t>(q.term);
     s.extra = ToCents(q.extra);
     s.periodsPerYear = PaymentsPerYear(q.frequency);

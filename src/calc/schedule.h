@@ -8,7 +8,10 @@
 // from (LoanPlan, calc/loan_plan.h), exactly as given: R, the frequency and the first payment
 // are read from there. What it works out is its own: L, N, E and P, k, the rows and the
 // totals. L is the planned loan rounded to the cent, as every amount here (0.005 is 0.01), and
-// the payment is worked out for that L: it repays the loan the schedule holds. The periodic
+// the payment is worked out for that L: it repays the loan the schedule holds. Fees financed
+// with the loan are part of L (the planned loan and the financed fees, each rounded to the
+// cent, added up): they bear interest like the rest. The points and the fees paid at closing
+// leave L alone; they are what calc/loan_cost.h takes off the amount financed. The periodic
 // rate j is R / (100 k) when interest is compounded at each payment (the plan's compounding
 // Payment, the default, or c = k compoundings a year); compounded c times a year apart from
 // the payments it is (1 + R / (100 c))^(c / k) - 1, continuously e^(R / (100 k)) - 1 (see
@@ -153,7 +156,7 @@ struct EventOutcome {
 // says reaches everything that shows a schedule with it.
 struct Schedule {
     LoanPlan plan;            // as given to BuildSchedule
-    std::int64_t loan = 0;    // L in cents: the loan that the payments repay
+    std::int64_t loan = 0;    // L in cents: the loan that the payments repay, financed fees in
     std::int32_t term = 0;    // N, the plan's term checked to whole months
     std::int64_t extra = 0;   // E in cents
     std::int64_t payment = 0; // P in cents (without E), per period
@@ -182,7 +185,19 @@ struct EventFault {
 // An input that has no schedule. field names it, as the user knows it; what() is the sentence.
 class ScheduleError : public std::invalid_argument {
 public:
-    enum class Field { Loan, Rate, Term, Extra, Payment, FirstPayment, Event };
+    enum class Field {
+        Loan,
+        Rate,
+        Term,
+        Extra,
+        Payment,
+        FirstPayment,
+        Points,
+        Fees,
+        FinancedFees,
+        AdvanceDate,
+        Event
+    };
     ScheduleError(Field field, const std::string& what)
         : std::invalid_argument(what), field_(field) {}
     // An event with a value out of range (Field::Event), by its index in plan.events.
@@ -217,7 +232,10 @@ std::int64_t ToCents(double amount);
 // period's payment or interest above 10^16 (a yearly payment at a rate near the limit); a
 // balance that grows past 10^13 (a payment far below the interest); for the accelerated kinds,
 // P + E not above the first period's interest, or more than 52,000 periods; a first payment
-// that is no valid date from year 1 to 9999, or a payment that would fall after 9999-12-31.
+// that is no valid date from year 1 to 9999, or a payment that would fall after 9999-12-31;
+// points not from 0 to 100; fees or financed fees below 0 or above 10^13, or a loan with its
+// financed fees above 10^13; an advance date without a first payment, not a valid date, or
+// not before the first payment.
 // Events (Field::Event, with the event's index): a place that is no payment from 1 to 624000
 // or no date from year 1 to 9999, a lump sum or payment not above 0, an extra below 0, any of
 // them above 10^13, a rate below 0 or above 10^6, a count of interest-only payments below 1;

@@ -3,11 +3,13 @@
 
 #include "calc/compounding.h"
 #include "calc/json_number.h"
+#include "calc/loan_cost.h"
 #include "calc/schedule_detail.h"
 
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <ostream>
 #include <string_view>
 
@@ -54,6 +56,24 @@ std::string jsonNumber(double v) {
     const auto res =
         std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed);
     return std::string(buf.data(), res.ptr);
+}
+
+// A text as a JSON string: quotes, backslashes and control characters escaped.
+std::string jsonString(std::string_view text) {
+    std::string out = "\"";
+    for (const char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (static_cast<unsigned char>(ch) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(ch));
+            out += escape;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
 }
 
 // A CSV header written with commas, in the conventions' separator.
@@ -252,6 +272,10 @@ void WriteScheduleJson(std::ostream& out, const Schedule& s,
         ",\n";
     j += "  \"effective_rate\": " +
          JsonNumber(EffectiveAnnualRate(s.plan.rate, s.periodsPerYear, c)) + ",\n";
+    const LoanCost cost = CostOf(s);
+    j += "  \"apr\": " + AprJsonNumber(cost.apr) + ",\n";
+    if (!cost.apr.apr)
+        j += "  \"apr_reason\": " + jsonString(cost.apr.reason) + ",\n";
     j += "  \"periods\": " + std::to_string(s.rows.size()) + ",\n";
     if (s.plan.firstPayment && !s.rows.empty()) {
         j += "  \"first_payment\": " + quotedDate(*s.plan.firstPayment) + ",\n";
@@ -261,6 +285,8 @@ void WriteScheduleJson(std::ostream& out, const Schedule& s,
         j += "  \"months\": " + std::to_string(s.rows.size()) + ",\n";
     j += "  \"total_paid\": " + PlainCents(s.totalPaid) + ",\n";
     j += "  \"total_interest\": " + PlainCents(s.totalInterest) + ",\n";
+    j += "  \"amount_financed\": " + PlainCents(cost.amountFinanced) + ",\n";
+    j += "  \"finance_charge\": " + PlainCents(cost.financeCharge) + ",\n";
     const bool events = !s.plan.events.empty();
     if (events)
         putEventsJson(j, s);

@@ -6,6 +6,7 @@
 #include "calc/compounding.h"
 #include "calc/errors.h"
 #include "calc/format.h"
+#include "calc/loan_cost.h"
 #include "calc/messagetexts.h"
 #include "calc/schedule.h"
 #include "calc/spread.h"
@@ -43,6 +44,14 @@ std::string scheduleOption(ScheduleError::Field field, const Options& o) {
         return "--first-payment " + o.firstPaymentText;
     case ScheduleError::Field::Event:
         return "--event";
+    case ScheduleError::Field::Points:
+        return given("points", o.plan.points);
+    case ScheduleError::Field::Fees:
+        return given("fees", o.plan.fees);
+    case ScheduleError::Field::FinancedFees:
+        return given("financed-fees", o.plan.financedFees);
+    case ScheduleError::Field::AdvanceDate:
+        return "--advance-date " + o.advanceText;
     case ScheduleError::Field::Payment:
         break;
     }
@@ -57,6 +66,7 @@ int printSchedule(const Options& o, const RegionalSettings& rs) {
     plan.loan = o.inputs.loan;
     plan.rate = o.inputs.rate;
     plan.term = o.inputs.term;
+    plan.advanceDate = o.advance;
     if (o.byYear && !plan.firstPayment)
         plan.firstPayment = FirstOfNextMonth(LocalToday());
     try {
@@ -81,6 +91,11 @@ int printSchedule(const Options& o, const RegionalSettings& rs) {
     if (o.compoundingGiven && o.format == "table")
         std::cout << CompoundingSummary(plan.rate, schedule.periodsPerYear, plan.compounding)
                   << "\n\n";
+    if (o.costGiven && o.format == "table") {
+        const std::string charset = LocaleCharset();
+        const std::string line = LoanCostSummary(CostOf(schedule), rs);
+        std::cout << (charset == "UTF-8" ? line : FromUtf8(line, charset)) << "\n\n";
+    }
     WriteScheduleOutput(std::cout, schedule, o.format, o.byYear, rs, csvConventions(o, rs));
     return finishOutput();
 }

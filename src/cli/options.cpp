@@ -76,7 +76,10 @@ Options parse(int argc, char** argv) {
         LastAmount,
         EventOption,
         EventsFile,
-        AfterLumpOption
+        AfterLumpOption,
+        Points,
+        Fees,
+        FinancedFees
     };
     static const option longOptions[] = {
         {"mode", required_argument, nullptr, Mode},
@@ -106,6 +109,9 @@ Options parse(int argc, char** argv) {
         {"event", required_argument, nullptr, EventOption},
         {"events", required_argument, nullptr, EventsFile},
         {"after-lump", required_argument, nullptr, AfterLumpOption},
+        {"points", required_argument, nullptr, Points},
+        {"fees", required_argument, nullptr, Fees},
+        {"financed-fees", required_argument, nullptr, FinancedFees},
         {nullptr, 0, nullptr, 0},
     };
     Options o;
@@ -158,7 +164,20 @@ Options parse(int argc, char** argv) {
             o.payments = static_cast<int>(n);
             break;
         }
+        case Points:
+            o.plan.points = number("points", optarg);
+            o.costGiven = true;
+            break;
+        case Fees:
+            o.plan.fees = number("fees", optarg);
+            o.costGiven = true;
+            break;
+        case FinancedFees:
+            o.plan.financedFees = number("financed-fees", optarg);
+            o.costGiven = true;
+            break;
         case AdvanceDate:
+            o.costGiven = true;
             o.advanceText = optarg;
             o.advance = ParseIsoDate(optarg);
             if (!o.advance)

@@ -46,6 +46,8 @@ struct Options {
     // ("the 2nd --event (61:rate:6.5)", "events.txt line 3 (61:rate:6.5)"), and --after-lump.
     std::vector<std::string> eventSources;
     bool afterLumpGiven = false;
+    bool costGiven = false; // --points, --fees, --financed-fees or --advance-date: the table
+                            // names the APR, the amount financed and the finance charge
     // --apr: the APR of payments for an amount financed.
     bool apr = false;
     std::optional<double> amount, payment, firstAmount, lastAmount;

@@ -120,21 +120,36 @@ void ScheduleReport::buildTitle() {
     // Two columns of captions and values: captions end at their edge, values start there; the
     // loan on the left, its schedule on the right.
     const qreal captionRight[2] = {140, 460};
-    for (std::size_t i = 0; i < TermSlots; ++i) {
-        const std::size_t side = i / (TermSlots / 2);
-        const qreal top = 76 + 17 * qreal(i % (TermSlots / 2));
-        termCaptions_[i] = band.addLabel(
-            Label::sizedToText(QPointF(captionRight[side], top), Qt::AlignRight, arial(10)));
-        termValues_[i] = band.addLabel(Label::sizedToText(QPointF(captionRight[side] + 6, top),
-                                                          Qt::AlignLeft, arial(10, true)));
+    const qreal firstTop[2] = {76, 70}, rowStep[2] = {17, 15};
+    for (std::size_t layout = 0; layout < 2; ++layout) {
+        const std::size_t rows = TermRows[layout];
+        for (std::size_t i = 0; i < 2 * rows; ++i) {
+            const std::size_t side = i / rows;
+            const qreal top = firstTop[layout] + rowStep[layout] * qreal(i % rows);
+            termCaptions_[layout][i] = band.addLabel(
+                Label::sizedToText(QPointF(captionRight[side], top), Qt::AlignRight, arial(10)));
+            termValues_[layout][i] = band.addLabel(Label::sizedToText(
+                QPointF(captionRight[side] + 6, top), Qt::AlignLeft, arial(10, true)));
+        }
     }
     band.beforePrint = [this](bool&) {
-        const std::vector<LoanTermText> terms = LoanTermTexts(data_->schedule, data_->regional);
-        for (std::size_t i = 0; i < TermSlots; ++i) {
-            const bool shown = i < terms.size();
-            termCaptions_[i]->setText(shown ? terms[i].caption : QString());
-            termValues_[i]->setText(shown ? terms[i].value : QString());
-        }
+        std::vector<LoanTermText> terms = LoanTermTexts(data_->schedule, data_->regional);
+        // The APR and what it is worked out from only where points, fees or odd days part it
+        // from the rate; otherwise it would only repeat the rate.
+        if (!CostOf(data_->schedule).aprDiffersFromRate)
+            std::erase_if(terms, [](const LoanTermText& t) {
+                return t.term == LoanTerm::Apr || t.term == LoanTerm::AmountFinanced ||
+                       t.term == LoanTerm::FinanceCharge;
+            });
+        const std::size_t used = terms.size() > 2 * TermRows[0] ? 1 : 0;
+        for (std::size_t layout = 0; layout < 2; ++layout)
+            for (std::size_t i = 0; i < TermSlots; ++i) {
+                if (!termCaptions_[layout][i])
+                    continue;
+                const bool shown = layout == used && i < terms.size();
+                termCaptions_[layout][i]->setText(shown ? terms[i].caption : QString());
+                termValues_[layout][i]->setText(shown ? terms[i].value : QString());
+            }
     };
 }
 

@@ -60,9 +60,13 @@ private:
     std::vector<CalendarYear> years_; // of the run
     std::size_t nextYear_ = 0;
 
-    static constexpr std::size_t TermSlots = 12;
-    std::array<report::Label*, TermSlots> termCaptions_{};
-    std::array<report::Label*, TermSlots> termValues_{};
+    // The terms in two columns: six rows of them, or eight, closer together, for a loan whose
+    // APR differs from its rate and whose terms therefore include the APR, the amount
+    // financed and the finance charge.
+    static constexpr std::size_t TermSlots = 16;
+    static constexpr std::size_t TermRows[2] = {6, 8};
+    std::array<std::array<report::Label*, TermSlots>, 2> termCaptions_{};
+    std::array<std::array<report::Label*, TermSlots>, 2> termValues_{};
     std::array<report::Label*, 6> rowLabels_{};
     report::Label* yearCaption_ = nullptr;
     std::array<report::Label*, 4> yearLabels_{};

@@ -4,6 +4,7 @@
 #include "calc/errors.h"
 #include "calc/schedule_writers.h"
 #include "platform/currencyedit.h"
+#include "schedule/feesgroup.h"
 #include "schedule/schedulechart.h"
 #include "schedule/schedulemodel.h"
 #include "schedule/scheduletexts.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
@@ -99,6 +101,7 @@ void ScheduleWindow::buildLayout() {
     addRow(loanForm, tr("Monthly payment:"), paymentValue_);
     // The rate as it is compounded, which follows the compounding picked.
     addRow(loanForm, tr("Effective rate:"), effectiveRateValue_);
+    costTerms_ = new CostTerms(this);
     // The cell's loan as it opened: a change of frequency below changes the regular payment.
     for (auto [label, term] : {std::pair(loanValue_, LoanTerm::Loan),
                                {rateValue_, LoanTerm::Rate},
@@ -134,11 +137,15 @@ void ScheduleWindow::buildLayout() {
         compoundingField_->addItem(compoundingCaption(kind), int(kind));
     compoundingField_->setCurrentIndex(compoundingField_->findData(int(plan().compounding)));
     compoundingField_->setToolTip(tr("How often the interest is added to the balance."));
+    fees_ = new FeesGroup(rs_, this);
+    fees_->setPlan(plan());
     auto* inputForm = new QFormLayout;
     addRow(inputForm, tr("Payment f&requency:"), frequencyField_);
     addRow(inputForm, tr("Co&mpounding:"), compoundingField_);
-    addRow(inputForm, tr("&Extra on every payment:"), extraField_);
+    addRow(inputForm, tr("E&xtra on every payment:"), extraField_);
     addRow(inputForm, tr("&First payment:"), firstPaymentField_);
+    inputForm->addRow(fees_->toggleButton());
+    inputForm->addRow(fees_);
 
     // The outcome.
     monthsValue_ = valueLabel("monthsValue", this);
@@ -152,6 +159,7 @@ void ScheduleWindow::buildLayout() {
     addRow(totalsForm, tr("Paid off:"), paidOffValue_);
     addRow(totalsForm, tr("Total paid:"), totalPaidValue_);
     addRow(totalsForm, tr("Total interest:"), totalInterestValue_);
+    costTerms_->addTo(loanForm, totalsForm);
     // The savings line, under the values across the window, grows with what it says: it takes
     // the room it is given instead of widening the window as an extra payment is typed.
     auto* savingsRow = new QFormLayout;
@@ -274,6 +282,7 @@ void ScheduleWindow::buildLayout() {
     connect(firstPaymentField_, &QDateEdit::dateChanged, this, [this] { recalculate(); });
     connect(frequencyField_, &QComboBox::activated, this, [this] { recalculate(); });
     connect(compoundingField_, &QComboBox::activated, this, [this] { recalculate(); });
+    connect(fees_, &FeesGroup::edited, this, [this] { recalculate(); });
     connect(byYearField_, &QCheckBox::toggled, this, &ScheduleWindow::setByYear);
 
     resize(digit * 130, digit * 75);
@@ -334,6 +343,7 @@ void ScheduleWindow::recalculate() {
     edited.firstPayment = toScheduleDate(firstPaymentField_->date());
     edited.frequency = PaymentFrequency(frequencyField_->currentData().toInt());
     edited.compounding = Compounding(compoundingField_->currentData().toInt());
+    fees_->applyTo(edited);
     if (edited == plan())
         return;
     try {
@@ -345,6 +355,7 @@ void ScheduleWindow::recalculate() {
         firstPaymentField_->setDate(toQDate(*plan().firstPayment));
         frequencyField_->setCurrentIndex(frequencyField_->findData(int(plan().frequency)));
         compoundingField_->setCurrentIndex(compoundingField_->findData(int(plan().compounding)));
+        fees_->setPlan(plan());
         QMessageBox::information(this, tr("Information"), calcText(e.what()));
         return;
     }
@@ -357,6 +368,8 @@ void ScheduleWindow::showSchedule() {
     chart_->setSchedule(schedule_, toQDate(*plan().firstPayment), rs_);
     const std::vector<LoanTermText> terms = LoanTermTexts(schedule_, rs_);
     showValue(effectiveRateValue_, LoanTermValue(terms, LoanTerm::EffectiveRate));
+    costTerms_->show(terms);
+    fees_->setPlan(plan()); // the advance date's default follows the first payment
     showValue(monthsValue_, LoanTermValue(terms, LoanTerm::Payments));
     showValue(paidOffValue_, LoanTermValue(terms, LoanTerm::PaidOff));
     showComparison();

@@ -3,9 +3,10 @@
 // ScheduleWindow: the payment schedule of one spread cell, in a window of its own. Several can
 // be open side by side; each is destroyed when it is closed.
 //
-// At the top the cell's four values (loan, rate, term, payment) and the effective annual rate;
-// then the payment frequency, the compounding, the extra payment per month and the month of the
-// first payment, which the user may change; the totals, the date the
+// At the top the cell's four values (loan, rate, term, payment), the effective annual rate and
+// the APR; then the payment frequency, the compounding, the extra payment per month, the month
+// of the first payment and, behind "Fees…", the points, fees and advance date, which the user
+// may change; the totals, the amount financed, the finance charge, the date the
 // loan is paid off and what an extra payment saves; a table of the months and a chart of the
 // balance and of the interest and principal paid so far. Ctrl+C in the table copies the
 // selected rows (all when none are selected) as tab-separated text and as an HTML table;
@@ -36,7 +37,9 @@ class QTableView;
 
 namespace tarnwick {
 
+class CostTerms;
 class CurrencyEdit;
+class FeesGroup;
 class ScheduleYearModel;
 class ScheduleChart;
 class ScheduleModel;
@@ -123,6 +126,8 @@ private:
     QDateEdit* firstPaymentField_;
     QComboBox* frequencyField_;
     QComboBox* compoundingField_;
+    FeesGroup* fees_;
+    CostTerms* costTerms_;
     QLabel* monthsValue_;
     QLabel* paidOffValue_;
     QLabel* totalPaidValue_;

@@ -36,6 +36,26 @@ namespace {
                       "The first payment must be a date from 0001-01-01 to 9999-12-31."),
     QT_TRANSLATE_NOOP("tarnwick::CalcTexts",
                       "The payments would run past 9999-12-31; the first payment must be earlier."),
+    QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "The points must be from 0 to 100."),
+    QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "The fees must be from 0 to 10,000,000,000,000."),
+    QT_TRANSLATE_NOOP("tarnwick::CalcTexts",
+                      "The financed fees must be from 0 to 10,000,000,000,000."),
+    QT_TRANSLATE_NOOP("tarnwick::CalcTexts",
+                      "The loan with its financed fees must be at most 10,000,000,000,000."),
+    QT_TRANSLATE_NOOP("tarnwick::CalcTexts",
+                      "An advance date needs the date of the first payment."),
+    QT_TRANSLATE_NOOP("tarnwick::CalcTexts",
+                      "The advance date must be a date before the first payment."),
+};
+
+[[maybe_unused]] constexpr const char* AprReasonTexts[] = {
+    // Why a schedule has no APR (calc/loan_cost.cpp, calc/apr.cpp) where a schedule can meet it.
+    QT_TRANSLATE_NOOP("tarnwick::CalcTexts",
+                      "The points and fees take the whole loan, so nothing is financed."),
+    QT_TRANSLATE_NOOP("tarnwick::CalcTexts",
+                      "The payments add up to less than the amount financed."),
+    QT_TRANSLATE_NOOP("tarnwick::CalcTexts",
+                      "No rate repays the amount financed by these payments."),
 };
 
 [[maybe_unused]] constexpr const char* ModeTexts[] = {

@@ -7,6 +7,7 @@
 
 #include "calc/compounding.h"
 #include "calc/format.h"
+#include "calc/loan_cost.h"
 #include "calc/schedule.h"
 #include "calc/schedule_writers.h"
 #include "services/calctexts.h"
@@ -71,12 +72,15 @@ enum class LoanTerm {
     Frequency,
     Compounding,
     EffectiveRate,
+    Apr,
+    AmountFinanced,
     Payment,
     Extra,
     FirstPayment,
     PaidOff,
     Payments,
-    TotalInterest
+    TotalInterest,
+    FinanceCharge
 };
 
 struct LoanTermText {
@@ -93,17 +97,28 @@ inline QString EffectiveRateText(const LoanPlan& plan, const RegionalSettings& r
     return QString::fromStdString(FormatFixed(static_cast<double>(effective), 15, 3, rs)) + '%';
 }
 
+// The APR to two decimals, "9.69 %", or "no APR" and why: "no APR: The points and fees take
+// the whole loan, so nothing is financed."
+inline QString AprText(const AprResult& apr, const RegionalSettings& rs) {
+    if (!apr.apr)
+        return CalcTexts::tr("no APR: %1").arg(calcText(apr.reason));
+    return QString::fromStdString(FormatFixed(*apr.apr, 18, 2, rs)) + QStringLiteral(" %");
+}
+
 // Every term of a schedule and its plan, captioned. The amounts are the schedule's cents (the
 // loan it repays, its regular payment without the extra one) in the regional currency format,
 // the plan's rate as typed and its effective annual rate to three decimals, the dates in the user's
 // locale. The schedule of {100000, 8.75, 360, first payment 2025-07-01}, United States format:
 //   Loan amount: $100,000.00         Annual rate: 8.750%     Term: 360 months (30 years)
 //   Payment frequency: Monthly       Compounding: With each payment
-//   Effective rate: 9.110%           Monthly payment: $786.70 ("Regular payment:" otherwise)
-//   Extra payment: $0.00             First payment: Tuesday, July 1, 2025
-//   Paid off: June 2055              Payments: 360 months (30 years)
-//   Total interest: $183,212.97
-// A plan without a first payment has empty date texts.
+//   Effective rate: 9.110%           APR: 8.75 %             Amount financed: $100,000.00
+//   Monthly payment: $786.70 ("Regular payment:" otherwise)  Extra payment: $0.00
+//   First payment: Tuesday, July 1, 2025                     Paid off: June 2055
+//   Payments: 360 months (30 years)  Total interest: $183,212.97
+//   Finance charge: $183,212.97
+// The APR, the amount financed and the finance charge are those of calc/loan_cost.h: with 2
+// points and 5,000 of fees on 100,000 at 8 % over 360 months, "8.78 %", "$93,000.00" and
+// "$171,160.47". A plan without a first payment has empty date texts.
 inline std::vector<LoanTermText> LoanTermTexts(const Schedule& schedule,
                                                const RegionalSettings& rs) {
     using namespace scheduletexts;
@@ -114,12 +129,15 @@ inline std::vector<LoanTermText> LoanTermTexts(const Schedule& schedule,
         QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "Payment frequency:"),
         QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "Compounding:"),
         QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "Effective rate:"),
+        QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "APR:"),
+        QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "Amount financed:"),
         QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "Monthly payment:"),
         QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "Extra payment:"),
         QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "First payment:"),
         QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "Paid off:"),
         QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "Payments:"),
-        QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "Total interest:")};
+        QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "Total interest:"),
+        QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "Finance charge:")};
     const LoanPlan& plan = schedule.plan;
     const QLocale locale;
     const ScheduleRow* last = schedule.rows.empty() ? nullptr : &schedule.rows.back();
@@ -134,6 +152,9 @@ inline std::vector<LoanTermText> LoanTermTexts(const Schedule& schedule,
     add(LoanTerm::Frequency, frequencyCaption(plan.frequency));
     add(LoanTerm::Compounding, compoundingCaption(plan.compounding));
     add(LoanTerm::EffectiveRate, EffectiveRateText(plan, rs));
+    const LoanCost cost = CostOf(schedule);
+    add(LoanTerm::Apr, AprText(cost.apr, rs));
+    add(LoanTerm::AmountFinanced, money(cost.amountFinanced, rs));
     add(LoanTerm::Payment, money(schedule.payment, rs));
     if (plan.frequency != PaymentFrequency::Monthly)
         terms.back().caption = CalcTexts::tr("Regular payment:");
@@ -147,6 +168,7 @@ inline std::vector<LoanTermText> LoanTermTexts(const Schedule& schedule,
     add(LoanTerm::Payments,
         periodsText(static_cast<std::int64_t>(schedule.rows.size()), plan.frequency));
     add(LoanTerm::TotalInterest, money(schedule.totalInterest, rs));
+    add(LoanTerm::FinanceCharge, money(cost.financeCharge, rs));
     return terms;
 }
 

@@ -215,10 +215,15 @@ TEST(ScheduleWriters, Json) {
                          "  \"compoundings_per_year\": 12,\n"
                          "  \"periodic_rate\": 1,\n"
                          "  \"effective_rate\": 12.682503013196973,\n"
+                         // 1200 i for 340.52 v + 340.52 v^2 + 339.01 v^3 = 1000, v = 1 / (1 + i),
+                         // solved with mpmath to 40 digits: 11.99920390872774...
+                         "  \"apr\": 11.99920391,\n"
                          "  \"periods\": 3,\n"
                          "  \"months\": 3,\n"
                          "  \"total_paid\": 1020.05,\n"
                          "  \"total_interest\": 20.05,\n"
+                         "  \"amount_financed\": 1000.00,\n"
+                         "  \"finance_charge\": 20.05,\n"
                          "  \"rows\": [\n"
                          "    [1, 340.52, 10.00, 330.52, 669.48],\n"
                          "    [2, 340.52, 6.69, 333.83, 335.65],\n"

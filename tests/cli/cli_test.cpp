@@ -361,6 +361,64 @@ TEST(TarnwickSpread, CompoundingReachesEveryMode) {
     EXPECT_EQ(run(loan + "--format json").out.find("compounding"), std::string::npos);
 }
 
+// A calculator maker's worked example: 100,000 at 8 % over 360 months with 2 points and 5,000
+// of fees pays 733.76 a month (the last 740.63, by hand from the balance), on an amount
+// financed of 93,000: the APR is 8.78 % (8.7820905252004874... solved with mpmath to 40
+// digits), the finance charge 359 x 733.76 + 740.63 - 93,000 = 171,160.47.
+TEST(TarnwickSchedule, PointsAndFeesGiveTheApr) {
+    const std::string loan = "--schedule --loan 100000 --rate 8 --term 360 --points 2 --fees 5000 ";
+    const Outcome table = run(loan);
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_EQ(lines(table.out).at(0),
+              "APR 8.78 %, amount financed $93,000.00, finance charge $171,160.47");
+    EXPECT_EQ(lines(table.out).at(1), "");
+    EXPECT_EQ(words(lines(table.out).at(3)),
+              (std::vector<std::string>{"1", "$733.76", "$666.67", "$67.09", "$99,932.91"}));
+    const Outcome json = run(loan + "--format json");
+    for (const char* member :
+         {"  \"effective_rate\": 8.29995068075107", "  \"apr\": 8.78209053,\n",
+          "  \"amount_financed\": 93000.00,\n  \"finance_charge\": 171160.47,\n"})
+        EXPECT_NE(json.out.find(member), std::string::npos) << member << json.out;
+    // The CSV keeps its columns.
+    EXPECT_EQ(run(loan + "--format csv").out,
+              run("--schedule --loan 100000 --rate 8 --term 360 --format csv").out);
+
+    // 300 of fees financed with 10,000 at 6 % over 12 months: the payments repay 10,300 (886.48
+    // a month, the last 886.54), 10,000 is financed, and the APR is 11.5715361380 %.
+    const Outcome financed =
+        run("--schedule --loan 10000 --rate 6 --term 12 --financed-fees 300 --format json");
+    for (const char* member :
+         {"  \"loan\": 10300.00,\n", "  \"payment\": 886.48,\n", "  \"apr\": 11.57153614,\n",
+          "  \"amount_financed\": 10000.00,\n  \"finance_charge\": 637.82,\n"})
+        EXPECT_NE(financed.out.find(member), std::string::npos) << member << financed.out;
+
+    // Without an option the APR is still there, and is the rate but for the payment's rounding.
+    const Outcome plain = run("--schedule --format json");
+    EXPECT_NE(plain.out.find("  \"apr\": 8.75"), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("  \"amount_financed\": 100000.00,\n"), std::string::npos);
+
+    // Fees of the whole loan leave nothing financed: no APR, and why, but no failure.
+    const Outcome none = run("--schedule --loan 1000 --rate 12 --term 3 --fees 1000");
+    ASSERT_EQ(none.status, 0) << none.err;
+    EXPECT_EQ(lines(none.out).at(0),
+              "No APR (the points and fees take the whole loan, so nothing is financed), amount "
+              "financed $0.00, finance charge $1,020.07");
+    const Outcome noneJson = run("--schedule --loan 1000 --rate 12 --term 3 --fees 1000 "
+                                 "--format json");
+    EXPECT_NE(noneJson.out.find("  \"apr\": null,\n  \"apr_reason\": \"The points and fees "
+                                "take the whole loan, so nothing is financed.\",\n"),
+              std::string::npos)
+        << noneJson.out;
+
+    // An advance further back adds odd days: from 2024-01-15, each payment from 2024-03-01 on
+    // is whole months and the 17 days to 02-01, so 340.02, 340.02 and 340.03 over
+    // (1 + 17/30 i)(1 + i)^k make 1,000 at 12 i = 9.3324315555 % (mpmath, 40 digits).
+    const Outcome odd = run("--schedule --loan 1000 --rate 12 --term 3 --first-payment "
+                            "2024-03-01 --advance-date 2024-01-15 --format json");
+    ASSERT_EQ(odd.status, 0) << odd.err;
+    EXPECT_NE(odd.out.find("  \"apr\": 9.33243156,\n"), std::string::npos) << odd.out;
+}
+
 TEST(TarnwickSchedule, TableAlignsTheMonthsAndEndsInTheTotals) {
     const Outcome r = run("--schedule");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -440,10 +498,14 @@ INSTANTIATE_TEST_SUITE_P(
                            "  \"compounding\": \"payment\",\n  \"compoundings_per_year\": 26,\n"
                            "  \"periodic_rate\": 0.46153846153846156,\n"
                            "  \"effective_rate\": 12.718562203925815,\n"
+                           // 26 i for 5 v + ... + 5 v^5 of 170.01 and 166.12 v^6 = 1000,
+                           // v = 1 / (1 + i), solved to 40 digits with mpmath: 11.9991209939...
+                           "  \"apr\": 11.99912099,\n"
                            "  \"periods\": 6,\n"
                            "  \"first_payment\": \"2024-02-22\",\n"
                            "  \"last_payment\": \"2024-05-02\",\n"
                            "  \"total_paid\": 1016.17,\n  \"total_interest\": 16.17,\n"
+                           "  \"amount_financed\": 1000.00,\n  \"finance_charge\": 16.17,\n"
                            "  \"years\": [\n    [2024, 1016.17, 16.17, 1000.00, 0.00]\n  ]\n}\n"}),
     [](const testing::TestParamInfo<ScheduleOutputCase>& info) {
         return std::string(info.param.name);
@@ -605,6 +667,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadUsage{"--apr --amount 5000 --payment 230 --payments 12000 --frequency annually "
                  "--first-payment 2020-01-01 --advance-date 2019-12-01",
                  "--first-payment 2020-01-01: "},
+        // The costs of a schedule name their option.
+        BadUsage{"--schedule --points -1", "--points -1:"},
+        BadUsage{"--schedule --points 100.5", "--points 100.5:"},
+        BadUsage{"--schedule --points two", "--points must be a number"},
+        BadUsage{"--schedule --fees -5", "--fees -5:"},
+        BadUsage{"--schedule --financed-fees -0.01", "--financed-fees -0.01:"},
+        BadUsage{"--schedule --financed-fees", "--financed-fees needs a value"},
+        BadUsage{"--schedule --advance-date 2025-01-01",
+                 "--advance-date 2025-01-01: An advance date needs the date of the first"},
+        BadUsage{"--schedule --first-payment 2025-02-01 --advance-date 2025-02-01",
+                 "--advance-date 2025-02-01: The advance date must be a date before"},
+        BadUsage{"--schedule --first-payment 2025-02-01 --advance-date 2025-02-29",
+                 "--advance-date must be a date"},
         // One thing a run: not a schedule in place of the APR asked for.
         BadUsage{"--schedule --apr --amount 5000 --payment 230 --payments 24",
                  "--apr and --schedule cannot be used together"}),

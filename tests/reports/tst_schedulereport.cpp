@@ -131,6 +131,8 @@ private slots:
     void termsOfTheLoanAndItsSchedule();
     void compoundedLoanPrintsItsRates_data();
     void compoundedLoanPrintsItsRates();
+    void costsPrintWhereTheAprDiffers_data();
+    void costsPrintWhereTheAprDiffers();
     void yearFootersSayWhatTheyCount_data();
     void yearFootersSayWhatTheyCount();
 };
@@ -433,6 +435,70 @@ void ScheduleReportTest::yearFootersSayWhatTheyCount() {
             if (text.startsWith(QLatin1String("202")))
                 shown << text;
     QCOMPARE(shown, footers);
+}
+
+void ScheduleReportTest::costsPrintWhereTheAprDiffers_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("fees");
+    QTest::addColumn<Terms>("terms"); // empty: no APR, amount financed or finance charge
+    // 100,000 at 8 % over 360 months pays 733.76 a month, the last 740.63 (by hand from the
+    // balance): with 2 points and 5,000 of fees, 93,000 is financed at 8.78 % (the calculator
+    // maker's worked example), for 359 x 733.76 + 740.63 - 93,000 = 171,160.47.
+    const Terms costs{
+        {"APR:", "8.78 %"}, {"Amount financed:", "$93,000.00"}, {"Finance charge:", "$171,160.47"}};
+    QTest::newRow("A4 with costs") << int(QPageSize::A4) << 2.0 << 5000.0 << costs;
+    QTest::newRow("Letter with costs") << int(QPageSize::Letter) << 2.0 << 5000.0 << costs;
+    QTest::newRow("A4 without") << int(QPageSize::A4) << 0.0 << 0.0 << Terms{};
+}
+
+// The APR and what it is worked out from are printed where points, fees or odd days part it
+// from the rate, with every other term, all of them in the title band above the column
+// captions; a plain loan's title band is as it was.
+void ScheduleReportTest::costsPrintWhereTheAprDiffers() {
+    QFETCH(int, paper);
+    QFETCH(double, points);
+    QFETCH(double, fees);
+    QFETCH(Terms, terms);
+    LoanPlan plan = fromJanuary2027({100000, 8, 360});
+    plan.points = points;
+    plan.fees = fees;
+    SchedulePrintout printout;
+    printout.schedule = BuildSchedule(plan);
+    printout.regional = US;
+    ScheduleReport report;
+    report.setData(printout);
+    const Sheet s = sheet(QPageSize::PageSizeId(paper), 20);
+    const auto pages = report.report().prepare(s.paper(), s.printable());
+    QVERIFY(pages && !pages->empty());
+    const QStringList first = pages->front().texts();
+    for (const auto& [caption, value] : terms) {
+        const qsizetype at = first.indexOf(caption);
+        QVERIFY2(at >= 0, qPrintable(caption));
+        QCOMPARE(first.value(at + 1), value);
+    }
+    if (terms.empty())
+        for (const char* caption : {"APR:", "Amount financed:", "Finance charge:"})
+            QVERIFY2(!first.contains(caption), caption);
+    const auto& items = pages->front().items;
+    const auto top = [&](const QString& text) {
+        for (const report::PageItem& item : items)
+            if (item.text == text)
+                return item.rect.top();
+        return qreal(-1);
+    };
+    const qreal columns = top(ScheduleReport::columnCaptions().front());
+    QVERIFY(columns > 0);
+    qreal lowest = 0;
+    for (const char* caption : {"Loan amount:", "Compounding:", "Effective rate:",
+                                "Monthly payment:", "Payments:", "Total interest:"}) {
+        const qreal at = top(caption);
+        QVERIFY2(at > 0, caption);
+        lowest = std::max(lowest, at);
+    }
+    for (const auto& [caption, value] : terms)
+        lowest = std::max(lowest, top(caption));
+    QVERIFY(lowest + 15 <= columns);
 }
 
 QTEST_MAIN(ScheduleReportTest)
