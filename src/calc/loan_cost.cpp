@@ -128,12 +128,17 @@ LoanCost CostOf(const Schedule& s) {
     c.financeCharge = s.totalPaid - c.amountFinanced;
     const bool oddDays = q.advanceDate && q.firstPayment &&
                          *q.advanceDate != DefaultAdvanceDate(*q.firstPayment, q.frequency);
-    c.aprDiffersFromRate = c.points != 0 || c.fees != 0 || c.financedFees != 0 || oddDays;
     if (c.amountFinanced <= 0)
         c.apr = {std::nullopt, "The points and fees take the whole loan, so nothing is financed.",
                  0};
     else
         c.apr = aprOf(s, static_cast<double>(c.amountFinanced) / 100);
+    // Costs and odd days part the APR from the rate; so does interest compounded apart from
+    // the payments (the APR is k j, 4.95 % for 5 % compounded semi-annually and paid monthly)
+    // or a rate that an event changes: wherever the two read differently to two decimals.
+    const auto hundredths = [](double percent) { return std::llround(percent * 100); };
+    c.aprDiffersFromRate = c.points != 0 || c.fees != 0 || c.financedFees != 0 || oddDays ||
+                           !c.apr.apr || hundredths(*c.apr.apr) != hundredths(q.rate);
     return c;
 }
 

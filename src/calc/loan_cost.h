@@ -39,7 +39,7 @@ struct LoanCost {
     std::int64_t points = 0, fees = 0, financedFees = 0; // cents
     CentsTotal amountFinanced = 0, financeCharge = 0;    // cents
     AprResult apr;
-    bool aprDiffersFromRate = false; // fees or odd days
+    bool aprDiffersFromRate = false; // costs, odd days, or an APR that reads otherwise
 };
 
 // The day a loan is paid out when no advance date is given: one payment period before the

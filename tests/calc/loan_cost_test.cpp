@@ -206,6 +206,7 @@ TEST(LoanCost, WithoutCostsTheAprIsTheRate) {
         CostOf(BuildSchedule(compounded({500000, 5, 300}, Compounding::SemiAnnually)));
     ASSERT_TRUE(semi.apr.apr);
     EXPECT_NEAR(*semi.apr.apr, 1200 * (std::pow(1.025, 1.0 / 6) - 1), 1e-4);
+    EXPECT_TRUE(semi.aprDiffersFromRate); // 4.95 % against the 5 % quoted
 }
 
 TEST(LoanCost, NothingChargedIsZeroPercent) {
