@@ -40,6 +40,8 @@ std::string scheduleOption(ScheduleError::Field field, const Options& o) {
         return given("extra", o.plan.extra);
     case ScheduleError::Field::FirstPayment:
         return "--first-payment " + o.firstPaymentText;
+    case ScheduleError::Field::Event:
+        return "--event";
     case ScheduleError::Field::Payment:
         break;
     }
