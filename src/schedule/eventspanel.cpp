@@ -9,8 +9,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
-#include <QToolButton>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -79,15 +79,16 @@ EventsPanel::EventsPanel(QWidget* parent) : QWidget(parent), model_(new EventsMo
     table_->addAction(redoAction_);
 
     auto* buttons = new QVBoxLayout;
+    // Push buttons: the window's tool buttons are its commands for the whole schedule.
     for (QAction* action : {addAction_, removeAction_}) {
-        auto* button = new QToolButton(this);
-        action->setIconText(action->text());
-        button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setFocusPolicy(Qt::StrongFocus);
+        auto* button = new QPushButton(action->text(), this);
+        button->setAutoDefault(false);
+        button->setToolTip(action->statusTip());
         button->setAccessibleName(QString(action->text()).remove(QLatin1Char('&')));
         button->setObjectName(action->objectName() + QStringLiteral("Button"));
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+        button->setEnabled(action->isEnabled());
         buttons->addWidget(button);
     }
     afterLumpField_ = new QComboBox(this);

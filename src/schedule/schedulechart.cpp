@@ -177,21 +177,31 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
                                               std::max(topAmount_, 0.01), DrawingTolerance));
     if (!attached_) {
         // Filled before they join the chart: each line is laid out once, on the set ranges.
-        for (QLineSeries* series : series_) {
-            chart_->addSeries(series);
-            series->attachAxis(timeAxis_);
-            series->attachAxis(amountAxis_);
+        for (int line : {Balance, InterestPaid, PrincipalPaid}) {
+            chart_->addSeries(series_[line]);
+            series_[line]->attachAxis(timeAxis_);
+            series_[line]->attachAxis(amountAxis_);
         }
         attached_ = true;
-        // Dashed in the balance's colour, which the chart's theme gave it on joining.
-        QPen dashed = series_[PlainBalance]->pen();
-        dashed.setColor(series_[Balance]->color());
-        dashed.setStyle(Qt::DashLine);
-        series_[PlainBalance]->setPen(dashed);
-        plainShown_ = !points_[PlainBalance].isEmpty();
         showLegend(); // in the colours the chart's theme has given the lines
-    } else if (plainShown_ != !points_[PlainBalance].isEmpty()) {
-        plainShown_ = !points_[PlainBalance].isEmpty();
+    }
+    // The balance without events is on the chart only while there are events.
+    const bool plainWanted = !points_[PlainBalance].isEmpty();
+    if (plainWanted != plainShown_) {
+        plainShown_ = plainWanted;
+        if (plainWanted) {
+            chart_->addSeries(series_[PlainBalance]);
+            series_[PlainBalance]->attachAxis(timeAxis_);
+            series_[PlainBalance]->attachAxis(amountAxis_);
+            // Dashed in the balance's colour, over the theme's own for a new line.
+            QPen dashed = series_[PlainBalance]->pen();
+            dashed.setColor(series_[Balance]->color());
+            dashed.setStyle(Qt::DashLine);
+            series_[PlainBalance]->setPen(dashed);
+        } else {
+            chart_->removeSeries(series_[PlainBalance]);
+            series_[PlainBalance]->setParent(chart_); // released by the chart, still ours
+        }
         showLegend();
     }
 }

@@ -48,7 +48,7 @@ void ScheduleWindow::takeEvents(LoanPlan& edited) {
 bool ScheduleWindow::showEventsError(const std::exception& error, const LoanPlan& edited) {
     const auto* refused = dynamic_cast<const ScheduleError*>(&error);
     if (refused && refused->eventFault()) {
-        const EventFault& fault = *refused->eventFault();
+        const EventFault fault = *refused->eventFault();
         const int row = static_cast<int>(fault.event);
         QString text;
         switch (fault.reason) {

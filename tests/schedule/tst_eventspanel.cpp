@@ -5,6 +5,7 @@
 
 #include "schedule/eventsmodel.h"
 #include "schedule/eventspanel.h"
+#include "services/eventtexts.h"
 #include "services/scheduledates.h"
 
 #include <QAccessible>
@@ -12,9 +13,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QToolButton>
 #include <QtTest>
 
 using namespace tarnwick;
@@ -46,6 +47,7 @@ void typeInto(QTableView* table, int row, int column, const QString& text) {
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY2(editor, "no line editor in the cell");
     editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_VERIFY(QApplication::focusWidget() == table);
@@ -115,7 +117,7 @@ void TestEventsPanel::insertAddsARowAndEditsItsPlace() {
     QCOMPARE(cell(s.model, 0, EventsModel::ValueColumn), QStringLiteral("$10,000.00"));
 
     // The Add Event button: a row after the current one, at the next payment.
-    auto* add = s.panel.findChild<QToolButton*>(QStringLiteral("addEventActionButton"));
+    auto* add = s.panel.findChild<QPushButton*>(QStringLiteral("addEventActionButton"));
     QVERIFY(add);
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(s.model->rowCount(), 2);
@@ -175,7 +177,8 @@ void TestEventsPanel::eachKindTakesItsValue() {
     if (!until.isEmpty())
         typeInto(s.table, 0, EventsModel::UntilColumn, until);
     QCOMPARE(cell(s.model, 0, EventsModel::ValueColumn), shown);
-    QVERIFY2(!s.panel.inputProblem(), qPrintable(s.panel.inputProblem()->text));
+    const std::optional<EventsModel::InputProblem> problem = s.panel.inputProblem();
+    QVERIFY2(!problem, problem ? qPrintable(problem->text) : "");
     QCOMPARE(s.model->events(), std::vector<LoanEvent>{expected});
 }
 
@@ -393,14 +396,14 @@ void TestEventsPanel::deleteRemovesTheSelectedRows() {
                                       {.kind = Kind::Lump, .at = 3, .amount = 3},
                                       {.kind = Kind::Lump, .at = 4, .amount = 4}};
     s.model->setEvents(four);
-    // Rows 2 and 4 picked with the keyboard: Down, Ctrl+Down twice, Ctrl+Space.
-    s.table->setCurrentIndex(s.model->index(1, EventsModel::PlaceColumn));
-    s.table->selectRow(1);
-    QTest::keyClick(s.table, Qt::Key_Down, Qt::ControlModifier);
-    QTest::keyClick(s.table, Qt::Key_Down, Qt::ControlModifier);
-    QTest::keyClick(s.table, Qt::Key_Space, Qt::ControlModifier);
+    // Rows 2 and 4 picked with the mouse: a click, then a click with Ctrl.
+    const auto rowCentre = [&](int row) {
+        return s.table->visualRect(s.model->index(row, EventsModel::NumberColumn)).center();
+    };
+    QTest::mouseClick(s.table->viewport(), Qt::LeftButton, {}, rowCentre(1));
+    QTest::mouseClick(s.table->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(3));
     QCOMPARE(s.table->selectionModel()->selectedRows().size(), 2);
-    auto* remove = s.panel.findChild<QToolButton*>(QStringLiteral("removeEventActionButton"));
+    auto* remove = s.panel.findChild<QPushButton*>(QStringLiteral("removeEventActionButton"));
     QVERIFY(remove);
     QTest::mouseClick(remove, Qt::LeftButton);
     QCOMPARE(s.model->events(), (std::vector<LoanEvent>{four[0], four[2]}));
