@@ -369,6 +369,14 @@ QString EventsModel::markText(int row) const {
     }
 }
 
+// The style's icons, made once: a view asks for them at every paint.
+QIcon EventsModel::icon(int standardPixmap) const {
+    QIcon& made = icons_[standardPixmap];
+    if (made.isNull())
+        made = QApplication::style()->standardIcon(QStyle::StandardPixmap(standardPixmap));
+    return made;
+}
+
 QVariant EventsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
@@ -382,13 +390,12 @@ QVariant EventsModel::data(const QModelIndex& index, int role) const {
             return markText(index.row());
         if (role == Qt::DecorationRole) {
             const Mark m = mark(index.row());
-            QStyle* style = QApplication::style();
             if (problem(row, index.row() + 1) || m.kind == Mark::Fault)
-                return style->standardIcon(QStyle::SP_MessageBoxCritical);
+                return icon(QStyle::SP_MessageBoxCritical);
             if (m.kind == Mark::NotReached)
-                return style->standardIcon(QStyle::SP_MessageBoxWarning);
+                return icon(QStyle::SP_MessageBoxWarning);
             if (m.kind == Mark::Reached)
-                return style->standardIcon(QStyle::SP_DialogApplyButton);
+                return icon(QStyle::SP_DialogApplyButton);
         }
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignRight | Qt::AlignVCenter);

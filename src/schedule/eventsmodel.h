@@ -19,6 +19,8 @@
 #include "calc/loan_event.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QIcon>
 #include <QUndoStack>
 
 #include <optional>
@@ -108,6 +110,7 @@ private:
     QString placeText(const PaymentPlace& place) const;
     QString valueText(const Row& row, bool editing) const;
     QString markText(int row) const;
+    QIcon icon(int standardPixmap) const;
     // What the row would be with text typed into column, or nothing where the column does not
     // take text for the row's kind.
     Row edited(const Row& row, int column, const QVariant& value) const;
@@ -124,6 +127,7 @@ private:
     std::vector<Mark> marks_;
     RegionalSettings rs_;
     QUndoStack undo_;
+    mutable QHash<int, QIcon> icons_;
 };
 
 } // namespace tarnwick

@@ -136,8 +136,14 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
         principal << QPointF(x, static_cast<qreal>(principalSum) / 100);
     }
 
+    // The balance without events stays as it is while that schedule does (an edit of the
+    // events alone): its points, and its drawn line while the axes keep their spans too.
+    const bool plainKept = withoutEvents && plainPlan_ && *plainPlan_ == withoutEvents->plan &&
+                           !points_[PlainBalance].isEmpty();
     QList<QPointF> plain;
-    if (withoutEvents) {
+    if (plainKept) {
+        plain = points_[PlainBalance];
+    } else if (withoutEvents) {
         plain.reserve(static_cast<qsizetype>(withoutEvents->rows.size()) + 1);
         plain << QPointF(first - period, static_cast<qreal>(withoutEvents->loan) / 100);
         for (std::size_t i = 0; i < withoutEvents->rows.size(); ++i) {
@@ -146,12 +152,13 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
             plain << QPointF(x, static_cast<qreal>(r.balance) / 100);
         }
     }
+    plainPlan_ = withoutEvents ? std::optional<LoanPlan>(withoutEvents->plan) : std::nullopt;
 
     // Old lines go first, so that the new ranges do not lay them out again; each range is set
     // once and each line filled once.
     if (attached_)
-        for (QLineSeries* series : series_)
-            series->clear();
+        for (int line : {Balance, InterestPaid, PrincipalPaid})
+            series_[line]->clear();
 
     // Whole years from the first payment's year to a tick at or after the last payment, and
     // the amounts from 0 to a round top, labelled as the window writes money.
@@ -172,9 +179,14 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
     // Measured against the shortest axes the ticks can give, so that the tolerance holds on
     // every one.
     const double shortestSpan = std::max(1.0, std::ceil(lastX_ - firstYear_));
-    for (int line : {Balance, InterestPaid, PrincipalPaid, PlainBalance})
-        series_[line]->replace(SimplifiedLine(points_[line], shortestSpan,
-                                              std::max(topAmount_, 0.01), DrawingTolerance));
+    const QPointF spans(shortestSpan, std::max(topAmount_, 0.01));
+    for (int line : {Balance, InterestPaid, PrincipalPaid})
+        series_[line]->replace(
+            SimplifiedLine(points_[line], spans.x(), spans.y(), DrawingTolerance));
+    if (!plainKept || spans != plainSpans_)
+        series_[PlainBalance]->replace(
+            SimplifiedLine(points_[PlainBalance], spans.x(), spans.y(), DrawingTolerance));
+    plainSpans_ = spans;
     if (!attached_) {
         // Filled before they join the chart: each line is laid out once, on the set ranges.
         for (int line : {Balance, InterestPaid, PrincipalPaid}) {

@@ -20,6 +20,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include <optional>
+
 class QCategoryAxis;
 class QChart;
 class QChartView;
@@ -76,7 +78,9 @@ private:
     double topAmount_ = 0; // the largest amount drawn
     RegionalSettings regional_;
     bool attached_ = false;
-    bool plainShown_ = false; // the legend names the balance without events
+    bool plainShown_ = false;           // the legend names the balance without events
+    std::optional<LoanPlan> plainPlan_; // of the balance without events drawn
+    QPointF plainSpans_;                // the spans it was drawn for
 };
 
 } // namespace tarnwick

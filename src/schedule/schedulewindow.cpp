@@ -333,11 +333,16 @@ void ScheduleWindow::build(const LoanPlan& plan) {
                 throw;
         }
     }
+    // The plan without its events, which an edit of the events alone leaves as it was.
     std::optional<Schedule> withoutEvents;
     if (!plan.events.empty()) {
         LoanPlan plain = plan;
         plain.events.clear();
-        withoutEvents = BuildSchedule(plain);
+        plain.afterLump = AfterLump::Shorten;
+        if (withoutEvents_ && withoutEvents_->plan == plain)
+            withoutEvents = std::move(withoutEvents_);
+        else
+            withoutEvents = BuildSchedule(plain);
     }
     schedule_ = std::move(schedule);
     extraSavings_ = savings;
