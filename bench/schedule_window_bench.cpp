@@ -52,10 +52,10 @@ LoanPlan longPlan(bool withEvents) {
     return plan;
 }
 
-// The median of 21 recalculations, each edit followed by the window painted.
+// The median of 61 recalculations, each edit followed by the window painted.
 template <class Edit> double recalculations(ScheduleWindow* w, Edit edit) {
     bench::RunTimes runs;
-    for (int i = 0; i < 22; ++i) {
+    for (int i = 0; i < 62; ++i) {
         QElapsedTimer t;
         t.start();
         edit(i);

@@ -162,6 +162,11 @@ void EventsPanel::showError(const QString& text, std::optional<int> row) {
     }
 }
 
+QList<QWidget*> EventsPanel::focusChain() const {
+    return {table_, findChild<QWidget*>(QStringLiteral("addEventActionButton")),
+            findChild<QWidget*>(QStringLiteral("removeEventActionButton")), afterLumpField_};
+}
+
 QString EventsPanel::errorText() const {
     return errorLine_->text();
 }

@@ -40,6 +40,9 @@ public:
     QString errorText() const;
     void setMarks(const std::vector<EventsModel::Mark>& marks) { model_->setMarks(marks); }
 
+    // The panel's controls in the order Tab goes through them.
+    QList<QWidget*> focusChain() const;
+
     EventsModel* model() const { return model_; }
     QTableView* table() const { return table_; }
 

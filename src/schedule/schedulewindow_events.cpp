@@ -8,8 +8,10 @@
 #include "schedule/valuelabels.h"
 #include "services/eventtexts.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QTableView>
 
 namespace tarnwick {
 
@@ -22,6 +24,13 @@ QWidget* ScheduleWindow::buildEvents(QFormLayout* savingsRow) {
     events_ = new EventsPanel(this);
     events_->setPlan(plan(), rs_);
     connect(events_, &EventsPanel::edited, this, &ScheduleWindow::recalculate);
+    // Tab goes through the events where they stand: after the totals, before the schedule.
+    QWidget* previous = byYearField_;
+    for (QWidget* next : events_->focusChain()) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, table_);
     return events_;
 }
 

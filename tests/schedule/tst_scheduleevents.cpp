@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -113,6 +114,9 @@ private slots:
     void undoGoesBackThroughTheSchedules();
     void recastIsOneChoiceForThePlan();
     void printedScheduleListsTheEvents();
+    void tabGoesThroughTheEvents();
+    void errorLineInTheUsersLanguage_data();
+    void errorLineInTheUsersLanguage();
 };
 
 void TestScheduleEvents::lumpSumRecalculatesEverything() {
@@ -342,6 +346,73 @@ void TestScheduleEvents::printedScheduleListsTheEvents() {
         QStringLiteral("The events change the loan: 60 months (5 years) sooner, %1 less interest, "
                        "paid off December 2051.")
             .arg(money(plain.interest - lump.interest))));
+}
+
+void TestScheduleEvents::tabGoesThroughTheEvents() {
+    auto w = openAt8Percent();
+    w->setEvents({{.kind = LoanEventKind::Lump, .at = 12, .amount = 1000}}); // Remove enabled
+    w->activateWindow();
+    auto* byYear = w->findChild<QWidget*>(QStringLiteral("byYearField"));
+    byYear->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), byYear);
+    QStringList path;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        path << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(path, (QStringList{"eventsTable", "addEventActionButton", "removeEventActionButton",
+                                "afterLumpField", "scheduleTable"}));
+    // The table's caption takes the focus to it with its access key.
+    QTest::keyClick(w.get(), Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), eventsTable(*w));
+}
+
+void TestScheduleEvents::errorLineInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("de") << "de"
+                        << QStringLiteral("Ereignis 2: Die Rate von 300,00 € deckt die Zinsen von "
+                                          "666,67 € nicht.");
+    QTest::newRow("fr") << "fr"
+                        << QStringLiteral("Événement 2 : l’échéance de 300,00 € ne couvre pas "
+                                          "les intérêts de 666,67 €.");
+}
+
+void TestScheduleEvents::errorLineInTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QTranslator translator;
+    QVERIFY(translator.load(QLocale(language), QStringLiteral("tarnwick"), QStringLiteral("_"),
+                            QStringLiteral(TARNWICK_QM_DIR)));
+    QCoreApplication::installTranslator(&translator);
+    RegionalSettings euro;
+    euro.currencySymbol = "€";
+    euro.positiveCurrencyFormat = 3; // n $
+    euro.thousandSeparator = ".";
+    euro.decimalSeparator = ",";
+    LoanPlan plan{100000, 8, 360};
+    plan.firstPayment = std::chrono::year(2027) / std::chrono::January / 1;
+    std::unique_ptr<ScheduleWindow> w(ScheduleWindow::open(plan, euro));
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->setEvents({{.kind = LoanEventKind::Lump, .at = 12, .amount = 1000}});
+    QTableView* table = eventsTable(*w);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, EventsModel::PlaceColumn));
+    QTest::keyClick(table, Qt::Key_Insert);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    typeInto(table, 1, EventsModel::PlaceColumn, "1");
+    table->setCurrentIndex(table->model()->index(1, EventsModel::KindColumn));
+    QTest::keyClick(table, Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(QApplication::focusWidget() == table);
+    typeInto(table, 1, EventsModel::ValueColumn, "300");
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("eventsError"))->text(), expected);
+    QCOMPARE(table->model()->index(1, EventsModel::ValueColumn).data().toString(),
+             QStringLiteral("300,00 €"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestScheduleEvents)
