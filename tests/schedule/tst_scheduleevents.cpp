@@ -15,8 +15,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
@@ -370,17 +372,23 @@ void TestScheduleEvents::tabGoesThroughTheEvents() {
 void TestScheduleEvents::errorLineInTheUsersLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("texts"); // the add button, a kind, a column, the choice
     QTest::newRow("de") << "de"
                         << QStringLiteral("Ereignis 2: Die Rate von 300,00 € deckt die Zinsen von "
-                                          "666,67 € nicht.");
+                                          "666,67 € nicht.")
+                        << QStringList{"Ereignis &hinzufügen", "Sondertilgung", "Ereignis",
+                                       "Verkürzen: Rate beibehalten"};
     QTest::newRow("fr") << "fr"
                         << QStringLiteral("Événement 2 : l’échéance de 300,00 € ne couvre pas "
-                                          "les intérêts de 666,67 €.");
+                                          "les intérêts de 666,67 €.")
+                        << QStringList{"Ajout&er un événement", "Remboursement anticipé",
+                                       "Événement", "Raccourcir : conserver l’échéance"};
 }
 
 void TestScheduleEvents::errorLineInTheUsersLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, expected);
+    QFETCH(QStringList, texts);
     QTranslator translator;
     QVERIFY(translator.load(QLocale(language), QStringLiteral("tarnwick"), QStringLiteral("_"),
                             QStringLiteral(TARNWICK_QM_DIR)));
@@ -412,6 +420,11 @@ void TestScheduleEvents::errorLineInTheUsersLanguage() {
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("eventsError"))->text(), expected);
     QCOMPARE(table->model()->index(1, EventsModel::ValueColumn).data().toString(),
              QStringLiteral("300,00 €"));
+    QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("addEventActionButton"))->text(), texts[0]);
+    QCOMPARE(table->model()->index(0, EventsModel::KindColumn).data().toString(), texts[1]);
+    QCOMPARE(table->model()->headerData(EventsModel::KindColumn, Qt::Horizontal).toString(),
+             texts[2]);
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("afterLumpField"))->currentText(), texts[3]);
     QCoreApplication::removeTranslator(&translator);
 }
 
