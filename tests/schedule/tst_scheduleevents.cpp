@@ -15,9 +15,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
 #include <QTranslator>
@@ -116,6 +118,8 @@ private slots:
     void undoGoesBackThroughTheSchedules();
     void recastIsOneChoiceForThePlan();
     void printedScheduleListsTheEvents();
+    void copyCarriesTheEventColumn();
+    void manyEventsFitTheFirstPage();
     void tabGoesThroughTheEvents();
     void errorLineInTheUsersLanguage_data();
     void errorLineInTheUsersLanguage();
@@ -348,6 +352,55 @@ void TestScheduleEvents::printedScheduleListsTheEvents() {
         QStringLiteral("The events change the loan: 60 months (5 years) sooner, %1 less interest, "
                        "paid off December 2051.")
             .arg(money(plain.interest - lump.interest))));
+}
+
+void TestScheduleEvents::copyCarriesTheEventColumn() {
+    QGuiApplication::clipboard()->clear();
+    auto w = openAt8Percent();
+    w->setEvents({{.kind = LoanEventKind::Lump, .at = 2, .amount = 1000}});
+    auto* table = w->findChild<QTableView*>(QStringLiteral("scheduleTable"));
+    table->setCurrentIndex(table->model()->index(0, 0));
+    table->selectRow(0);
+    QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+    w->copyRows();
+    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(clip);
+    const QStringList text = clip->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(text.size(), 3);
+    QCOMPARE(text[0], QStringLiteral("Month\tDate\tPayment\tInterest\tPrincipal\tBalance\tEvent"));
+    // Payment 1 by hand: 666.67 interest, 67.09 principal; payment 2 on 99,932.91: 666.22
+    // interest, with the lump sum 1,067.54 principal.
+    QCOMPARE(text[1], QStringLiteral("1\tJan 2027\t$733.76\t$666.67\t$67.09\t$99,932.91\t"));
+    QCOMPARE(text[2],
+             QStringLiteral("2\tFeb 2027\t$1,733.76\t$666.22\t$1,067.54\t$98,865.37\t1 Lump sum"));
+    // The event's text stays a text for a spreadsheet; the amounts keep their numbers.
+    QCOMPARE(clip->html().count(QStringLiteral("sdval=")), 2 * 6);
+    QVERIFY(clip->html().contains(QStringLiteral("<td>1 Lump sum</td>")));
+}
+
+// More events than the title band lists: the last line says how many more, and the table
+// still starts on the first page.
+void TestScheduleEvents::manyEventsFitTheFirstPage() {
+    auto w = openAt8Percent();
+    std::vector<LoanEvent> events;
+    for (int i = 1; i <= 50; ++i)
+        events.push_back({.kind = LoanEventKind::Extra, .at = i, .amount = 0});
+    w->setEvents(events);
+    ScheduleReport printed;
+    printed.setData(w->printout());
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                             QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    const QRectF paint = letter.paintRect(QPageLayout::Point);
+    const auto pages = printed.report().prepare(
+        letter.fullRect(QPageLayout::Point).size() * report::UnitsPerPoint,
+        QRectF(paint.topLeft() * report::UnitsPerPoint, paint.size() * report::UnitsPerPoint));
+    QVERIFY(pages && !pages->empty());
+    const QStringList first = pages->front().texts();
+    QVERIFY(first.contains(QStringLiteral("[29] $0.00 more on every payment from payment 29 on")));
+    QVERIFY(!first.contains(QStringLiteral("[30] $0.00 more on every payment from payment 30 on")));
+    QVERIFY(first.contains(QStringLiteral("... and 21 more events, marked in the table")));
+    QVERIFY(first.contains(ScheduleReport::columnCaptions().front()));
+    QVERIFY(first.contains(QStringLiteral("Jan 2027")));
 }
 
 void TestScheduleEvents::tabGoesThroughTheEvents() {
