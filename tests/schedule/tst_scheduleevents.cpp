@@ -8,6 +8,7 @@
 #include "calc/schedule_writers.h"
 #include "report/report.h"
 #include "reports/schedulereport.h"
+#include "schedule/chartlegend.h"
 #include "schedule/eventsmodel.h"
 #include "schedule/schedulechart.h"
 #include "schedule/schedulemodel.h"
@@ -15,10 +16,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
@@ -151,6 +154,20 @@ void TestScheduleEvents::lumpSumRecalculatesEverything() {
     QCOMPARE(without.last().y(), 0.0);
     QCOMPARE(chart->points(ScheduleChart::Balance).size(), 301);
     QCOMPARE(chart->timeRange().y(), 2057.0); // room for the longer line, to December 2056
+    // Dashed, in the balance's colour, and named in the legend.
+    const QList<QAbstractSeries*> lines = w->findChild<QChartView*>()->chart()->series();
+    const auto line = [&](const QString& name) -> QLineSeries* {
+        for (QAbstractSeries* series : lines)
+            if (series->name() == name)
+                return qobject_cast<QLineSeries*>(series);
+        return nullptr;
+    };
+    QLineSeries* dashed = line(QStringLiteral("Balance without events"));
+    QVERIFY(dashed && line(QStringLiteral("Balance")));
+    QCOMPARE(dashed->pen().style(), Qt::DashLine);
+    QCOMPARE(dashed->pen().color(), line(QStringLiteral("Balance"))->color());
+    QVERIFY(
+        w->findChild<ChartLegend*>()->names().contains(QStringLiteral("Balance without events")));
 }
 
 void TestScheduleEvents::faultIsNamedUnderTheTable_data() {
