@@ -60,6 +60,33 @@
 //     j = 1.025^(1/6) - 1 = 0.00412391546514...
 //     P = 500000 j / (1 - (1 + j)^-300) = 2908.0249... -> 2908.02 (2922.95 compounded monthly)
 //     month 1: interest 500000 j = 2061.9577... -> 2061.96, principal 846.06
+//
+// A plan's events (calc/loan_event.h) change the rule at the payments where they act, in the
+// order given; each event's place is a payment number or the first payment on or after its
+// date (a date on a schedule without dates matches no payment: the event is not reached).
+// With m the event's payment, n the regular payments (N k / 12 rounded up; for the
+// accelerated kinds the payments of the same plan without events, so that working their
+// payment out again keeps their own, sooner, end) and "worked out again over p" meaning the
+// payment of the balance over p periods at the periodic rate in force, rounded to the cent as
+// P is:
+//   lump X        payment m pays X more, all to principal (at most what is owed); after it
+//                 the payment is kept (Shorten) or worked out again over n - m (Recast);
+//   extra X       X more on every payment from m to its last (or the end), on top of E; a
+//                 later extra replaces it, one of 0 ends it;
+//   payment X     P = X from m on, and the loan ends when it is paid; X must exceed the
+//                 interest of period m unless payment m pays the loan off;
+//   rate R        the rate of period m's interest and after (j as above, for R); P is worked
+//                 out again over n - m + 1 from the balance before m, or kept, which leaves
+//                 the end open as a new payment does (P must then exceed m's interest);
+//   interest only COUNT payments from m pay their interest (and the extras on top); then P
+//                 is worked out again over the payments left;
+//   balloon       payment m pays the balance and its interest: the last period.
+// Working P out again fixes the end at n again (at least one payment left). The rest of the
+// rule, the cents and the totals are as without events.
+// Worked example: L = 100000, R = 8, N = 360, P = 733.76, 5,000 more with payment 1:
+//     payment 1: 5733.76, interest 666.67, principal 5067.09, balance 94932.91;
+//     payment 300 pays the last 468.58: 60 payments sooner, 124,862.82 of interest in all
+//     (39,297.65 less); recast instead, payments 2 to 360 are 697.05.
 
 #include "calc/loan_plan.h"
 
@@ -158,16 +185,22 @@ public:
     enum class Field { Loan, Rate, Term, Extra, Payment, FirstPayment, Event };
     ScheduleError(Field field, const std::string& what)
         : std::invalid_argument(what), field_(field) {}
+    // An event with a value out of range (Field::Event), by its index in plan.events.
+    ScheduleError(std::size_t event, const std::string& what)
+        : std::invalid_argument(what), field_(Field::Event), event_(event) {}
     // An event that makes the plan impossible (Field::Event).
     ScheduleError(const EventFault& fault, const std::string& what)
-        : std::invalid_argument(what), field_(Field::Event), fault_(fault) {}
+        : std::invalid_argument(what), field_(Field::Event), event_(fault.event), fault_(fault) {}
     Field field() const { return field_; }
+    // The index in plan.events of the event that failed, for every Field::Event error.
+    std::optional<std::size_t> event() const { return event_; }
     // What failed, for an event that makes the plan impossible; none for any other error
     // (an event with a value out of range is Field::Event without a fault).
     std::optional<EventFault> eventFault() const { return fault_; }
 
 private:
     Field field_;
+    std::optional<std::size_t> event_;
     std::optional<EventFault> fault_;
 };
 
@@ -185,6 +218,12 @@ std::int64_t ToCents(double amount);
 // balance that grows past 10^13 (a payment far below the interest); for the accelerated kinds,
 // P + E not above the first period's interest, or more than 52,000 periods; a first payment
 // that is no valid date from year 1 to 9999, or a payment that would fall after 9999-12-31.
+// Events (Field::Event, with the event's index): a place that is no payment from 1 to 624000
+// or no date from year 1 to 9999, a lump sum or payment not above 0, an extra below 0, any of
+// them above 10^13, a rate below 0 or above 10^6, a count of interest-only payments below 1;
+// and, with an EventFault, a payment that does not exceed its period's interest where an
+// event sets it, or one that would not repay the loan in 624,000 payments. A plan without
+// events is worked out by the plain loop alone.
 Schedule BuildSchedule(const LoanPlan& plan);
 
 // The latest first payment from which a plan of termMonths (1 to 12000) ends by 9999-12-31 at

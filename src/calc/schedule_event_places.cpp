@@ -66,7 +66,9 @@ std::string eventText(const LoanEvent& e, const LoanPlan& plan) {
         std::string text = "extra " + plainAmount(e.amount);
         if (e.until) {
             const std::int32_t last = detail::PeriodUpTo(*e.until, plan);
-            text += " to payment " + std::to_string(last);
+            text += last == detail::NeverPeriod
+                        ? " to " + IsoDateText(std::get<ScheduleDate>(*e.until))
+                        : " to payment " + std::to_string(last);
         }
         return text;
     }
@@ -88,8 +90,7 @@ std::string eventText(const LoanEvent& e, const LoanPlan& plan) {
 void detail::CheckEvents(const std::vector<LoanEvent>& events) {
     for (std::size_t i = 0; i < events.size(); ++i)
         if (const char* why = invalidValue(events[i]))
-            throw ScheduleError(ScheduleError::Field::Event,
-                                "Event " + std::to_string(i + 1) + ": " + why);
+            throw ScheduleError(i, "Event " + std::to_string(i + 1) + ": " + why);
 }
 
 std::int32_t detail::PeriodOnOrAfter(const PaymentPlace& at, const LoanPlan& plan) {
@@ -132,13 +133,26 @@ std::string EventRowText(const Schedule& schedule, std::size_t rowIndex) {
     if (rowIndex >= schedule.rows.size())
         return text;
     const std::int32_t period = schedule.rows[rowIndex].period;
-    for (std::size_t i = 0; i < schedule.events.size() && i < schedule.plan.events.size(); ++i) {
-        const EventOutcome& o = schedule.events[i];
-        if (!o.reached || o.firstPeriod != period)
+    const auto startsHere = [&](std::size_t i) {
+        return i < schedule.plan.events.size() && schedule.events[i].reached &&
+               schedule.events[i].firstPeriod == period;
+    };
+    std::size_t i = 0;
+    while (i < schedule.events.size() && !startsHere(i))
+        ++i;
+    if (i == schedule.events.size())
+        return text; // most rows: no copy of the plan
+    // A copy of a dated schedule may have left its plan's first payment out (the monthly CSV
+    // does); its rows still say where the payments fell.
+    LoanPlan plan = schedule.plan;
+    if (!plan.firstPayment)
+        plan.firstPayment = schedule.rows.front().date;
+    for (; i < schedule.events.size(); ++i) {
+        if (!startsHere(i))
             continue;
         if (!text.empty())
             text += "; ";
-        text += eventText(schedule.plan.events[i], schedule.plan);
+        text += eventText(schedule.plan.events[i], plan);
     }
     return text;
 }

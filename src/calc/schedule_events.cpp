@@ -12,9 +12,10 @@
 //     due  = (interest only ? i : P) + E + recurring extra + lump sums of t
 //     t is the last period where t = n and the end is fixed, at a balloon, or b + i <= due.
 // "Worked out again" is PaymentCents over the payments left (at least 1) at the periodic rate
-// in force: the payment rule of the plain loan, for every frequency. It fixes the end at n
-// again; a new payment, or a new rate that keeps the payment, leaves the end open (the term
-// follows the payment).
+// in force: the payment rule of the plain loan, for every frequency. The payments left are
+// counted to n, or for an accelerated schedule to the end of its plain schedule (the same plan
+// without events), which is sooner than n. It fixes the end at n again; a new payment, or a
+// new rate that keeps the payment, leaves the end open (the term follows the payment).
 
 #include "calc/compounding.h"
 #include "calc/schedule_dates.h"
@@ -69,9 +70,10 @@ template <class Interest> class EventLoop {
 public:
     EventLoop(Schedule& s, Interest interest, long double j, std::int32_t periods)
         : s_(s), plan_(s.plan), interest_(interest), j_(j), periods_(periods),
-          accelerated_(IsAccelerated(s.plan.frequency)), fixedEnd_(!accelerated_),
-          payment_(s.payment) {
+          accelerated_(IsAccelerated(s.plan.frequency)), plainInterest_(interest),
+          fixedEnd_(!accelerated_), payment_(s.payment) {
         s_.events.assign(plan_.events.size(), EventOutcome{});
+        planned_.reserve(plan_.events.size());
         for (std::size_t i = 0; i < plan_.events.size(); ++i) {
             const LoanEvent& e = plan_.events[i];
             const bool datedUntil = e.until && std::holds_alternative<ScheduleDate>(*e.until);
@@ -81,8 +83,10 @@ public:
             if (period <= MaxEventPeriods)
                 planned_.push_back({period, i});
         }
-        std::stable_sort(planned_.begin(), planned_.end(),
-                         [](const Planned& a, const Planned& b) { return a.period < b.period; });
+        // By period, and in the order given within one (a stable sort, without its buffer).
+        std::sort(planned_.begin(), planned_.end(), [](const Planned& a, const Planned& b) {
+            return a.period != b.period ? a.period < b.period : a.event < b.event;
+        });
     }
 
     void run();
@@ -91,10 +95,12 @@ private:
     std::int32_t change(std::int32_t period, std::int64_t balance);
     void apply(std::size_t event, std::int32_t period, std::int64_t balance, std::size_t& check);
     void recast(std::int64_t balance, std::int32_t period) {
-        payment_ = PaymentCents(balance, std::max(1, periods_ - period + 1), j_);
+        const std::int32_t payments = accelerated_ ? acceleratedPayments() : periods_;
+        payment_ = PaymentCents(balance, std::max(1, payments - period + 1), j_);
         fixedEnd_ = !accelerated_;
         openEvent_ = NoEvent;
     }
+    std::int32_t acceleratedPayments();
     void close(std::size_t event, std::int32_t last) {
         EventOutcome& o = s_.events[event];
         o.lastPeriod = std::max(o.firstPeriod, last);
@@ -111,6 +117,8 @@ private:
     long double j_;
     const std::int32_t periods_;
     const bool accelerated_;
+    const Interest plainInterest_;         // at the plan's own rate
+    std::int32_t acceleratedPayments_ = 0; // 0: not counted yet
     std::vector<Planned> planned_;
     std::size_t next_ = 0; // the first of planned_ not applied yet
 
@@ -126,11 +134,15 @@ private:
     std::int32_t endAt_ = 0, limit_ = 0;
 };
 
-template <class Interest> void EventLoop<Interest>::run() {
+// Not inlined and aligned to a cache line, as the plain loop is, so that where the loop falls
+// does not move with the code around it.
+template <class Interest> [[gnu::noinline, gnu::aligned(64)]] void EventLoop<Interest>::run() {
     std::vector<ScheduleRow> rows(static_cast<std::size_t>(std::max(periods_, 1)));
     ScheduleRow* row = rows.data();
     ScheduleRow* end = row + rows.size();
-    CentsTotal totalInterest = 0;
+    // The interest summed in two 64-bit halves (a period's is at most 10^18 and never
+    // negative): as one 128-bit sum it went to the stack.
+    std::uint64_t interestLow = 0, interestHigh = 0;
     std::int64_t balance = s_.loan;
     std::int32_t nextChange = 1, period = 1;
     // The loop's values in locals, refreshed where something changes: as members they were
@@ -152,7 +164,8 @@ template <class Interest> void EventLoop<Interest>::run() {
         check(wideInterest <= MaxPeriodAmount, Field::Payment,
               "The interest of one period would be above 10,000,000,000,000,000.");
         const auto interest = static_cast<std::int64_t>(wideInterest);
-        totalInterest += interest;
+        interestLow += static_cast<std::uint64_t>(interest);
+        interestHigh += interestLow < static_cast<std::uint64_t>(interest);
         const std::int64_t due = fixedDue + (interestOnly ? interest : 0);
         if (row == end) [[unlikely]] {
             const std::size_t at = rows.size();
@@ -190,9 +203,33 @@ template <class Interest> void EventLoop<Interest>::run() {
                  "The payments would run past 9999-12-31; the first payment must be earlier.");
     }
     s_.rows = std::move(rows);
+    const CentsTotal totalInterest = static_cast<CentsTotal>(interestHigh) << 64 | interestLow;
     s_.totalInterest = totalInterest;
     s_.totalPrincipal = s_.loan;
     s_.totalPaid = totalInterest + s_.loan;
+}
+
+// The payments of the accelerated schedule without its events, whose end a recast keeps: an
+// accelerated schedule's own length, not the term's n, so that working its payment out again
+// keeps it accelerated. Counted once, by the plain rule without writing rows; n where that
+// schedule would never end.
+template <class Interest> std::int32_t EventLoop<Interest>::acceleratedPayments() {
+    if (acceleratedPayments_ != 0)
+        return acceleratedPayments_;
+    const std::int64_t due = s_.payment + s_.extra;
+    std::int64_t balance = s_.loan;
+    std::int32_t period = 1;
+    for (;; ++period) {
+        const CentsTotal interest = plainInterest_(balance);
+        if (balance + interest <= due)
+            break;
+        if (!(due > interest) || period >= MaxPeriods) {
+            period = periods_;
+            break;
+        }
+        balance -= due - static_cast<std::int64_t>(interest);
+    }
+    return acceleratedPayments_ = period;
 }
 
 // Applies what changes at period, before its interest is worked out; returns the next period

@@ -11,6 +11,8 @@
 #include <climits>
 #include <cstdint>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -136,10 +138,12 @@ void endLine(std::string& out) {
 
 // One table of a label column, an optional date column and four amount columns, then a totals
 // line. Row r of n gives label(r), date(r) (a text of 10 columns or empty) and amounts(r).
+// With texts (a schedule's events), a last column "Event" of each row's text, left-aligned.
 template <typename Label, typename Date, typename Amounts>
 void writeTable(std::ostream& stream, std::string_view labelCaption, bool dated,
                 std::array<std::string_view, 4> captions, std::size_t n, Label label, Date date,
-                Amounts amounts, std::array<CentsTotal, 3> totals, const RegionalSettings& rs) {
+                Amounts amounts, std::array<CentsTotal, 3> totals, const RegionalSettings& rs,
+                const std::vector<std::string>* texts = nullptr) {
     const CurrencyWriter money(rs);
     constexpr std::string_view TotalCaption = "Total";
     std::size_t labelWidth = std::max(labelCaption.size(), TotalCaption.size());
@@ -171,6 +175,8 @@ void writeTable(std::ostream& stream, std::string_view labelCaption, bool dated,
         putPadding(out, w[c], captions[c].size());
         out += captions[c];
     }
+    if (texts)
+        out += "  Event";
     endLine(out);
     for (std::size_t r = 0; r < n; ++r) {
         const std::int64_t l = label(r);
@@ -185,6 +191,10 @@ void writeTable(std::ostream& stream, std::string_view labelCaption, bool dated,
             out += "  ";
             putPadding(out, w[c], money.width(a[c]));
             money.write(out, a[c]);
+        }
+        if (texts) {
+            out += "  ";
+            out += (*texts)[r];
         }
         endLine(out);
     }
@@ -212,6 +222,10 @@ std::string ScheduleCurrency(CentsTotal cents, const RegionalSettings& rs) {
 void WriteScheduleTable(std::ostream& out, const Schedule& s, const RegionalSettings& rs) {
     const bool dated = s.plan.firstPayment.has_value();
     const bool months = s.plan.frequency == PaymentFrequency::Monthly && !dated;
+    std::vector<std::string> events;
+    if (!s.plan.events.empty())
+        for (std::size_t r = 0; r < s.rows.size(); ++r)
+            events.push_back(EventRowText(s, r));
     writeTable(
         out, months ? "Month" : "Period", dated, {"Payment", "Interest", "Principal", "Balance"},
         s.rows.size(), [&](std::size_t r) { return std::int64_t{s.rows[r].period}; },
@@ -220,7 +234,8 @@ void WriteScheduleTable(std::ostream& out, const Schedule& s, const RegionalSett
             const ScheduleRow& row = s.rows[r];
             return std::array<CentsTotal, 4>{row.payment, row.interest, row.principal, row.balance};
         },
-        {s.totalPaid, s.totalInterest, s.totalPrincipal}, rs);
+        {s.totalPaid, s.totalInterest, s.totalPrincipal}, rs,
+        s.plan.events.empty() ? nullptr : &events);
 }
 
 void WriteScheduleYearsTable(std::ostream& out, const Schedule& s,

@@ -3,6 +3,7 @@
 
 #include "calc/compounding.h"
 #include "calc/json_number.h"
+#include "calc/schedule_detail.h"
 
 #include <array>
 #include <charconv>
@@ -62,6 +63,98 @@ void separateHeader(std::string& header, const CsvConventions& csv) {
             ch = csv.separator;
 }
 
+// A JSON string of a text of ASCII (an event's): its quotes and backslashes escaped.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+// A text field, in quotes (and its quotes doubled) where it holds the separator, a quote or a
+// line break.
+void putCsvText(std::string& out, const std::string& text, const CsvConventions& csv) {
+    if (text.find_first_of(std::string{csv.separator, '"', '\r', '\n'}) == std::string::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+// The events of a plan with where each acted, and what they change against the plan without
+// them (none where that plan has no schedule), as the JSON's "events" and
+// "compared_with_plain".
+void putEventsJson(std::string& j, const Schedule& s) {
+    const auto quotedDate = [](const std::optional<ScheduleDate>& d) {
+        std::string text = "null";
+        if (d) {
+            text = "\"";
+            AppendDate(text, *d);
+            text += '"';
+        }
+        return text;
+    };
+    const auto numberOr = [](bool has, const std::string& text) {
+        return has ? text : std::string("null");
+    };
+    // The payments' dates, for an until given as a date.
+    LoanPlan dated = s.plan;
+    if (!dated.firstPayment && !s.rows.empty())
+        dated.firstPayment = s.rows.front().date;
+    j += "  \"events\": [\n";
+    for (std::size_t i = 0; i < s.plan.events.size(); ++i) {
+        const LoanEvent& e = s.plan.events[i];
+        const EventOutcome o = i < s.events.size() ? s.events[i] : EventOutcome{};
+        const auto* number = std::get_if<std::int32_t>(&e.at);
+        std::optional<ScheduleDate> date;
+        if (o.reached && static_cast<std::size_t>(o.firstPeriod) <= s.rows.size())
+            date = s.rows[static_cast<std::size_t>(o.firstPeriod) - 1].date;
+        std::string until = "null";
+        if (e.until) {
+            const std::int32_t last = detail::PeriodUpTo(*e.until, dated);
+            if (last != detail::NeverPeriod)
+                until = std::to_string(last);
+        }
+        const bool amount = e.kind == LoanEventKind::Lump || e.kind == LoanEventKind::Extra ||
+                            e.kind == LoanEventKind::Payment;
+        j += "    {\"kind\": \"" + std::string(EventKindName(e.kind)) + "\", \"payment\": " +
+             (o.reached ? std::to_string(o.firstPeriod)
+                        : numberOr(number != nullptr, number ? std::to_string(*number) : "")) +
+             ", \"date\": " + quotedDate(date) +
+             ", \"amount\": " + numberOr(amount, PlainCents(ToCents(e.amount))) +
+             ", \"rate\": " + numberOr(e.kind == LoanEventKind::Rate, JsonNumber(e.rate)) +
+             ", \"count\": " +
+             numberOr(e.kind == LoanEventKind::InterestOnly, std::to_string(e.count)) +
+             ", \"until\": " + until + ", \"keep_payment\": " + (e.keepPayment ? "true" : "false") +
+             ", \"reached\": " + (o.reached ? "true" : "false") + "}" +
+             (i + 1 < s.plan.events.size() ? ",\n" : "\n");
+    }
+    j += "  ],\n";
+    LoanPlan plain = s.plan;
+    plain.events.clear();
+    std::optional<PlainComparison> c;
+    try {
+        c = CompareWithPlain(BuildSchedule(plain), s);
+    } catch (const ScheduleError&) {
+        // Without its events the plan has no schedule: nothing to compare with.
+    }
+    if (c)
+        j += "  \"compared_with_plain\": {\"periods_sooner\": " + std::to_string(c->periodsSooner) +
+             ", \"interest_saved\": " + PlainCents(c->interestSaved) +
+             ", \"last_payment\": " + quotedDate(c->lastPayment) + "},\n";
+    else
+        j += "  \"compared_with_plain\": null,\n";
+}
+
 void write(std::ostream& out, const std::string& text) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
@@ -93,10 +186,12 @@ void AppendDate(std::string& out, ScheduleDate date) {
 
 void WriteScheduleCsv(std::ostream& out, const Schedule& s, const CsvConventions& csv) {
     const bool dated = s.plan.firstPayment.has_value();
+    const bool events = !s.plan.events.empty();
     std::string text = s.plan.frequency == PaymentFrequency::Monthly && !dated
-                           ? "Month,Payment,Interest,Principal,Balance\r\n"
-                       : dated ? "Period,Date,Payment,Interest,Principal,Balance\r\n"
-                               : "Period,Payment,Interest,Principal,Balance\r\n";
+                           ? "Month,Payment,Interest,Principal,Balance"
+                       : dated ? "Period,Date,Payment,Interest,Principal,Balance"
+                               : "Period,Payment,Interest,Principal,Balance";
+    text += events ? ",Event\r\n" : "\r\n";
     separateHeader(text, csv);
     text.reserve(text.size() + s.rows.size() * (dated ? 56 : 45));
     for (const ScheduleRow& r : s.rows) {
@@ -108,6 +203,10 @@ void WriteScheduleCsv(std::ostream& out, const Schedule& s, const CsvConventions
         for (std::int64_t cents : {r.payment, r.interest, r.principal, r.balance}) {
             text += csv.separator;
             putCents(text, cents, csv.decimal);
+        }
+        if (events) {
+            text += csv.separator;
+            putCsvText(text, EventRowText(s, static_cast<std::size_t>(&r - s.rows.data())), csv);
         }
         text += "\r\n";
     }
@@ -162,6 +261,9 @@ void WriteScheduleJson(std::ostream& out, const Schedule& s,
         j += "  \"months\": " + std::to_string(s.rows.size()) + ",\n";
     j += "  \"total_paid\": " + PlainCents(s.totalPaid) + ",\n";
     j += "  \"total_interest\": " + PlainCents(s.totalInterest) + ",\n";
+    const bool events = !s.plan.events.empty();
+    if (events)
+        putEventsJson(j, s);
     if (years) {
         j += "  \"years\": [\n";
         for (std::size_t i = 0; i < years->size(); ++i) {
@@ -182,6 +284,8 @@ void WriteScheduleJson(std::ostream& out, const Schedule& s,
                 j += ", ";
                 putCents(j, cents);
             }
+            if (events)
+                j += ", " + quoted(EventRowText(s, i));
             j += i + 1 < s.rows.size() ? "],\n" : "]\n";
         }
     }

@@ -11,6 +11,7 @@
 #include "calc/spread.h"
 #include "calc/writers.h"
 #include "cli/apr_output.h"
+#include "cli/event_options.h"
 #include "cli/options.h"
 #include "cli/schedule_output.h"
 
@@ -61,6 +62,15 @@ int printSchedule(const Options& o, const RegionalSettings& rs) {
     try {
         schedule = BuildSchedule(plan);
     } catch (const ScheduleError& e) {
+        if (e.field() == ScheduleError::Field::Event && e.event()) {
+            // A value no schedule takes is bad input; a plan the events make impossible has no
+            // valid result.
+            const std::string message = EventFailure(o, *e.event(), e.what());
+            if (!e.eventFault())
+                return usageFailure(message);
+            std::cerr << "tarnwick-spread: " << escaped(message) << "\n";
+            return ExitMath;
+        }
         return usageFailure(scheduleOption(e.field(), o) + ": " + e.what());
     } catch (const MathError&) {
         std::cerr << "tarnwick-spread: " << CalculationFailureMessage << " "

@@ -4,6 +4,7 @@
 #include "calc/compounding.h"
 #include "calc/errors.h"
 #include "calc/version.h"
+#include "cli/event_options.h"
 #include "cli/schedule_output.h"
 #include "cli/usage.h"
 
@@ -72,7 +73,10 @@ Options parse(int argc, char** argv) {
         Payments,
         AdvanceDate,
         FirstAmount,
-        LastAmount
+        LastAmount,
+        EventOption,
+        EventsFile,
+        AfterLumpOption
     };
     static const option longOptions[] = {
         {"mode", required_argument, nullptr, Mode},
@@ -99,9 +103,13 @@ Options parse(int argc, char** argv) {
         {"advance-date", required_argument, nullptr, AdvanceDate},
         {"first-amount", required_argument, nullptr, FirstAmount},
         {"last-amount", required_argument, nullptr, LastAmount},
+        {"event", required_argument, nullptr, EventOption},
+        {"events", required_argument, nullptr, EventsFile},
+        {"after-lump", required_argument, nullptr, AfterLumpOption},
         {nullptr, 0, nullptr, 0},
     };
     Options o;
+    int eventOptions = 0;
     opterr = 0;
     optind = 1;
     int code;
@@ -207,6 +215,15 @@ Options parse(int argc, char** argv) {
         case ByYear:
             o.byYear = true;
             break;
+        case EventOption:
+            AddEventOption(o, optarg, ++eventOptions);
+            break;
+        case EventsFile:
+            AddEventsFile(o, optarg);
+            break;
+        case AfterLumpOption:
+            SetAfterLump(o, optarg);
+            break;
         case Values:
             if (optarg && std::string_view(optarg) != "locale")
                 throw UsageError{std::string("--values takes no value or =locale (got '") + optarg +
@@ -233,6 +250,8 @@ Options parse(int argc, char** argv) {
     }
     if (optind < argc)
         throw UsageError{std::string("unexpected argument '") + argv[optind] + "'"};
+    if ((!o.plan.events.empty() || o.afterLumpGiven) && !o.schedule)
+        throw UsageError{"--event, --events and --after-lump need --schedule"};
     if (o.values && o.format != "csv")
         throw UsageError{"--values needs --format csv (got '" + o.format + "')"};
     return o;

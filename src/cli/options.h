@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnwick::cli {
 
@@ -41,6 +42,10 @@ struct Options {
     std::string firstPaymentText;
     bool byYear = false;
     bool compoundingGiven = false; // --compounding: the table names the rates it gives
+    // --event, --events: where each of plan.events came from, for a message that names it
+    // ("the 2nd --event (61:rate:6.5)", "events.txt line 3 (61:rate:6.5)"), and --after-lump.
+    std::vector<std::string> eventSources;
+    bool afterLumpGiven = false;
     // --apr: the APR of payments for an amount financed.
     bool apr = false;
     std::optional<double> amount, payment, firstAmount, lastAmount;

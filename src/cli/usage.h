@@ -11,7 +11,9 @@ inline constexpr const char* Usage =
     "                       [--compounding C] [--format table|csv|json] [--values[=locale]]\n"
     "       tarnwick-spread --schedule [--loan X] [--rate X] [--term X] [--extra X]\n"
     "                       [--frequency F] [--compounding C] [--first-payment YYYY-MM-DD]\n"
-    "                       [--by-year] [--format table|csv|json] [--values[=locale]]\n"
+    "                       [--by-year] [--event SPEC]... [--events FILE|-]\n"
+    "                       [--after-lump shorten|recast] [--format table|csv|json]\n"
+    "                       [--values[=locale]]\n"
     "       tarnwick-spread --apr --amount X --payment X --payments N [--frequency F]\n"
     "                       [--first-payment D] [--advance-date D] [--first-amount X]\n"
     "                       [--last-amount X] [--format table|csv|json]\n"
@@ -45,6 +47,14 @@ inline constexpr const char* Usage =
     "                    YYYY-MM-DD\n"
     "  --by-year         with --schedule: the sums of each calendar year instead of the\n"
     "                    periods (from the first day of next month without --first-payment)\n"
+    "  --event SPEC      with --schedule, repeatable, in order: N:lump:X, N:extra:X[:UNTIL],\n"
+    "                    N:payment:X, N:rate:R[:keep], N:interest-only:COUNT or N:balloon,\n"
+    "                    where N is a payment number or a date YYYY-MM-DD (the first payment\n"
+    "                    on or after it), UNTIL the last payment's number or date\n"
+    "  --events FILE     with --schedule: the same specs one a line, '#' starting a comment;\n"
+    "                    - reads standard input\n"
+    "  --after-lump A    with --schedule: after a lump sum, shorten (keep the payment, the\n"
+    "                    default) or recast (work the payment out again, keep the end)\n"
     "  --values          with --format csv: plain numbers (a '.', no grouping, no currency\n"
     "                    or percent sign; rates in percent, such as 7.25) for spreadsheets\n"
     "  --values=locale   the same in the locale's conventions where its decimal separator is\n"
@@ -59,7 +69,8 @@ inline constexpr const char* Usage =
     "  --help            this text\n"
     "  --version         the program's name and version\n"
     "\n"
-    "Exit status: 0 success, 1 the output could not be written, 2 bad usage or input,\n"
-    "3 no valid result for the inputs.\n";
+    "Exit status: 0 success, 1 the output could not be written, 2 bad usage or input (a bad\n"
+    "event names its --event or its line), 3 no valid result for the inputs (an event that\n"
+    "leaves the loan unpaid is named).\n";
 
 } // namespace tarnwick::cli

@@ -42,6 +42,19 @@ QStringList ScheduleRowTexts(const ScheduleRow& row, QDate date, PaymentFrequenc
             money(row.principal, rs),    money(row.balance, rs)};
 }
 
+QStringList ScheduleRowTexts(const Schedule& schedule, std::size_t rowIndex,
+                             const RegionalSettings& rs) {
+    const ScheduleRow& row = schedule.rows[rowIndex];
+    const QDate date = row.date ? QDate(static_cast<int>(row.date->year()),
+                                        static_cast<int>(static_cast<unsigned>(row.date->month())),
+                                        static_cast<int>(static_cast<unsigned>(row.date->day())))
+                                : QDate();
+    QStringList texts = ScheduleRowTexts(row, date, schedule.plan.frequency, rs);
+    if (!schedule.plan.events.empty())
+        texts << QString::fromStdString(EventRowText(schedule, rowIndex));
+    return texts;
+}
+
 QStringList ScheduleRowTexts(const ScheduleYear& year, const RegionalSettings& rs) {
     return {QString::number(year.year), money(year.payment, rs), money(year.interest, rs),
             money(year.principal, rs), money(year.balance, rs)};

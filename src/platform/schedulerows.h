@@ -29,6 +29,11 @@ std::vector<CalendarYear> CalendarYears(const Schedule& schedule);
 // 99942.47} -> "1", "Jan 2027", "$786.70", "$729.17", "$57.53", "$99,942.47".
 QStringList ScheduleRowTexts(const ScheduleRow& row, QDate date, PaymentFrequency frequency,
                              const RegionalSettings& rs);
+// The same texts of row rowIndex of the schedule, and with events a seventh, what happened at
+// that payment (EventRowText: "lump 10000.00"; empty where nothing did). A plan without events
+// gives the six texts above.
+QStringList ScheduleRowTexts(const Schedule& schedule, std::size_t rowIndex,
+                             const RegionalSettings& rs);
 // The texts of a year: the year, what was paid in it, its interest and principal and the
 // balance at its end.
 QStringList ScheduleRowTexts(const ScheduleYear& year, const RegionalSettings& rs);

@@ -10,6 +10,8 @@
 //   - an extra applies from its payment to its last one (or the end), replaced by a later one;
 //   - a new payment is the regular payment from there on, and the loan ends when it is paid;
 //   - a new rate works the payment out again over the n - m + 1 payments left, or keeps it;
+//     an accelerated schedule counts its payments left to its own end, that of the same loan
+//     without events;
 //   - interest only: the payment is the interest, then it is worked out again;
 //   - a balloon pays the whole balance with its interest;
 //   - the end is fixed at n (a regular frequency) until a new payment or a kept payment
@@ -101,8 +103,23 @@ inline Result schedule(const Loan& l) {
     int interestOnlyLast = 0, balloon = 0;
     std::int64_t recurring = 0;
     int recurringLast = 0; // 0: to the end
+    // An accelerated schedule keeps its own end: the payments of the same loan without
+    // events, counted by the plain rule.
+    int end = n;
+    if (accelerated) {
+        Int128 plainBalance = l.loan;
+        for (end = 1;; ++end) {
+            const Int128 i =
+                l.compoundings == 0 || l.compoundings == l.k
+                    ? roundedQuotient(plainBalance * rate9, Int128(100) * l.k * 1000000000)
+                    : static_cast<Int128>(roundQuad(Quad(plainBalance) * j));
+            if (plainBalance + i <= P + l.extra)
+                break;
+            plainBalance -= P + l.extra - i;
+        }
+    }
     const auto recast = [&](int t) {
-        P = paymentOver(b, std::max(1, n - t + 1), j);
+        P = paymentOver(b, std::max(1, end - t + 1), j);
         fixedEnd = !accelerated;
     };
     for (int t = 1;; ++t) {

@@ -315,6 +315,17 @@ const OutcomeCase OutcomeCases[] = {
                 {lump(ScheduleDate{year(2025), January, day(20)}, 100),
                  lump(ScheduleDate{year(2026), January, day(2)}, 100)}),
      {{true, 3, 3}, {true, 27, 27}}},
+    // Semi-monthly from 2025-01-31: 02-15, 02-28, 03-15; quarterly: 04-30, 07-31.
+    {"SemiMonthlyAndQuarterlyDates",
+     withEvents(dated(Default, Jan31, PF::SemiMonthly),
+                {lump(ScheduleDate{year(2025), February, day(20)}, 100),
+                 lump(ScheduleDate{year(2025), February, day(15)}, 100)}),
+     {{true, 3, 3}, {true, 2, 2}}},
+    {"QuarterlyDates",
+     withEvents(dated(Default, Jan31, PF::Quarterly),
+                {lump(ScheduleDate{year(2025), May, day(1)}, 100),
+                 extra(1, 10, ScheduleDate{year(2025), July, day(30)})}),
+     {{true, 3, 3}, {true, 1, 2}}},
     // Without dates a dated event matches no payment: not reached, and the rest goes on.
     {"DatedEventWithoutDates",
      withEvents(Default, {lump(ScheduleDate{year(2025), March, day(1)}, 100), lump(2, 100),
@@ -352,6 +363,7 @@ struct FaultCase {
     LoanPlan plan;
     std::optional<EventFault> fault; // none: a value out of range; interest -1: not compared
     const char* what;
+    std::size_t event = 0; // the index of the event named
 };
 
 class EventFaults : public testing::TestWithParam<FaultCase> {};
@@ -363,6 +375,7 @@ TEST_P(EventFaults, NameTheEvent) {
         FAIL() << "no error";
     } catch (const ScheduleError& e) {
         EXPECT_EQ(e.field(), ScheduleError::Field::Event);
+        EXPECT_EQ(e.event(), c.event);
         ASSERT_EQ(e.eventFault().has_value(), c.fault.has_value());
         if (c.fault) {
             EXPECT_EQ(e.eventFault()->event, c.fault->event);
@@ -384,7 +397,7 @@ const FaultCase FaultCases[] = {
     // The interest of 100,000 at 8.75 % for a month is 729.17.
     {"PaymentBelowTheInterest", withEvents(Default, {extra(1, 0), payment(1, 300)}),
      EventFault{1, R::PaymentNotAboveInterest, 30000, 72917},
-     "Event 2: the payment of 300.00 does not cover the interest of 729.17."},
+     "Event 2: the payment of 300.00 does not cover the interest of 729.17.", 1},
     {"PaymentEqualToTheInterest", withEvents(Default, {payment(1, 729.17)}),
      EventFault{0, R::PaymentNotAboveInterest, 72917, 72917}, nullptr},
     // 536.82 a month at 5 %; after 60 payments 91,828.81 is owed, whose interest at 12 % is
@@ -398,7 +411,7 @@ const FaultCase FaultCases[] = {
      EventFault{0, R::NeverRepaid, 1000000001, -1},
      "Event 1: the payment of 10000000.01 would never repay the loan."},
     {"LumpNotAboveZero", withEvents(Default, {lump(2, 100), lump(3, 0)}), std::nullopt,
-     "Event 2: the lump sum must be above 0 and at most 10,000,000,000,000."},
+     "Event 2: the lump sum must be above 0 and at most 10,000,000,000,000.", 1},
     {"NegativeExtra", withEvents(Default, {extra(3, -1)}), std::nullopt, nullptr},
     {"RateAboveTheLimit", withEvents(Default, {rate(3, 2e6)}), std::nullopt, nullptr},
     {"NoInterestOnlyPayments", withEvents(Default, {interestOnly(3, 0)}), std::nullopt, nullptr},

@@ -75,3 +75,20 @@ TEST(ScheduleTexts, Years) {
 TEST(ScheduleTexts, AScheduleWithoutDatesHasNoYears) {
     EXPECT_TRUE(CalendarYears(BuildSchedule({100000, 8.75, 360})).empty());
 }
+
+TEST(ScheduleTexts, RowsOfAPlanWithEvents) {
+    QLocale::setDefault(QLocale::c());
+    // 12,000 more with the second payment of July 2025's loan: 786.70 + 12,000, interest
+    // 99,942.47 x 8.75 / 1200 = 728.75, principal 12,057.95, balance 87,884.52.
+    LoanPlan plan{100000, 8.75, 360};
+    plan.firstPayment = year(2025) / July / 1;
+    plan.events = {*ParseEventSpec("2:lump:12000").event};
+    const Schedule withLump = BuildSchedule(plan);
+    EXPECT_EQ(ScheduleRowTexts(withLump, 1, US),
+              (QStringList{"2", "Aug 2025", "$12,786.70", "$728.75", "$12,057.95", "$87,884.52",
+                           "lump 12000.00"}));
+    EXPECT_EQ(ScheduleRowTexts(withLump, 2, US).last(), QString());
+    // Without events, the six texts of the row alone.
+    EXPECT_EQ(ScheduleRowTexts(fromJuly2025(), 0, US),
+              (QStringList{"1", "Jul 2025", "$786.70", "$729.17", "$57.53", "$99,942.47"}));
+}
