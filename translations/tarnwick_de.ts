@@ -433,6 +433,98 @@
         <source>no APR: %1</source>
         <translation>kein effektiver Jahreszins: %1</translation>
     </message>
+    <message>
+        <source>Lump sum</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Extra from here</source>
+        <translation>Zusatzrate ab hier</translation>
+    </message>
+    <message>
+        <source>Payment becomes</source>
+        <translation>Neue Rate</translation>
+    </message>
+    <message>
+        <source>Rate becomes</source>
+        <translation>Neuer Zinssatz</translation>
+    </message>
+    <message>
+        <source>Interest only</source>
+        <translation>Nur Zinsen</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Schlussrate</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>Zahlung %1</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 at %2</source>
+        <translation>Sondertilgung von %1 bei %2</translation>
+    </message>
+    <message>
+        <source>%1 more on every payment from %2 to %3</source>
+        <translation>%1 mehr je Zahlung von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 more on every payment from %2 on</source>
+        <translation>%1 mehr je Zahlung ab %2</translation>
+    </message>
+    <message>
+        <source>The payment becomes %1 at %2</source>
+        <translation>Die Rate beträgt ab %2 %1</translation>
+    </message>
+    <message>
+        <source>The rate becomes %1 at %2, the payment kept</source>
+        <translation>Der Zinssatz beträgt ab %2 %1, die Rate bleibt</translation>
+    </message>
+    <message>
+        <source>The rate becomes %1 at %2, the payments worked out again</source>
+        <translation>Der Zinssatz beträgt ab %2 %1, die Raten werden neu berechnet</translation>
+    </message>
+    <message>
+        <source>Interest only for %1 from %2</source>
+        <translation>Nur Zinsen für %1 ab %2</translation>
+    </message>
+    <message>
+        <source>Balloon: the whole balance paid at %1</source>
+        <translation>Schlussrate: die ganze Restschuld bei %1 bezahlt</translation>
+    </message>
+    <message>
+        <source>%1 sooner</source>
+        <translation>%1 früher</translation>
+    </message>
+    <message>
+        <source>%1 later</source>
+        <translation>%1 später</translation>
+    </message>
+    <message>
+        <source>as many payments</source>
+        <translation>gleich viele Zahlungen</translation>
+    </message>
+    <message>
+        <source>%1 less interest</source>
+        <translation>%1 weniger Zinsen</translation>
+    </message>
+    <message>
+        <source>%1 more interest</source>
+        <translation>%1 mehr Zinsen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, paid off %3</source>
+        <translation>%1, %2, getilgt %3</translation>
+    </message>
+    <message>
+        <source>The events change the loan: %1.</source>
+        <translation>Die Ereignisse ändern das Darlehen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::CompoundingChoice</name>
@@ -470,6 +562,216 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::EventsModel</name>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Event %1: &quot;%2&quot; is neither a payment number from 1 to %3 nor a date.</source>
+        <translation>Ereignis %1: „%2“ ist weder eine Zahlungsnummer von 1 bis %3 noch ein Datum.</translation>
+    </message>
+    <message>
+        <source>Event %1: enter the payment number or the date of the event.</source>
+        <translation>Ereignis %1: Geben Sie die Zahlungsnummer oder das Datum des Ereignisses ein.</translation>
+    </message>
+    <message>
+        <source>Event %1: &quot;%2&quot; is not an amount.</source>
+        <translation>Ereignis %1: „%2“ ist kein Betrag.</translation>
+    </message>
+    <message>
+        <source>Event %1: enter the amount.</source>
+        <translation>Ereignis %1: Geben Sie den Betrag ein.</translation>
+    </message>
+    <message>
+        <source>Event %1: the extra amount must be from 0 to %2.</source>
+        <translation>Ereignis %1: Die Zusatzrate muss zwischen 0 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>Event %1: the amount must be above 0 and at most %2.</source>
+        <translation>Ereignis %1: Der Betrag muss über 0 und höchstens %2 sein.</translation>
+    </message>
+    <message>
+        <source>Event %1: &quot;%2&quot; is neither a payment number nor a date.</source>
+        <translation>Ereignis %1: „%2“ ist weder eine Zahlungsnummer noch ein Datum.</translation>
+    </message>
+    <message>
+        <source>Event %1: the extra ends before it starts.</source>
+        <translation>Ereignis %1: Die Zusatzrate endet, bevor sie beginnt.</translation>
+    </message>
+    <message>
+        <source>Event %1: &quot;%2&quot; is not a rate.</source>
+        <translation>Ereignis %1: „%2“ ist kein Zinssatz.</translation>
+    </message>
+    <message>
+        <source>Event %1: enter the new annual rate.</source>
+        <translation>Ereignis %1: Geben Sie den neuen Jahreszinssatz ein.</translation>
+    </message>
+    <message>
+        <source>Event %1: the rate must be from 0 to %2%.</source>
+        <translation>Ereignis %1: Der Zinssatz muss zwischen 0 und %2% liegen.</translation>
+    </message>
+    <message>
+        <source>Event %1: &quot;%2&quot; is not a number of payments.</source>
+        <translation>Ereignis %1: „%2“ ist keine Anzahl von Zahlungen.</translation>
+    </message>
+    <message>
+        <source>Event %1: enter how many payments pay interest only.</source>
+        <translation>Ereignis %1: Geben Sie ein, wie viele Zahlungen nur Zinsen zahlen.</translation>
+    </message>
+    <message>
+        <source>Event %1: the number of payments must be from 1 to %2.</source>
+        <translation>Ereignis %1: Die Anzahl der Zahlungen muss zwischen 1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Ereignis hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Event %1</source>
+        <translation>Ereignis %1</translation>
+    </message>
+    <message>
+        <source>Event %1: not applied, see the line under the table</source>
+        <translation>Ereignis %1: nicht angewandt, siehe die Zeile unter der Tabelle</translation>
+    </message>
+    <message>
+        <source>Event %1: at payment %2</source>
+        <translation>Ereignis %1: bei Zahlung %2</translation>
+    </message>
+    <message>
+        <source>Event %1: payments %2 to %3</source>
+        <translation>Ereignis %1: Zahlungen %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Event %1: not reached, the loan is repaid before it</source>
+        <translation>Ereignis %1: nicht erreicht, das Darlehen ist vorher getilgt</translation>
+    </message>
+    <message>
+        <source>keep</source>
+        <translation>beibehalten</translation>
+    </message>
+    <message>
+        <source>recast</source>
+        <translation>neu berechnen</translation>
+    </message>
+    <message>
+        <source>to the end</source>
+        <translation>bis zum Ende</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>At payment or date</source>
+        <translation>Bei Zahlung oder Datum</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Keep payment</source>
+        <translation>Rate beibehalten</translation>
+    </message>
+    <message>
+        <source>The event&apos;s number and whether it applied</source>
+        <translation>Die Nummer des Ereignisses und ob es angewandt wurde</translation>
+    </message>
+    <message>
+        <source>A payment number, or a date: the first payment on or after it</source>
+        <translation>Eine Zahlungsnummer oder ein Datum: die erste Zahlung an oder nach ihm</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Was geschieht</translation>
+    </message>
+    <message>
+        <source>The amount, the new annual rate or the number of payments</source>
+        <translation>Der Betrag, der neue Jahreszinssatz oder die Anzahl der Zahlungen</translation>
+    </message>
+    <message>
+        <source>The last payment with the extra amount; empty: to the end</source>
+        <translation>Die letzte Zahlung mit der Zusatzrate; leer: bis zum Ende</translation>
+    </message>
+    <message>
+        <source>A new rate keeps the payment, so that the term changes</source>
+        <translation>Ein neuer Zinssatz behält die Rate bei, sodass sich die Laufzeit ändert</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::EventsPanel</name>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Even&amp;ts:</source>
+        <translation>Ereig&amp;nisse:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Event</source>
+        <translation>Ereignis &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add an event after the current one</source>
+        <translation>Ein Ereignis nach dem aktuellen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected events</source>
+        <translation>Die ausgewählten Ereignisse entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Shorten: keep the payment</source>
+        <translation>Verkürzen: Rate beibehalten</translation>
+    </message>
+    <message>
+        <source>Recast: keep the end date</source>
+        <translation>Neu berechnen: Enddatum beibehalten</translation>
+    </message>
+    <message>
+        <source>After a lump sum, the loan ends sooner, or the payments after it are worked out again for the same end.</source>
+        <translation>Nach einer Sondertilgung endet das Darlehen früher, oder die Raten danach werden für dasselbe Ende neu berechnet.</translation>
+    </message>
+    <message>
+        <source>After a lump sum</source>
+        <translation>Nach einer Sondertilgung</translation>
+    </message>
+    <message>
+        <source>No error in the events</source>
+        <translation>Kein Fehler in den Ereignissen</translation>
+    </message>
+    <message>
+        <source>After a lump s&amp;um:</source>
+        <translation>Nach einer Sonderti&amp;lgung:</translation>
     </message>
 </context>
 <context>
@@ -511,11 +813,11 @@
         <translation>Ge&amp;bühren bei Auszahlung:</translation>
     </message>
     <message>
-        <source>Finance&amp;d fees:</source>
-        <translation>Mit&amp;finanzierte Gebühren:</translation>
+        <source>F&amp;inanced fees:</source>
+        <translation>&amp;Mitfinanzierte Gebühren:</translation>
     </message>
     <message>
-        <source>&amp;Advance date:</source>
+        <source>Advance &amp;date:</source>
         <translation>Auszahlungs&amp;tag:</translation>
     </message>
 </context>
@@ -1155,6 +1457,14 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <source>Compounding:</source>
         <translation>Zinsverrechnung:</translation>
     </message>
+    <message>
+        <source>Events:</source>
+        <translation>Ereignisse:</translation>
+    </message>
+    <message>
+        <source>... and %1 more events, marked in the table</source>
+        <translation>... und %1 weitere Ereignisse, in der Tabelle markiert</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::ScheduleChart</name>
@@ -1169,6 +1479,10 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     <message>
         <source>Principal paid</source>
         <translation>Gezahlte Tilgung</translation>
+    </message>
+    <message>
+        <source>Balance without events</source>
+        <translation>Restschuld ohne Ereignisse</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1514,10 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     <message>
         <source>No.</source>
         <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1707,22 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     <message>
         <source>E&amp;xtra on every payment:</source>
         <translation>&amp;Sonderzahlung je Rate:</translation>
+    </message>
+    <message>
+        <source>Events change:</source>
+        <translation>Die Ereignisse ändern:</translation>
+    </message>
+    <message>
+        <source>Event %1: the payment of %2 does not cover the interest of %3.</source>
+        <translation>Ereignis %1: Die Rate von %2 deckt die Zinsen von %3 nicht.</translation>
+    </message>
+    <message>
+        <source>Event %1: with it the loan is never repaid.</source>
+        <translation>Ereignis %1: Damit wird das Darlehen nie getilgt.</translation>
+    </message>
+    <message>
+        <source>no events</source>
+        <translation>keine Ereignisse</translation>
     </message>
 </context>
 <context>

@@ -433,6 +433,98 @@
         <source>no APR: %1</source>
         <translation>pas de TAEG : %1</translation>
     </message>
+    <message>
+        <source>Lump sum</source>
+        <translation>Remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Extra from here</source>
+        <translation>Supplément à partir d&apos;ici</translation>
+    </message>
+    <message>
+        <source>Payment becomes</source>
+        <translation>Nouvelle échéance</translation>
+    </message>
+    <message>
+        <source>Rate becomes</source>
+        <translation>Nouveau taux</translation>
+    </message>
+    <message>
+        <source>Interest only</source>
+        <translation>Intérêts seuls</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Échéance ballon</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>échéance %1</translation>
+    </message>
+    <message>
+        <source>Lump sum of %1 at %2</source>
+        <translation>Remboursement anticipé de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 more on every payment from %2 to %3</source>
+        <translation>%1 de plus à chaque échéance de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 more on every payment from %2 on</source>
+        <translation>%1 de plus à chaque échéance à partir de %2</translation>
+    </message>
+    <message>
+        <source>The payment becomes %1 at %2</source>
+        <translation>L&apos;échéance passe à %1 à %2</translation>
+    </message>
+    <message>
+        <source>The rate becomes %1 at %2, the payment kept</source>
+        <translation>Le taux passe à %1 à %2, échéance conservée</translation>
+    </message>
+    <message>
+        <source>The rate becomes %1 at %2, the payments worked out again</source>
+        <translation>Le taux passe à %1 à %2, échéances recalculées</translation>
+    </message>
+    <message>
+        <source>Interest only for %1 from %2</source>
+        <translation>Intérêts seuls pendant %1 à partir de %2</translation>
+    </message>
+    <message>
+        <source>Balloon: the whole balance paid at %1</source>
+        <translation>Échéance ballon : tout le capital restant dû payé à %1</translation>
+    </message>
+    <message>
+        <source>%1 sooner</source>
+        <translation>%1 plus tôt</translation>
+    </message>
+    <message>
+        <source>%1 later</source>
+        <translation>%1 plus tard</translation>
+    </message>
+    <message>
+        <source>as many payments</source>
+        <translation>autant d&apos;échéances</translation>
+    </message>
+    <message>
+        <source>%1 less interest</source>
+        <translation>%1 d&apos;intérêts en moins</translation>
+    </message>
+    <message>
+        <source>%1 more interest</source>
+        <translation>%1 d&apos;intérêts en plus</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, paid off %3</source>
+        <translation>%1, %2, remboursé en %3</translation>
+    </message>
+    <message>
+        <source>The events change the loan: %1.</source>
+        <translation>Les événements modifient le prêt : %1.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::CompoundingChoice</name>
@@ -470,6 +562,216 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::EventsModel</name>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Event %1: &quot;%2&quot; is neither a payment number from 1 to %3 nor a date.</source>
+        <translation>Événement %1 : « %2 » n’est ni un numéro d’échéance de 1 à %3 ni une date.</translation>
+    </message>
+    <message>
+        <source>Event %1: enter the payment number or the date of the event.</source>
+        <translation>Événement %1 : saisissez le numéro d’échéance ou la date de l’événement.</translation>
+    </message>
+    <message>
+        <source>Event %1: &quot;%2&quot; is not an amount.</source>
+        <translation>Événement %1 : « %2 » n’est pas un montant.</translation>
+    </message>
+    <message>
+        <source>Event %1: enter the amount.</source>
+        <translation>Événement %1 : saisissez le montant.</translation>
+    </message>
+    <message>
+        <source>Event %1: the extra amount must be from 0 to %2.</source>
+        <translation>Événement %1 : le supplément doit être compris entre 0 et %2.</translation>
+    </message>
+    <message>
+        <source>Event %1: the amount must be above 0 and at most %2.</source>
+        <translation>Événement %1 : le montant doit être supérieur à 0 et au plus %2.</translation>
+    </message>
+    <message>
+        <source>Event %1: &quot;%2&quot; is neither a payment number nor a date.</source>
+        <translation>Événement %1 : « %2 » n’est ni un numéro d’échéance ni une date.</translation>
+    </message>
+    <message>
+        <source>Event %1: the extra ends before it starts.</source>
+        <translation>Événement %1 : le supplément se termine avant de commencer.</translation>
+    </message>
+    <message>
+        <source>Event %1: &quot;%2&quot; is not a rate.</source>
+        <translation>Événement %1 : « %2 » n’est pas un taux.</translation>
+    </message>
+    <message>
+        <source>Event %1: enter the new annual rate.</source>
+        <translation>Événement %1 : saisissez le nouveau taux annuel.</translation>
+    </message>
+    <message>
+        <source>Event %1: the rate must be from 0 to %2%.</source>
+        <translation>Événement %1 : le taux doit être compris entre 0 et %2 %.</translation>
+    </message>
+    <message>
+        <source>Event %1: &quot;%2&quot; is not a number of payments.</source>
+        <translation>Événement %1 : « %2 » n’est pas un nombre d’échéances.</translation>
+    </message>
+    <message>
+        <source>Event %1: enter how many payments pay interest only.</source>
+        <translation>Événement %1 : saisissez le nombre d’échéances d’intérêts seuls.</translation>
+    </message>
+    <message>
+        <source>Event %1: the number of payments must be from 1 to %2.</source>
+        <translation>Événement %1 : le nombre d’échéances doit être compris entre 1 et %2.</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Ajouter un événement</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Event %1</source>
+        <translation>Événement %1</translation>
+    </message>
+    <message>
+        <source>Event %1: not applied, see the line under the table</source>
+        <translation>Événement %1 : non appliqué, voir la ligne sous le tableau</translation>
+    </message>
+    <message>
+        <source>Event %1: at payment %2</source>
+        <translation>Événement %1 : à l’échéance %2</translation>
+    </message>
+    <message>
+        <source>Event %1: payments %2 to %3</source>
+        <translation>Événement %1 : échéances %2 à %3</translation>
+    </message>
+    <message>
+        <source>Event %1: not reached, the loan is repaid before it</source>
+        <translation>Événement %1 : non atteint, le prêt est remboursé avant</translation>
+    </message>
+    <message>
+        <source>keep</source>
+        <translation>conserver</translation>
+    </message>
+    <message>
+        <source>recast</source>
+        <translation>recalculer</translation>
+    </message>
+    <message>
+        <source>to the end</source>
+        <translation>jusqu’à la fin</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Modifier %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>At payment or date</source>
+        <translation>À l’échéance ou la date</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Jusqu’à</translation>
+    </message>
+    <message>
+        <source>Keep payment</source>
+        <translation>Conserver l’échéance</translation>
+    </message>
+    <message>
+        <source>The event&apos;s number and whether it applied</source>
+        <translation>Le numéro de l’événement et s’il a été appliqué</translation>
+    </message>
+    <message>
+        <source>A payment number, or a date: the first payment on or after it</source>
+        <translation>Un numéro d’échéance, ou une date : la première échéance à cette date ou après</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Ce qui se passe</translation>
+    </message>
+    <message>
+        <source>The amount, the new annual rate or the number of payments</source>
+        <translation>Le montant, le nouveau taux annuel ou le nombre d’échéances</translation>
+    </message>
+    <message>
+        <source>The last payment with the extra amount; empty: to the end</source>
+        <translation>La dernière échéance avec le supplément ; vide : jusqu’à la fin</translation>
+    </message>
+    <message>
+        <source>A new rate keeps the payment, so that the term changes</source>
+        <translation>Un nouveau taux conserve l’échéance, la durée change donc</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::EventsPanel</name>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Even&amp;ts:</source>
+        <translation>Événemen&amp;ts :</translation>
+    </message>
+    <message>
+        <source>&amp;Add Event</source>
+        <translation>Ajout&amp;er un événement</translation>
+    </message>
+    <message>
+        <source>Add an event after the current one</source>
+        <translation>Ajouter un événement après l’événement courant</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>S&amp;upprimer</translation>
+    </message>
+    <message>
+        <source>Remove the selected events</source>
+        <translation>Supprimer les événements sélectionnés</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Shorten: keep the payment</source>
+        <translation>Raccourcir : conserver l’échéance</translation>
+    </message>
+    <message>
+        <source>Recast: keep the end date</source>
+        <translation>Recalculer : conserver la date de fin</translation>
+    </message>
+    <message>
+        <source>After a lump sum, the loan ends sooner, or the payments after it are worked out again for the same end.</source>
+        <translation>Après un remboursement anticipé, le prêt se termine plus tôt, ou les échéances suivantes sont recalculées pour la même fin.</translation>
+    </message>
+    <message>
+        <source>After a lump sum</source>
+        <translation>Après un remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>No error in the events</source>
+        <translation>Aucune erreur dans les événements</translation>
+    </message>
+    <message>
+        <source>After a lump s&amp;um:</source>
+        <translation>Après un rem&amp;boursement anticipé :</translation>
     </message>
 </context>
 <context>
@@ -511,11 +813,11 @@
         <translation>Frais à la si&amp;gnature :</translation>
     </message>
     <message>
-        <source>Finance&amp;d fees:</source>
+        <source>F&amp;inanced fees:</source>
         <translation>Frais fi&amp;nancés :</translation>
     </message>
     <message>
-        <source>&amp;Advance date:</source>
+        <source>Advance &amp;date:</source>
         <translation>&amp;Date de déblocage :</translation>
     </message>
 </context>
@@ -1155,6 +1457,14 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
         <source>Compounding:</source>
         <translation>Capitalisation :</translation>
     </message>
+    <message>
+        <source>Events:</source>
+        <translation>Événements :</translation>
+    </message>
+    <message>
+        <source>... and %1 more events, marked in the table</source>
+        <translation>... et %1 autres événements, marqués dans le tableau</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::ScheduleChart</name>
@@ -1169,6 +1479,10 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>Principal paid</source>
         <translation>Capital remboursé</translation>
+    </message>
+    <message>
+        <source>Balance without events</source>
+        <translation>Capital restant dû sans événements</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1514,10 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>No.</source>
         <translation>N°</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
     </message>
 </context>
 <context>
@@ -1384,11 +1702,27 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     </message>
     <message>
         <source>Co&amp;mpounding:</source>
-        <translation>Capitalisa&amp;tion :</translation>
+        <translation>Capita&amp;lisation :</translation>
     </message>
     <message>
         <source>E&amp;xtra on every payment:</source>
         <translation>&amp;Supplément à chaque échéance :</translation>
+    </message>
+    <message>
+        <source>Events change:</source>
+        <translation>Les événements changent :</translation>
+    </message>
+    <message>
+        <source>Event %1: the payment of %2 does not cover the interest of %3.</source>
+        <translation>Événement %1 : l’échéance de %2 ne couvre pas les intérêts de %3.</translation>
+    </message>
+    <message>
+        <source>Event %1: with it the loan is never repaid.</source>
+        <translation>Événement %1 : avec lui, le prêt n’est jamais remboursé.</translation>
+    </message>
+    <message>
+        <source>no events</source>
+        <translation>aucun événement</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,8 @@ public:
     Band(BandType type, qreal height) : type_(type), height_(height) {}
     BandType type() const { return type_; }
     qreal height() const { return height_; }
+    // A band's handler may set its height for the run it prints in (a list that grows).
+    void setHeight(qreal height) { height_ = height; }
     // Moves the band's items right by left units (a report centred on the sheet).
     void setLeft(qreal left) { left_ = left; }
     qreal left() const { return left_; }

@@ -5,6 +5,7 @@
 #include "calc/version.h"
 #include "report/pagestyle.h"
 #include "reports/reportstexts.h"
+#include "services/eventtexts.h"
 #include "services/loanterms.h"
 #include "services/scheduledates.h"
 
@@ -78,9 +79,11 @@ ScheduleReport::ScheduleReport() {
                                                    schedule.plan.frequency, data_->regional);
         for (std::size_t c = 0; c < rowLabels_.size(); ++c)
             rowLabels_[c]->setText(texts[qsizetype(c)]);
+        rowMark_->setText(eventMarks(currentRow_));
     };
     report_.groupKey = [this] { return QString::number(yearOf(currentRow_)); };
     buildTitle();
+    buildEventsList();
     buildPageHeader();
     buildDetail();
     buildGroupFooter();
@@ -153,6 +156,53 @@ void ScheduleReport::buildTitle() {
     };
 }
 
+// The events go on below the terms: the band grows by a line an event for the run.
+void ScheduleReport::buildEventsList() {
+    Band& band = *report_.band(BandType::Title);
+    titleHeight_ = band.height();
+    eventsCaption_ = band.addLabel(
+        Label::sizedToText(QPointF(0, titleHeight_ - 4), Qt::AlignLeft, arial(10, true)));
+    for (std::size_t i = 0; i < EventLines; ++i)
+        eventLabels_[i] = band.addLabel(Label::fixed(
+            QRectF(12, titleHeight_ + 12 + EventLineHeight * qreal(i), TableWidth - 12, 14),
+            Qt::AlignLeft | Qt::AlignVCenter, arial(9)));
+    auto terms = std::move(band.beforePrint);
+    band.beforePrint = [this, terms](bool& printBand) {
+        if (terms)
+            terms(printBand);
+        const std::vector<LoanEvent>& events = data_->schedule.plan.events;
+        const std::size_t shown = std::min(events.size(), EventLines);
+        eventsCaption_->setText(events.empty() ? QString() : ReportsTexts::tr("Events:"));
+        for (std::size_t i = 0; i < EventLines; ++i) {
+            QString text;
+            if (i + 1 == EventLines && events.size() > EventLines)
+                text = ReportsTexts::tr("... and %1 more events, marked in the table")
+                           .arg(events.size() - (EventLines - 1));
+            else if (i < shown)
+                text = QStringLiteral("[%1] ").arg(i + 1) +
+                       EventDescription(events[i], data_->regional);
+            eventLabels_[i]->setText(text);
+        }
+        report_.band(BandType::Title)
+            ->setHeight(events.empty() ? titleHeight_
+                                       : titleHeight_ + 16 + EventLineHeight * qreal(shown));
+    };
+}
+
+// The numbers of the events that acted at the row, "[1, 3]", or nothing.
+QString ScheduleReport::eventMarks(std::size_t row) const {
+    const Schedule& s = data_->schedule;
+    const std::int32_t period = s.rows[row].period;
+    QStringList numbers;
+    for (std::size_t i = 0; i < s.events.size(); ++i)
+        if (s.events[i].reached && s.events[i].firstPeriod <= period &&
+            period <= s.events[i].lastPeriod)
+            numbers << QString::number(i + 1);
+    return numbers.isEmpty()
+               ? QString()
+               : QLatin1Char('[') + numbers.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
 void ScheduleReport::buildPageHeader() {
     Band& band = report_.addBand(BandType::PageHeader, 32);
     band.addLine(QLineF(0, 3, TableWidth, 3));
@@ -167,6 +217,8 @@ void ScheduleReport::buildDetail() {
     Band& band = report_.addBand(BandType::Detail, RowHeight);
     for (std::size_t c = 0; c < Columns.size(); ++c)
         rowLabels_[c] = band.addLabel(Label::fixed(cell(c, 1, 14), Columns[c].alignment, arial(9)));
+    // In the payment's column, whose amounts are right-aligned and leave its left free.
+    rowMark_ = band.addLabel(Label::sizedToText(QPointF(Columns[2].left, 1), Left, arial(9)));
 }
 
 void ScheduleReport::buildGroupFooter() {
@@ -198,6 +250,7 @@ void ScheduleReport::buildSummary() {
     for (std::size_t i = 0; i < totalLabels_.size(); ++i)
         totalLabels_[i] = band.addLabel(Label::fixed(cell(i + 2, 10, 15), Right, arial(9, true)));
     summaryNote_ = band.addLabel(Label::sizedToText(QPointF(0, 32), Qt::AlignLeft, arial(9)));
+    eventsNote_ = band.addLabel(Label::sizedToText(QPointF(0, 46), Qt::AlignLeft, arial(9)));
     band.beforePrint = [this](bool&) {
         const Schedule& s = data_->schedule;
         totalsCaption_->setText(ReportsTexts::tr("Total (%1)").arg(s.rows.size()));
@@ -208,6 +261,16 @@ void ScheduleReport::buildSummary() {
             data_->extraSavings
                 ? SavingsNote(*data_->extraSavings, data_->schedule.plan.frequency, data_->regional)
                 : QString());
+        // What the events change, on the note's line or, after an extra payment's, below it.
+        const std::optional<PlainComparison>& change = data_->eventsChange;
+        const QString events =
+            change ? EventsChangeNote(*change, data_->schedule.plan.frequency, data_->regional)
+                   : QString();
+        const bool below = data_->extraSavings && change;
+        eventsNote_->setText(below ? events : QString());
+        if (!data_->extraSavings)
+            summaryNote_->setText(events);
+        report_.band(BandType::Summary)->setHeight(below ? 70 : 56);
     };
 }
 

@@ -4,7 +4,9 @@
 // column captions on every page (so each page reads on its own), one row per payment, a group
 // footer after each calendar year with that year's sums, a summary band with the totals, and a
 // page footer with the application title, "Page N of M", the maker's web address and the
-// notice of the payment chart.
+// notice of the payment chart. A plan's events are listed under the title band's terms, one a
+// line with its number, and each row an event acted at carries those numbers in brackets at
+// the left of its payment, "[1]"; the summary says what the events change.
 //
 // Widths are in 1/96 inch; the table is TableWidth wide and centred between the margins of
 // whatever paper it is prepared on. Amounts are the schedule's cents in the currency format,
@@ -46,6 +48,8 @@ public:
 
 private:
     void buildTitle();
+    void buildEventsList();
+    QString eventMarks(std::size_t row) const;
     void buildPageHeader();
     void buildDetail();
     void buildGroupFooter();
@@ -68,6 +72,14 @@ private:
     std::array<std::array<report::Label*, TermSlots>, 2> termCaptions_{};
     std::array<std::array<report::Label*, TermSlots>, 2> termValues_{};
     std::array<report::Label*, 6> rowLabels_{};
+    report::Label* rowMark_ = nullptr;
+    // The events under the terms: at most EventLines, the last saying how many more there are.
+    static constexpr std::size_t EventLines = 30;
+    static constexpr qreal EventLineHeight = 14;
+    qreal titleHeight_ = 0; // without the events
+    report::Label* eventsCaption_ = nullptr;
+    std::array<report::Label*, EventLines> eventLabels_{};
+    report::Label* eventsNote_ = nullptr;
     report::Label* yearCaption_ = nullptr;
     std::array<report::Label*, 4> yearLabels_{};
     report::Label* totalsCaption_ = nullptr;

@@ -94,9 +94,17 @@ void ChartLegend::paintEvent(QPaintEvent*) {
         int left = area.left() + (area.width() - width) / 2;
         const int baseline = top + metrics.ascent();
         for (int i : row) {
-            painter.fillRect(
-                QRect(left + (metrics.ascent() - square) / 2, baseline - square, square, square),
-                entries_[i].colour);
+            const QRect box(left + (metrics.ascent() - square) / 2, baseline - square, square,
+                            square);
+            if (entries_[i].dashed) {
+                const int dash = std::max(2, (square + 1) / 3), thick = std::max(2, square / 4);
+                const int middle = box.center().y() - thick / 2;
+                painter.fillRect(QRect(box.left(), middle, dash, thick), entries_[i].colour);
+                painter.fillRect(QRect(box.right() + 1 - dash, middle, dash, thick),
+                                 entries_[i].colour);
+            } else {
+                painter.fillRect(box, entries_[i].colour);
+            }
             const int textLeft =
                 left + metrics.ascent() + metrics.horizontalAdvance(QLatin1Char(' '));
             painter.setPen(palette().color(QPalette::WindowText));

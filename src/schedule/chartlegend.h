@@ -19,6 +19,7 @@ public:
     struct Entry {
         QColor colour;
         QString name;
+        bool dashed = false; // a dashed line's entry shows two dashes instead of a square
     };
 
     explicit ChartLegend(QWidget* parent = nullptr);

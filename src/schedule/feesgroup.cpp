@@ -51,8 +51,8 @@ FeesGroup::FeesGroup(const RegionalSettings& rs, QWidget* parent) : QGroupBox(tr
     auto* form = new QFormLayout(this);
     addRow(form, tr("Poi&nts:"), pointsField_);
     addRow(form, tr("Fees at c&losing:"), feesField_);
-    addRow(form, tr("Finance&d fees:"), financedFeesField_);
-    addRow(form, tr("&Advance date:"), advanceDateField_);
+    addRow(form, tr("F&inanced fees:"), financedFeesField_);
+    addRow(form, tr("Advance &date:"), advanceDateField_);
     setVisible(false);
 
     connect(toggle_, &QPushButton::toggled, this, [this](bool open) {

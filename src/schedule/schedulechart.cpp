@@ -64,12 +64,14 @@ ScheduleChart::ScheduleChart(QWidget* parent)
       // Made with its chart: a view made without one makes a default chart of its own, which
       // setChart() would release without deleting.
       view_(new QChartView(chart_, this)), series_{new QLineSeries(chart_), new QLineSeries(chart_),
+                                                   new QLineSeries(chart_),
                                                    new QLineSeries(chart_)},
       timeAxis_(new QValueAxis(chart_)), amountAxis_(new QCategoryAxis(chart_)),
       legend_(new ChartLegend(this)) {
     series_[Balance]->setName(tr("Balance"));
     series_[InterestPaid]->setName(tr("Interest paid"));
     series_[PrincipalPaid]->setName(tr("Principal paid"));
+    series_[PlainBalance]->setName(tr("Balance without events"));
     timeAxis_->setLabelFormat(QStringLiteral("%.0f"));
     timeAxis_->setTickType(QValueAxis::TicksDynamic);
     amountAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -109,7 +111,8 @@ qreal ScheduleChart::yearsOf(ScheduleDate date) {
                                                12;
 }
 
-void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const RegionalSettings& rs) {
+void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const RegionalSettings& rs,
+                                const Schedule* withoutEvents) {
     const qsizetype points = static_cast<qsizetype>(s.rows.size()) + 1;
     QList<QPointF> balance, interest, principal;
     balance.reserve(points);
@@ -133,18 +136,38 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
         principal << QPointF(x, static_cast<qreal>(principalSum) / 100);
     }
 
+    // The balance without events stays as it is while that schedule does (an edit of the
+    // events alone): its points, and its drawn line while the axes keep their spans too.
+    const bool plainKept = withoutEvents && plainPlan_ && *plainPlan_ == withoutEvents->plan &&
+                           !points_[PlainBalance].isEmpty();
+    QList<QPointF> plain;
+    if (plainKept) {
+        plain = points_[PlainBalance];
+    } else if (withoutEvents) {
+        plain.reserve(static_cast<qsizetype>(withoutEvents->rows.size()) + 1);
+        plain << QPointF(first - period, static_cast<qreal>(withoutEvents->loan) / 100);
+        for (std::size_t i = 0; i < withoutEvents->rows.size(); ++i) {
+            const ScheduleRow& r = withoutEvents->rows[i];
+            const qreal x = r.date ? yearsOf(*r.date) : first + static_cast<qreal>(i) * period;
+            plain << QPointF(x, static_cast<qreal>(r.balance) / 100);
+        }
+    }
+    plainPlan_ = withoutEvents ? std::optional<LoanPlan>(withoutEvents->plan) : std::nullopt;
+
     // Old lines go first, so that the new ranges do not lay them out again; each range is set
     // once and each line filled once.
     if (attached_)
-        for (QLineSeries* series : series_)
-            series->clear();
+        for (int line : {Balance, InterestPaid, PrincipalPaid})
+            series_[line]->clear();
 
     // Whole years from the first payment's year to a tick at or after the last payment, and
     // the amounts from 0 to a round top, labelled as the window writes money.
     firstYear_ = std::floor(first);
-    lastX_ = balance.last().x();
+    lastX_ = std::max(balance.last().x(), plain.isEmpty() ? 0.0 : plain.last().x());
     topAmount_ =
-        static_cast<double>(std::max({CentsTotal(s.loan), interestSum, principalSum})) / 100;
+        static_cast<double>(std::max({CentsTotal(s.loan), interestSum, principalSum,
+                                      CentsTotal(withoutEvents ? withoutEvents->loan : 0)})) /
+        100;
     regional_ = rs;
     timeAxis_->setTickAnchor(firstYear_);
     fitTicks();
@@ -152,21 +175,46 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
     points_[Balance] = std::move(balance);
     points_[InterestPaid] = std::move(interest);
     points_[PrincipalPaid] = std::move(principal);
+    points_[PlainBalance] = std::move(plain);
     // Measured against the shortest axes the ticks can give, so that the tolerance holds on
     // every one.
     const double shortestSpan = std::max(1.0, std::ceil(lastX_ - firstYear_));
+    const QPointF spans(shortestSpan, std::max(topAmount_, 0.01));
     for (int line : {Balance, InterestPaid, PrincipalPaid})
-        series_[line]->replace(SimplifiedLine(points_[line], shortestSpan,
-                                              std::max(topAmount_, 0.01), DrawingTolerance));
+        series_[line]->replace(
+            SimplifiedLine(points_[line], spans.x(), spans.y(), DrawingTolerance));
+    if (!plainKept || spans != plainSpans_)
+        series_[PlainBalance]->replace(
+            SimplifiedLine(points_[PlainBalance], spans.x(), spans.y(), DrawingTolerance));
+    plainSpans_ = spans;
     if (!attached_) {
         // Filled before they join the chart: each line is laid out once, on the set ranges.
-        for (QLineSeries* series : series_) {
-            chart_->addSeries(series);
-            series->attachAxis(timeAxis_);
-            series->attachAxis(amountAxis_);
+        for (int line : {Balance, InterestPaid, PrincipalPaid}) {
+            chart_->addSeries(series_[line]);
+            series_[line]->attachAxis(timeAxis_);
+            series_[line]->attachAxis(amountAxis_);
         }
         attached_ = true;
         showLegend(); // in the colours the chart's theme has given the lines
+    }
+    // The balance without events is on the chart only while there are events.
+    const bool plainWanted = !points_[PlainBalance].isEmpty();
+    if (plainWanted != plainShown_) {
+        plainShown_ = plainWanted;
+        if (plainWanted) {
+            chart_->addSeries(series_[PlainBalance]);
+            series_[PlainBalance]->attachAxis(timeAxis_);
+            series_[PlainBalance]->attachAxis(amountAxis_);
+            // Dashed in the balance's colour, over the theme's own for a new line.
+            QPen dashed = series_[PlainBalance]->pen();
+            dashed.setColor(series_[Balance]->color());
+            dashed.setStyle(Qt::DashLine);
+            series_[PlainBalance]->setPen(dashed);
+        } else {
+            chart_->removeSeries(series_[PlainBalance]);
+            series_[PlainBalance]->setParent(chart_); // released by the chart, still ours
+        }
+        showLegend();
     }
 }
 
@@ -223,8 +271,10 @@ void ScheduleChart::fitTicks() {
 // Each line's colour and name, kept together on a line; the names break between entries only.
 void ScheduleChart::showLegend() {
     QList<ChartLegend::Entry> entries;
-    for (QLineSeries* series : series_)
-        entries.append({series->color(), series->name()});
+    for (int line : {Balance, InterestPaid, PrincipalPaid})
+        entries.append({series_[line]->color(), series_[line]->name()});
+    if (plainShown_)
+        entries.append({series_[PlainBalance]->pen().color(), series_[PlainBalance]->name(), true});
     legend_->setEntries(entries);
 }
 

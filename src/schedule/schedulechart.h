@@ -20,6 +20,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include <optional>
+
 class QCategoryAxis;
 class QChart;
 class QChartView;
@@ -38,14 +40,18 @@ public:
     // Draws the schedule: the loan as it stands a month before the first payment, then one
     // point a month at its payment date with the balance after the payment and the sums of
     // interest and principal up to and including that month, in currency units.
-    void setSchedule(const Schedule& schedule, QDate firstPayment, const RegionalSettings& rs);
+    // With withoutEvents, the schedule of the same plan without its events, that one's balance
+    // is drawn too, dashed in the balance's colour.
+    void setSchedule(const Schedule& schedule, QDate firstPayment, const RegionalSettings& rs,
+                     const Schedule* withoutEvents = nullptr);
 
     // The position of a date on the time axis, in years.
     static qreal yearsOf(QDate date);
     static qreal yearsOf(ScheduleDate date);
 
-    enum Line { Balance, InterestPaid, PrincipalPaid };
-    // The points of a line, one a payment and the one before the first.
+    enum Line { Balance, InterestPaid, PrincipalPaid, PlainBalance, LineCount };
+    // The points of a line, one a payment and the one before the first; none for PlainBalance
+    // without a schedule without events.
     QList<QPointF> points(Line line) const { return points_[line]; }
     // Those drawn (SimplifiedLine): within half a pixel of every point of the line on a chart up
     // to 4000 pixels across.
@@ -62,8 +68,8 @@ private:
 
     QChart* chart_;
     QChartView* view_;
-    QLineSeries* series_[3];
-    QList<QPointF> points_[3];
+    QLineSeries* series_[LineCount];
+    QList<QPointF> points_[LineCount];
     QValueAxis* timeAxis_;
     QCategoryAxis* amountAxis_;
     ChartLegend* legend_;
@@ -72,6 +78,9 @@ private:
     double topAmount_ = 0; // the largest amount drawn
     RegionalSettings regional_;
     bool attached_ = false;
+    bool plainShown_ = false;           // the legend names the balance without events
+    std::optional<LoanPlan> plainPlan_; // of the balance without events drawn
+    QPointF plainSpans_;                // the spans it was drawn for
 };
 
 } // namespace tarnwick

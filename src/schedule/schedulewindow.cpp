@@ -4,6 +4,7 @@
 #include "calc/errors.h"
 #include "calc/schedule_writers.h"
 #include "platform/currencyedit.h"
+#include "schedule/eventspanel.h"
 #include "schedule/feesgroup.h"
 #include "schedule/schedulechart.h"
 #include "schedule/schedulemodel.h"
@@ -23,6 +24,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
@@ -215,7 +217,7 @@ void ScheduleWindow::buildLayout() {
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     table_->setColumnWidth(ScheduleModel::MonthColumn, digit * 7);
     table_->setColumnWidth(ScheduleModel::DateColumn, digit * 11);
-    for (int c = ScheduleModel::PaymentColumn; c < ScheduleModel::ColumnCount; ++c)
+    for (int c = ScheduleModel::PaymentColumn; c <= ScheduleModel::BalanceColumn; ++c)
         table_->setColumnWidth(c, digit * 15);
 
     chart_ = new ScheduleChart(this);
@@ -270,9 +272,11 @@ void ScheduleWindow::buildLayout() {
         buttons->addWidget(button);
     }
 
+    QWidget* events = buildEvents(savingsRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(savingsRow);
+    layout->addWidget(events);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
 
@@ -285,7 +289,9 @@ void ScheduleWindow::buildLayout() {
     connect(fees_, &FeesGroup::edited, this, [this] { recalculate(); });
     connect(byYearField_, &QCheckBox::toggled, this, &ScheduleWindow::setByYear);
 
-    resize(digit * 130, digit * 75);
+    // Tall enough for the terms, the events and some twenty payments beside the chart, and
+    // never taller than most of the screen, whose panels and the window's frame take the rest.
+    resize(QSize(digit * 130, digit * 125).boundedTo(screen()->availableGeometry().size() * 0.85));
     table_->setFocus(); // Ctrl+C works at once
 }
 
@@ -330,11 +336,30 @@ void ScheduleWindow::build(const LoanPlan& plan) {
     if (plan.frequency != PaymentFrequency::Monthly) {
         LoanPlan monthly = plan;
         monthly.frequency = PaymentFrequency::Monthly;
-        comparison = CompareWithMonthly(BuildSchedule(monthly), schedule);
+        try {
+            comparison = CompareWithMonthly(BuildSchedule(monthly), schedule);
+        } catch (const ScheduleError&) {
+            // Events at payment numbers mean other days paid monthly, where one may not hold:
+            // the plan's own schedule stands, with no comparison.
+            if (plan.events.empty())
+                throw;
+        }
+    }
+    // The plan without its events, which an edit of the events alone leaves as it was.
+    std::optional<Schedule> withoutEvents;
+    if (!plan.events.empty()) {
+        LoanPlan plain = plan;
+        plain.events.clear();
+        plain.afterLump = AfterLump::Shorten;
+        if (withoutEvents_ && withoutEvents_->plan == plain)
+            withoutEvents = std::move(withoutEvents_);
+        else
+            withoutEvents = BuildSchedule(plain);
     }
     schedule_ = std::move(schedule);
     extraSavings_ = savings;
     comparison_ = comparison;
+    withoutEvents_ = std::move(withoutEvents);
 }
 
 void ScheduleWindow::recalculate() {
@@ -344,11 +369,16 @@ void ScheduleWindow::recalculate() {
     edited.frequency = PaymentFrequency(frequencyField_->currentData().toInt());
     edited.compounding = Compounding(compoundingField_->currentData().toInt());
     fees_->applyTo(edited);
-    if (edited == plan())
+    takeEvents(edited);
+    if (edited == plan()) {
+        showEvents(); // an event edited back to what the schedule was made of
         return;
+    }
     try {
         build(edited);
     } catch (const std::exception& e) {
+        if (showEventsError(e, edited))
+            return; // every value stays as typed
         // Back to what the schedule shown was made of.
         const QSignalBlocker dateBlocker(firstPaymentField_);
         extraField_->setValue(static_cast<double>(schedule_.extra) / 100);
@@ -365,7 +395,8 @@ void ScheduleWindow::recalculate() {
 void ScheduleWindow::showSchedule() {
     model_->setSchedule(schedule_, rs_);
     yearModel_->setSchedule(schedule_, rs_);
-    chart_->setSchedule(schedule_, toQDate(*plan().firstPayment), rs_);
+    chart_->setSchedule(schedule_, toQDate(*plan().firstPayment), rs_,
+                        withoutEvents_ ? &*withoutEvents_ : nullptr);
     const std::vector<LoanTermText> terms = LoanTermTexts(schedule_, rs_);
     showValue(effectiveRateValue_, LoanTermValue(terms, LoanTerm::EffectiveRate));
     costTerms_->show(terms);
@@ -377,6 +408,7 @@ void ScheduleWindow::showSchedule() {
     showValue(totalInterestValue_, LoanTermValue(terms, LoanTerm::TotalInterest));
     showValue(savingsValue_, extraSavings_ ? SavingsText(*extraSavings_, plan().frequency, rs_)
                                            : tr("no extra payment"));
+    showEvents();
 }
 
 } // namespace tarnwick

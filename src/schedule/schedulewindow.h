@@ -11,6 +11,10 @@
 // balance and of the interest and principal paid so far. Ctrl+C in the table copies the
 // selected rows (all when none are selected) as tab-separated text and as an HTML table;
 // "Save as CSV..." writes the schedule as tarnwick-spread --schedule --format csv does.
+// Under the terms, the plan's events (eventspanel.h), edited in place: every committed edit
+// works the schedule out again, and the chart draws the balance without the events dashed.
+// An event that keeps the plan from a schedule is named in a line under the events, and the
+// schedule shown stays the last one that had none.
 // "By year" shows the table a calendar year a row; "Print..." (Ctrl+P) hands what the printed
 // schedule shows, as a value, to the printing the window was given.
 //
@@ -32,6 +36,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
 class QLabel;
 class QTableView;
 
@@ -40,6 +45,7 @@ namespace tarnwick {
 class CostTerms;
 class CurrencyEdit;
 class FeesGroup;
+class EventsPanel;
 class ScheduleYearModel;
 class ScheduleChart;
 class ScheduleModel;
@@ -100,6 +106,9 @@ public:
     SchedulePrintout printout() const;
     // That printout, to the print handler.
     void printSchedule();
+    // As if the user had entered them: the table's rows and the choice after a lump sum.
+    void setEvents(const std::vector<LoanEvent>& events, AfterLump afterLump = AfterLump::Shorten);
+
     // The table by calendar year instead of by payment.
     void setByYear(bool byYear);
     bool byYear() const;
@@ -111,11 +120,20 @@ private:
     void recalculate();
     void showSchedule();
     void showComparison();
+    // The events' part (schedulewindow_events.cpp): the panel and its line of what they change,
+    // the events as typed into a plan (the last good ones while a row is not whole yet, which the
+    // error line names), an error of theirs under the table, and their marks and dashed line.
+    QWidget* buildEvents(QFormLayout* savingsRow);
+    void takeEvents(LoanPlan& edited);
+    bool showEventsError(const std::exception& error, const LoanPlan& edited);
+    std::optional<PlainComparison> eventsChange() const;
+    void showEvents();
 
     RegionalSettings rs_;
     Schedule schedule_;                           // with the plan it shows
     std::optional<ScheduleSavings> extraSavings_; // against the plan without its extra payment
     FrequencyComparison comparison_;
+    std::optional<Schedule> withoutEvents_; // the plan without its events, if it has any
 
     QLabel* loanValue_;
     QLabel* rateValue_;
@@ -134,6 +152,8 @@ private:
     QLabel* totalInterestValue_;
     QLabel* savingsValue_;
     QLabel* comparisonValue_;
+    QLabel* eventsValue_;
+    EventsPanel* events_;
     ScheduleModel* model_;
     ScheduleYearModel* yearModel_;
     QCheckBox* byYearField_;

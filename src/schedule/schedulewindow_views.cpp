@@ -88,7 +88,7 @@ void ScheduleWindow::setPrintHandler(PrintHandler print) {
 }
 
 SchedulePrintout ScheduleWindow::printout() const {
-    return {schedule_, extraSavings_, rs_, webAddress_};
+    return {schedule_, extraSavings_, rs_, webAddress_, eventsChange()};
 }
 
 void ScheduleWindow::printSchedule() {

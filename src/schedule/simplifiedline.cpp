@@ -10,15 +10,24 @@ namespace tarnwick {
 
 namespace {
 
-// The distance of p from the segment a-b, all in the scaled units.
-qreal distanceToSegment(QPointF p, QPointF a, QPointF b) {
-    const qreal dx = b.x() - a.x(), dy = b.y() - a.y();
-    const qreal length2 = dx * dx + dy * dy;
-    qreal t = 0;
-    if (length2 > 0)
-        t = std::clamp(((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / length2, qreal(0), qreal(1));
-    return std::hypot(p.x() - (a.x() + t * dx), p.y() - (a.y() + t * dy));
-}
+// The squared distance of points from the segment a-b, all in the scaled units: compared
+// squared, the distances need no root for each of the many points a long line has.
+class Segment {
+public:
+    Segment(QPointF a, QPointF b) : a_(a), d_(b - a), length2_(d_.x() * d_.x() + d_.y() * d_.y()) {}
+    qreal distance2(QPointF p) const {
+        const QPointF ap = p - a_;
+        qreal t = 0;
+        if (length2_ > 0)
+            t = std::clamp((ap.x() * d_.x() + ap.y() * d_.y()) / length2_, qreal(0), qreal(1));
+        const qreal x = ap.x() - t * d_.x(), y = ap.y() - t * d_.y();
+        return x * x + y * y;
+    }
+
+private:
+    QPointF a_, d_;
+    qreal length2_;
+};
 
 } // namespace
 
@@ -41,17 +50,17 @@ QList<QPointF> SimplifiedLine(const QList<QPointF>& line, qreal xSpan, qreal ySp
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
+        const Segment segment(scaled[std::size_t(first)], scaled[std::size_t(last)]);
         qreal farthest = -1;
         qsizetype at = -1;
         for (qsizetype i = first + 1; i < last; ++i) {
-            const qreal d = distanceToSegment(scaled[std::size_t(i)], scaled[std::size_t(first)],
-                                              scaled[std::size_t(last)]);
-            if (d > farthest) {
-                farthest = d;
+            const qreal d2 = segment.distance2(scaled[std::size_t(i)]);
+            if (d2 > farthest) {
+                farthest = d2;
                 at = i;
             }
         }
-        if (at > 0 && farthest > tolerance) {
+        if (at > 0 && farthest > tolerance * tolerance) {
             keep[std::size_t(at)] = true;
             spans.emplace_back(first, at);
             spans.emplace_back(at, last);

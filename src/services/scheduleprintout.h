@@ -22,6 +22,9 @@ struct SchedulePrintout {
     std::optional<ScheduleSavings> extraSavings;
     RegionalSettings regional;
     QString webAddress; // empty: the footer names none
+    // What the events change against schedule.plan without them, said under the totals; none:
+    // the plan has no events.
+    std::optional<PlainComparison> eventsChange;
 };
 
 } // namespace tarnwick
