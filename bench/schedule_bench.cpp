@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The payment schedule: building it at every frequency, its calendar-year summary, and
+// The payment schedule: building it at every frequency and with events, its calendar-year
+// summary, and
 // writing it as CSV and as the terminal table (against a plain printf loop over the rows).
 
 #include "calc/loan_cost.h"
@@ -98,6 +99,35 @@ void BM_ScheduleCompoundingWithApr(benchmark::State& state) {
         std::chrono::duration<double>(withApr) / std::chrono::duration<double>(plain);
 }
 BENCHMARK(BM_ScheduleCompoundingWithApr)->Unit(benchmark::kMicrosecond);
+
+// 360 months with 12 events of every kind against the same loan without them: both are built
+// in every iteration, alternately, and the counter ratio is the time of the one with events
+// over the plain one's (target: 1.5 at most).
+void BM_ScheduleEvents(benchmark::State& state) {
+    const LoanPlan plain{100000, 8.75, 360};
+    LoanPlan withEvents = plain;
+    for (const char* spec : {"12:lump:2000", "13:extra:50:48", "24:lump:2000", "36:lump:2000",
+                             "49:extra:25", "60:rate:7.5", "84:rate:8", "96:interest-only:3",
+                             "120:payment:900", "150:lump:5000", "180:rate:6:keep", "200:extra:0"})
+        withEvents.events.push_back(*ParseEventSpec(spec).event);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration without{}, with{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Schedule a = BuildSchedule(plain);
+        benchmark::DoNotOptimize(a);
+        const auto middle = Clock::now();
+        Schedule b = BuildSchedule(withEvents);
+        benchmark::DoNotOptimize(b);
+        const auto end = Clock::now();
+        without += middle - start;
+        with += end - middle;
+    }
+    state.SetLabel("12 events / none");
+    state.counters["ratio"] =
+        std::chrono::duration<double>(with) / std::chrono::duration<double>(without);
+}
+BENCHMARK(BM_ScheduleEvents)->Unit(benchmark::kMicrosecond);
 
 // 360 months of each kind with dates (target: 20 us).
 LoanPlan dated(PaymentFrequency f) {

@@ -3,6 +3,7 @@
 
 #include "calc/compounding.h"
 #include "calc/schedule_dates.h"
+#include "calc/schedule_detail.h"
 #include "calc/schedule_writers.h"
 
 #include <cmath>
@@ -11,89 +12,10 @@ namespace tarnwick {
 
 namespace {
 
-constexpr double MaxAmount = 1e13;             // currency units
-constexpr double MaxRate = 1e6;                // annual percent
-constexpr std::int64_t MaxBalance = 1e15;      // cents; with its interest it stays in 64 bits
-constexpr std::int64_t MaxPeriodAmount = 1e18; // cents of one period's payment or interest
-constexpr std::int64_t RateScale = 1000000000; // the rate in units of 10^-9 percent
-constexpr std::int32_t MaxPeriods = 52 * MaxScheduleMonths / 12; // weekly for 1000 years
+using namespace detail;
 
-// n / d rounded half away from zero, for n >= 0 and d > 0.
-template <typename T> T divideRounded(T n, T d) {
-    return (2 * n + d) / (2 * d);
-}
-
-[[noreturn, gnu::noinline]] void fail(ScheduleError::Field field, const char* message) {
-    throw ScheduleError(field, message);
-}
-
-// Inline, with the throw out of line: the loop checks three limits a period, and a call for
-// each took most of its time.
-inline void check(bool ok, ScheduleError::Field field, const char* message) {
-    if (!ok) [[unlikely]]
-        fail(field, message);
-}
-
-// interest in cents = balance (cents) * rate (10^-9 %) / Divisor, rounded, where Divisor is
-// 100 k 10^9 for k payments a year: a constant, so that the division is a multiplication.
-template <std::int64_t Divisor>
-CentsTotal periodInterest(std::int64_t balance, std::int64_t scaledRate) {
-    // Everyday loans fit in 64 bits; 128-bit division is several times slower. Both factors
-    // are at least 0, so the division is unsigned: no sign correction on the loop's path.
-    std::int64_t narrow;
-    if (!__builtin_mul_overflow(balance, scaledRate, &narrow) && narrow <= std::int64_t{1} << 62)
-        return static_cast<std::int64_t>(
-            divideRounded<std::uint64_t>(static_cast<std::uint64_t>(narrow), Divisor));
-    const CentsTotal product = static_cast<CentsTotal>(balance) * scaledRate;
-    return divideRounded<CentsTotal>(product, Divisor);
-}
-
-// The interest of the integer path, for loans compounded at each payment.
-template <std::int64_t Divisor> struct ScaledRate {
-    std::int64_t scaledRate;
-    CentsTotal operator()(std::int64_t balance) const {
-        return periodInterest<Divisor>(balance, scaledRate);
-    }
-};
-
-// The interest of a loan compounded apart from its payments: balance * j rounded half away from
-// zero (up: both are at least 0), exactly for the long double j. j's 64-bit significand is an
-// integer m, j = m 2^-shift, so the interest is (balance m + 2^(shift - 1)) >> shift in 128
-// bits: balance (at most 10^15 < 2^50) times m (below 2^64) fits, and the cent's rounding is
-// decided by j's 18 and more significant digits alone, not by a rounding of the product. An
-// exact tie cannot occur, as j is not a decimal of a few places. Integer arithmetic rather than
-// long double for the loop: a multiplication and a shift a period, where converting a long
-// double to an integer changes the processor's rounding mode twice and took three times as long.
-class CompoundedRate {
-public:
-    explicit CompoundedRate(long double j) {
-        int exponent = 0;
-        const long double fraction = std::frexp(j, &exponent); // j = fraction 2^exponent
-        shift_ = 64 - exponent;
-        if (!std::isfinite(j) || shift_ < 1) {
-            huge_ = true; // j of 2^63 or more: every interest is above the limit
-        } else if (shift_ > 126) {
-            mantissa_ = 0; // j below 2^-63: balance * j is below 2^-13 cent
-            shift_ = 1;
-        } else {
-            mantissa_ = static_cast<std::uint64_t>(std::ldexp(fraction, 64)); // exact
-        }
-        half_ = Wide{1} << (shift_ - 1);
-    }
-    CentsTotal operator()(std::int64_t balance) const {
-        if (huge_) [[unlikely]]
-            return balance > 0 ? CentsTotal{1} << 62 : 0;
-        const Wide product = static_cast<Wide>(static_cast<std::uint64_t>(balance)) * mantissa_;
-        return static_cast<CentsTotal>((product + half_) >> shift_);
-    }
-
-private:
-    __extension__ typedef unsigned __int128 Wide;
-    Wide half_ = 0;
-    std::uint64_t mantissa_ = 0;
-    int shift_ = 64;
-    bool huge_ = false;
-};
+constexpr double MaxAmount = 1e13; // currency units
+constexpr double MaxRate = 1e6;    // annual percent
 
 // The rows of s, from its loan, payment and extra payment: see the rule in schedule.h.
 // periods is n; an accelerated schedule ends only when it is paid off (or after MaxPeriods).
@@ -173,11 +95,13 @@ template <class Interest>
     s.totalPaid = s.totalInterest + s.loan;
 }
 
+} // namespace
+
 // The payment in cents for the loan in cents over n periods at the periodic rate r, rounded
 // half away from zero: L r / (1 - (1 + r)^-n), L / n at r = 0. In long double and straight to
 // cents, so that a payment of 10^15 keeps its cents; log1p and expm1 keep 1 - (1 + r)^-n exact
 // to the last bits for a rate as small as 10^-20 (where 1 + r is 1).
-std::int64_t paymentCents(std::int64_t loan, std::int32_t n, long double r) {
+std::int64_t detail::PaymentCents(std::int64_t loan, std::int32_t n, long double r) {
     using Field = ScheduleError::Field;
     const auto cents = static_cast<long double>(loan); // exact
     const long double p = r == 0 ? cents / n : cents * r / -std::expm1l(-n * std::log1pl(r));
@@ -185,8 +109,6 @@ std::int64_t paymentCents(std::int64_t loan, std::int32_t n, long double r) {
           "The payment of one period would be above 10,000,000,000,000,000.");
     return static_cast<std::int64_t>(std::roundl(p));
 }
-
-} // namespace
 
 std::int64_t ToCents(double amount) {
     // A double times 100 is exact in long double's 64-bit significand.
@@ -224,6 +146,7 @@ Schedule BuildSchedule(const LoanPlan& q) {
                   std::chrono::sys_days(*q.advanceDate) < std::chrono::sys_days(*q.firstPayment),
               Field::AdvanceDate, "The advance date must be a date before the first payment.");
     }
+    CheckEvents(q.events);
 
     Schedule s;
     s.plan = q;
@@ -254,16 +177,20 @@ Schedule BuildSchedule(const LoanPlan& q) {
     const long double j = periodicRate(k); // once: its logarithm and exponential take a while
     if (q.frequency == PaymentFrequency::Monthly || accelerated) {
         const std::int64_t monthly = q.payment ? ToCents(*q.payment)
-                                     : k == 12 ? paymentCents(s.loan, s.term, j)
-                                               : paymentCents(s.loan, s.term, periodicRate(12));
+                                     : k == 12 ? PaymentCents(s.loan, s.term, j)
+                                               : PaymentCents(s.loan, s.term, periodicRate(12));
         const std::int64_t share = q.frequency == PaymentFrequency::AcceleratedBiweekly ? 2
                                    : q.frequency == PaymentFrequency::AcceleratedWeekly ? 4
                                                                                         : 1;
         s.payment = divideRounded<std::int64_t>(monthly, share);
     } else {
-        s.payment = paymentCents(s.loan, periods, j);
+        s.payment = PaymentCents(s.loan, periods, j);
     }
 
+    if (!q.events.empty()) {
+        AddEventPeriods(s, scaledRate, j, periods);
+        return s;
+    }
     if (!CompoundsAtPayment(q.compounding, k)) {
         addPeriods(s, CompoundedRate(j), periods, accelerated);
         return s;

@@ -113,6 +113,17 @@ struct ScheduleRow {
     bool operator==(const ScheduleRow&) const = default;
 };
 
+// Where an event of the plan acted: the periods (1-based) of its payments, one for a lump sum,
+// a new payment, a new rate and a balloon, the range for an extra and for interest only (to
+// where it ended, was replaced, or the loan was paid off). An event that no payment reaches
+// (beyond the last payment, or on a date where the payments have no dates) is not reached:
+// 0 and 0.
+struct EventOutcome {
+    bool reached = false;
+    std::int32_t firstPeriod = 0, lastPeriod = 0;
+    bool operator==(const EventOutcome&) const = default;
+};
+
 // The plan it was built from, exactly as given, and what the schedule works out of it: the
 // plan's facts (R, the frequency, the first payment) are read from plan, so that what a plan
 // says reaches everything that shows a schedule with it.
@@ -126,7 +137,22 @@ struct Schedule {
     std::vector<ScheduleRow> rows;
     CentsTotal totalPaid = 0;
     CentsTotal totalInterest = 0;
-    CentsTotal totalPrincipal = 0; // equals loan
+    CentsTotal totalPrincipal = 0;    // equals loan
+    std::vector<EventOutcome> events; // one per plan.events, in order; empty without events
+};
+
+// Why an event leaves a plan without a schedule: the regular payment (in cents) does not
+// exceed the interest of the period where the event sets it (a new payment, or a new rate
+// that keeps the payment), or it would never repay the loan (the balance would grow past the
+// limit, or the loan would outlast 624,000 payments). event is the index in plan.events.
+struct EventFault {
+    std::size_t event = 0;
+    enum class Reason {
+        PaymentNotAboveInterest,
+        NeverRepaid
+    } reason = Reason::PaymentNotAboveInterest;
+    std::int64_t payment = 0, interest = 0; // cents
+    bool operator==(const EventFault&) const = default;
 };
 
 // An input that has no schedule. field names it, as the user knows it; what() is the sentence.
@@ -142,14 +168,22 @@ public:
         Points,
         Fees,
         FinancedFees,
-        AdvanceDate
+        AdvanceDate,
+        Event
     };
     ScheduleError(Field field, const std::string& what)
         : std::invalid_argument(what), field_(field) {}
+    // An event that makes the plan impossible (Field::Event).
+    ScheduleError(const EventFault& fault, const std::string& what)
+        : std::invalid_argument(what), field_(Field::Event), fault_(fault) {}
     Field field() const { return field_; }
+    // What failed, for an event that makes the plan impossible; none for any other error
+    // (an event with a value out of range is Field::Event without a fault).
+    std::optional<EventFault> eventFault() const { return fault_; }
 
 private:
     Field field_;
+    std::optional<EventFault> fault_;
 };
 
 // Amount in currency units to whole cents, half away from zero: 786.7 -> 78670, 0.125 -> 13.
@@ -204,6 +238,27 @@ struct ScheduleSavings {
 //   {100000, 8.75, 360, extra 100} against {100000, 8.75, 360}: 238 months instead of 360, so
 //   122 months and 72,330.29 of interest saved.
 ScheduleSavings SavingsOfExtraPayment(const Schedule& withoutExtra, const Schedule& withExtra);
+
+// What the events of a plan change against the same plan without them: the periods sooner
+// (negative: later), the interest saved (negative: added), and the last payment's date with
+// the events (none without dates).
+struct PlainComparison {
+    std::int32_t periodsSooner = 0;
+    CentsTotal interestSaved = 0;
+    std::optional<ScheduleDate> lastPayment;
+    bool operator==(const PlainComparison&) const = default;
+};
+// plain is the schedule of withEvents's plan with its events cleared.
+//   {100000, 8, 360, payment 733.76} with 1:lump:5000: 300 payments instead of 360, so 60
+//   sooner and 35,985.41 of interest saved.
+PlainComparison CompareWithPlain(const Schedule& plain, const Schedule& withEvents);
+
+// What happened at row rowIndex of the schedule, in plain English for the CSV and the table:
+// the events that start at its payment, "; "-separated, amounts as plain numbers ("lump
+// 10000.00", "extra 200.00", "extra 200.00 to payment 24", "payment 900.00", "rate 6.5 %",
+// "rate 6.5 %, payment kept", "interest only for 12 payments", "balloon"); empty where none
+// starts.
+std::string EventRowText(const Schedule& schedule, std::size_t rowIndex);
 
 // A frequency against monthly payments of the same loan, rate, term, extra payment and first
 // payment. Without a first payment the payoffs are empty and the months are counted from the

@@ -48,6 +48,8 @@ std::string scheduleOption(ScheduleError::Field field, const Options& o) {
         return given("financed-fees", o.plan.financedFees);
     case ScheduleError::Field::AdvanceDate:
         return "--advance-date " + o.advanceText;
+    case ScheduleError::Field::Event:
+        return "--event";
     case ScheduleError::Field::Payment:
         break;
     }
