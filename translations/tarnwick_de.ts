@@ -591,6 +591,94 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     </message>
 </context>
 <context>
+    <name>tarnwick::LoanFileTexts</name>
+    <message>
+        <source>&quot;%1&quot; must be %2.</source>
+        <extracomment>%1 is a key of the loan file such as &quot;rate&quot;, %2 what its value must be.</extracomment>
+        <translation>„%1“ muss %2 sein.</translation>
+    </message>
+    <message>
+        <source>a decimal string above 0 and at most 10000000000000, such as &quot;100000.00&quot;</source>
+        <translation>eine Dezimalzahl als Text über 0 und höchstens 10000000000000, etwa „100000.00“,</translation>
+    </message>
+    <message>
+        <source>a decimal string from 0 to 1000000, such as &quot;8.75&quot;</source>
+        <translation>eine Dezimalzahl als Text von 0 bis 1000000, etwa „8.75“,</translation>
+    </message>
+    <message>
+        <source>a decimal string of 0 or more, such as &quot;0.00&quot;</source>
+        <translation>eine Dezimalzahl als Text von 0 oder mehr, etwa „0.00“,</translation>
+    </message>
+    <message>
+        <source>a decimal string from 0 to 100, such as &quot;1.5&quot;</source>
+        <translation>eine Dezimalzahl als Text von 0 bis 100, etwa „1.5“,</translation>
+    </message>
+    <message>
+        <source>a text or null</source>
+        <translation>ein Text oder null</translation>
+    </message>
+    <message>
+        <source>null or a decimal string above 0, such as &quot;786.70&quot;</source>
+        <translation>null oder eine Dezimalzahl als Text über 0, etwa „786.70“,</translation>
+    </message>
+    <message>
+        <source>a whole number of months from 1 to 12000, such as 360</source>
+        <translation>eine ganze Zahl von Monaten von 1 bis 12000, etwa 360,</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <extracomment>%1 lists the names a key of the loan file may have.</extracomment>
+        <translation>eines von %1</translation>
+    </message>
+    <message>
+        <source>null or a date YYYY-MM-DD, such as &quot;2027-02-01&quot;</source>
+        <translation>null oder ein Datum JJJJ-MM-TT, etwa „2027-02-01“,</translation>
+    </message>
+    <message>
+        <source>a list of event specs, such as [&quot;12:lump:10000&quot;]</source>
+        <translation>eine Liste von Ereignisangaben, etwa [&quot;12:lump:10000&quot;],</translation>
+    </message>
+    <message>
+        <source>an event spec, such as &quot;12:lump:10000&quot;</source>
+        <translation>eine Ereignisangabe, etwa „12:lump:10000“,</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>%1 is the place of an event in the loan file (&quot;events[2]&quot;), %2 what is wrong with it.</extracomment>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, the most a loan file may be.</source>
+        <translation>Die Datei ist größer als 1 MiB, die größte erlaubte Größe einer Darlehensdatei.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <extracomment>%1 and %2 are a line and column of the file, %3 what is wrong there.</extracomment>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>This is no Tarnwick loan file: it has no &quot;format&quot;: &quot;tarnwick-loan&quot;.</source>
+        <translation>Dies ist keine Tarnwick-Darlehensdatei: Ihr fehlt &quot;format&quot;: &quot;tarnwick-loan&quot;.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1, such as 1</source>
+        <translation>eine ganze Zahl ab 1, etwa 1,</translation>
+    </message>
+    <message>
+        <source>The file was made by a newer version of Tarnwick (loan file version %1; this version reads version %2).</source>
+        <extracomment>%1 is the file&apos;s format version, %2 the one this program reads.</extracomment>
+        <translation>Die Datei wurde mit einer neueren Version von Tarnwick erstellt (Darlehensdatei-Version %1; diese Version liest Version %2).</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>This is no file but a folder or a device.</source>
+        <translation>Dies ist keine Datei, sondern ein Ordner oder ein Gerät.</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::MainWindow</name>
     <message>
         <source>&amp;Print</source>

@@ -591,6 +591,94 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     </message>
 </context>
 <context>
+    <name>tarnwick::LoanFileTexts</name>
+    <message>
+        <source>&quot;%1&quot; must be %2.</source>
+        <extracomment>%1 is a key of the loan file such as &quot;rate&quot;, %2 what its value must be.</extracomment>
+        <translation>« %1 » doit être %2.</translation>
+    </message>
+    <message>
+        <source>a decimal string above 0 and at most 10000000000000, such as &quot;100000.00&quot;</source>
+        <translation>un nombre décimal en texte supérieur à 0 et d’au plus 10000000000000, comme « 100000.00 »</translation>
+    </message>
+    <message>
+        <source>a decimal string from 0 to 1000000, such as &quot;8.75&quot;</source>
+        <translation>un nombre décimal en texte de 0 à 1000000, comme « 8.75 »</translation>
+    </message>
+    <message>
+        <source>a decimal string of 0 or more, such as &quot;0.00&quot;</source>
+        <translation>un nombre décimal en texte de 0 ou plus, comme « 0.00 »</translation>
+    </message>
+    <message>
+        <source>a decimal string from 0 to 100, such as &quot;1.5&quot;</source>
+        <translation>un nombre décimal en texte de 0 à 100, comme « 1.5 »</translation>
+    </message>
+    <message>
+        <source>a text or null</source>
+        <translation>un texte ou null</translation>
+    </message>
+    <message>
+        <source>null or a decimal string above 0, such as &quot;786.70&quot;</source>
+        <translation>null ou un nombre décimal en texte supérieur à 0, comme « 786.70 »</translation>
+    </message>
+    <message>
+        <source>a whole number of months from 1 to 12000, such as 360</source>
+        <translation>un nombre entier de mois de 1 à 12000, comme 360</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <extracomment>%1 lists the names a key of the loan file may have.</extracomment>
+        <translation>l’une des valeurs %1</translation>
+    </message>
+    <message>
+        <source>null or a date YYYY-MM-DD, such as &quot;2027-02-01&quot;</source>
+        <translation>null ou une date AAAA-MM-JJ, comme « 2027-02-01 »</translation>
+    </message>
+    <message>
+        <source>a list of event specs, such as [&quot;12:lump:10000&quot;]</source>
+        <translation>une liste d’événements, comme [&quot;12:lump:10000&quot;]</translation>
+    </message>
+    <message>
+        <source>an event spec, such as &quot;12:lump:10000&quot;</source>
+        <translation>un événement, comme « 12:lump:10000 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>%1 is the place of an event in the loan file (&quot;events[2]&quot;), %2 what is wrong with it.</extracomment>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, the most a loan file may be.</source>
+        <translation>Le fichier dépasse 1 Mio, la taille maximale d’un fichier de prêt.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <extracomment>%1 and %2 are a line and column of the file, %3 what is wrong there.</extracomment>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>This is no Tarnwick loan file: it has no &quot;format&quot;: &quot;tarnwick-loan&quot;.</source>
+        <translation>Ce n’est pas un fichier de prêt Tarnwick : il n’a pas de &quot;format&quot;: &quot;tarnwick-loan&quot;.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1, such as 1</source>
+        <translation>un nombre entier à partir de 1, comme 1</translation>
+    </message>
+    <message>
+        <source>The file was made by a newer version of Tarnwick (loan file version %1; this version reads version %2).</source>
+        <extracomment>%1 is the file&apos;s format version, %2 the one this program reads.</extracomment>
+        <translation>Le fichier a été créé par une version plus récente de Tarnwick (version de fichier de prêt %1 ; cette version lit la version %2).</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>This is no file but a folder or a device.</source>
+        <translation>Ce n’est pas un fichier, mais un dossier ou un périphérique.</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::MainWindow</name>
     <message>
         <source>&amp;Print</source>
@@ -1266,7 +1354,7 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     </message>
     <message>
         <source>How often the interest is added to the balance.</source>
-        <translation>La fréquence à laquelle les intérêts s'ajoutent au capital restant dû.</translation>
+        <translation>La fréquence à laquelle les intérêts s&apos;ajoutent au capital restant dû.</translation>
     </message>
     <message>
         <source>Co&amp;mpounding:</source>
