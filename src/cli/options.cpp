@@ -72,7 +72,8 @@ Options parse(int argc, char** argv) {
         Payments,
         AdvanceDate,
         FirstAmount,
-        LastAmount
+        LastAmount,
+        Compare
     };
     static const option longOptions[] = {
         {"mode", required_argument, nullptr, Mode},
@@ -99,6 +100,7 @@ Options parse(int argc, char** argv) {
         {"advance-date", required_argument, nullptr, AdvanceDate},
         {"first-amount", required_argument, nullptr, FirstAmount},
         {"last-amount", required_argument, nullptr, LastAmount},
+        {"compare", no_argument, nullptr, Compare},
         {nullptr, 0, nullptr, 0},
     };
     Options o;
@@ -214,6 +216,9 @@ Options parse(int argc, char** argv) {
             o.values = true;
             o.localeValues = optarg != nullptr;
             break;
+        case Compare:
+            o.compare = true;
+            break;
         case Help:
             std::fputs(cli::Usage, stdout);
             std::exit(finishOutput());
@@ -231,6 +236,9 @@ Options parse(int argc, char** argv) {
             throw UsageError{std::string("unknown option '") + name + "'"};
         }
     }
+    // The files of --compare are the arguments that are no options.
+    for (; o.compare && optind < argc; ++optind)
+        o.compareFiles.emplace_back(argv[optind]);
     if (optind < argc)
         throw UsageError{std::string("unexpected argument '") + argv[optind] + "'"};
     if (o.values && o.format != "csv")

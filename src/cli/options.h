@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnwick::cli {
 
@@ -47,6 +48,9 @@ struct Options {
     std::optional<int> payments;
     std::optional<ScheduleDate> advance;
     std::string advanceText;
+    // --compare: the loan files to compare, the first the one compared against.
+    bool compare = false;
+    std::vector<std::string> compareFiles;
 };
 
 // The options of argc, argv; UsageError for any that is bad. --help and --version print and
