@@ -381,6 +381,185 @@
         <source>Effective rate:</source>
         <translation>Effektivzins:</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Annual rate</source>
+        <translation>Jahreszins</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Zinsverrechnung</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>Jahreszins mit Kosten (APR)</translation>
+    </message>
+    <message>
+        <source>Effective rate</source>
+        <translation>Effektivzins</translation>
+    </message>
+    <message>
+        <source>Points and fees</source>
+        <translation>Disagio und Gebühren</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Summe der Zahlungen</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Summe der Zinsen</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Abbezahlt</translation>
+    </message>
+    <message>
+        <source>Interest after 1 year</source>
+        <translation>Zinsen nach 1 Jahr</translation>
+    </message>
+    <message>
+        <source>Interest after 5 years</source>
+        <translation>Zinsen nach 5 Jahren</translation>
+    </message>
+    <message>
+        <source>Interest after 10 years</source>
+        <translation>Zinsen nach 10 Jahren</translation>
+    </message>
+    <message>
+        <source>Balance after 1 year</source>
+        <translation>Restschuld nach 1 Jahr</translation>
+    </message>
+    <message>
+        <source>Balance after 5 years</source>
+        <translation>Restschuld nach 5 Jahren</translation>
+    </message>
+    <message>
+        <source>Balance after 10 years</source>
+        <translation>Restschuld nach 10 Jahren</translation>
+    </message>
+    <message>
+        <source>Break-even with the first</source>
+        <translation>Ausgleichspunkt gegenüber dem ersten</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>Zahlung %1 (%2)</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>Zahlung %1</translation>
+    </message>
+    <message>
+        <source>%1 (best)</source>
+        <translation>%1 (am besten)</translation>
+    </message>
+    <message>
+        <source>compared against</source>
+        <translation>Vergleichsbasis</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::CompareWindow</name>
+    <message>
+        <source>Compare Loans</source>
+        <translation>Darlehen vergleichen</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>The first loan checked is the one the others are compared against; up to %1 at once.</source>
+        <translation>Das erste angekreuzte Darlehen ist die Vergleichsbasis der anderen; bis zu %1 auf einmal.</translation>
+    </message>
+    <message>
+        <source>Loans compared</source>
+        <translation>Verglichene Darlehen</translation>
+    </message>
+    <message>
+        <source>&amp;Add File...</source>
+        <translation>Datei &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add the loan of a loan file to the comparison</source>
+        <translation>Das Darlehen einer Darlehensdatei in den Vergleich aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the comparison for a spreadsheet</source>
+        <translation>Den Vergleich für eine Tabellenkalkulation kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Preview the comparison as printed, one column a loan</source>
+        <translation>Den Vergleich in der Druckvorschau zeigen, eine Spalte je Darlehen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>An open schedule window</source>
+        <translation>Ein geöffnetes Zahlungsplanfenster</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The loan file %1 cannot be read: %2</source>
+        <translation>Die Darlehensdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The loan of %1 has no payment schedule: %2</source>
+        <translation>Das Darlehen in %1 hat keinen Zahlungsplan: %2</translation>
+    </message>
+    <message>
+        <source>Add Loan Files</source>
+        <translation>Darlehensdateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Loan files (*.tarnwick);;All files (*)</source>
+        <translation>Darlehensdateien (*.tarnwick);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation>Der Vergleich konnte nicht gedruckt werden.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::DisclaimerWindow</name>
@@ -862,6 +1041,14 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <source>CSV of numbers with a point, for scripts (*.csv)</source>
         <translation>CSV mit Zahlen mit Dezimalpunkt, für Skripte (*.csv)</translation>
     </message>
+    <message>
+        <source>Compare Loa&amp;ns...</source>
+        <translation>Darlehen &amp;vergleichen...</translation>
+    </message>
+    <message>
+        <source> Put the loans of the open schedule windows side by side</source>
+        <translation> Die Darlehen der geöffneten Zahlungsplanfenster nebeneinanderstellen</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::PreviewControl</name>
@@ -1125,6 +1312,22 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>Loan Comparison</source>
+        <translation>Darlehensvergleich</translation>
+    </message>
+    <message>
+        <source>Print Preview - Loan Comparison - Tarnwick</source>
+        <translation>Druckvorschau - Darlehensvergleich - Tarnwick</translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation>Der Vergleich konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Set one up in the system&apos;s printer settings, or keep the comparison with Save as PDF.</source>
+        <translation>Richten Sie einen in den Druckereinstellungen des Systems ein, oder bewahren Sie den Vergleich mit „Als PDF speichern“ auf.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::ScheduleChart</name>
@@ -1359,6 +1562,14 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     <message>
         <source>Co&amp;mpounding:</source>
         <translation>&amp;Zinsverrechnung:</translation>
+    </message>
+    <message>
+        <source>Compare Loa&amp;ns...</source>
+        <translation>Darlehen &amp;vergleichen...</translation>
+    </message>
+    <message>
+        <source>Put this loan and the other open ones side by side</source>
+        <translation>Dieses Darlehen und die anderen geöffneten nebeneinanderstellen</translation>
     </message>
 </context>
 <context>

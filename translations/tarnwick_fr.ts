@@ -381,6 +381,185 @@
         <source>Effective rate:</source>
         <translation>Taux effectif :</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Montant du prêt</translation>
+    </message>
+    <message>
+        <source>Annual rate</source>
+        <translation>Taux annuel</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Capitalisation</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>Effective rate</source>
+        <translation>Taux effectif</translation>
+    </message>
+    <message>
+        <source>Points and fees</source>
+        <translation>Points et frais</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total payé</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Remboursé</translation>
+    </message>
+    <message>
+        <source>Interest after 1 year</source>
+        <translation>Intérêts après 1 an</translation>
+    </message>
+    <message>
+        <source>Interest after 5 years</source>
+        <translation>Intérêts après 5 ans</translation>
+    </message>
+    <message>
+        <source>Interest after 10 years</source>
+        <translation>Intérêts après 10 ans</translation>
+    </message>
+    <message>
+        <source>Balance after 1 year</source>
+        <translation>Capital restant après 1 an</translation>
+    </message>
+    <message>
+        <source>Balance after 5 years</source>
+        <translation>Capital restant après 5 ans</translation>
+    </message>
+    <message>
+        <source>Balance after 10 years</source>
+        <translation>Capital restant après 10 ans</translation>
+    </message>
+    <message>
+        <source>Break-even with the first</source>
+        <translation>Point d&apos;équilibre face au premier</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>échéance %1 (%2)</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <translation>échéance %1</translation>
+    </message>
+    <message>
+        <source>%1 (best)</source>
+        <translation>%1 (le meilleur)</translation>
+    </message>
+    <message>
+        <source>compared against</source>
+        <translation>référence</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::CompareWindow</name>
+    <message>
+        <source>Compare Loans</source>
+        <translation>Comparer les prêts</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Prêts</translation>
+    </message>
+    <message>
+        <source>The first loan checked is the one the others are compared against; up to %1 at once.</source>
+        <translation>Le premier prêt coché sert de référence aux autres ; %1 au plus à la fois.</translation>
+    </message>
+    <message>
+        <source>Loans compared</source>
+        <translation>Prêts comparés</translation>
+    </message>
+    <message>
+        <source>&amp;Add File...</source>
+        <translation>&amp;Ajouter un fichier...</translation>
+    </message>
+    <message>
+        <source>Add the loan of a loan file to the comparison</source>
+        <translation>Ajouter à la comparaison le prêt d&apos;un fichier de prêt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the comparison for a spreadsheet</source>
+        <translation>Copier la comparaison pour un tableur</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Preview the comparison as printed, one column a loan</source>
+        <translation>Aperçu de la comparaison imprimée, une colonne par prêt</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>An open schedule window</source>
+        <translation>Une fenêtre d&apos;échéancier ouverte</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The loan file %1 cannot be read: %2</source>
+        <translation>Le fichier de prêt %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The loan of %1 has no payment schedule: %2</source>
+        <translation>Le prêt de %1 n&apos;a pas d&apos;échéancier : %2</translation>
+    </message>
+    <message>
+        <source>Add Loan Files</source>
+        <translation>Ajouter des fichiers de prêt</translation>
+    </message>
+    <message>
+        <source>Loan files (*.tarnwick);;All files (*)</source>
+        <translation>Fichiers de prêt (*.tarnwick);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation>La comparaison n&apos;a pas pu être imprimée.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::DisclaimerWindow</name>
@@ -862,6 +1041,14 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
         <source>CSV of numbers with a point, for scripts (*.csv)</source>
         <translation>CSV de nombres avec un point décimal, pour les scripts (*.csv)</translation>
     </message>
+    <message>
+        <source>Compare Loa&amp;ns...</source>
+        <translation>Comparer &amp;les prêts...</translation>
+    </message>
+    <message>
+        <source> Put the loans of the open schedule windows side by side</source>
+        <translation> Mettre côte à côte les prêts des fenêtres d&apos;échéancier ouvertes</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::PreviewControl</name>
@@ -1125,6 +1312,22 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
+    <message>
+        <source>Loan Comparison</source>
+        <translation>Comparaison de prêts</translation>
+    </message>
+    <message>
+        <source>Print Preview - Loan Comparison - Tarnwick</source>
+        <translation>Aperçu avant impression - Comparaison de prêts - Tarnwick</translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation>La comparaison n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>Set one up in the system&apos;s printer settings, or keep the comparison with Save as PDF.</source>
+        <translation>Configurez-en une dans les paramètres d&apos;impression du système, ou conservez la comparaison avec Enregistrer en PDF.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::ScheduleChart</name>
@@ -1359,6 +1562,14 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>Co&amp;mpounding:</source>
         <translation>Capitalisa&amp;tion :</translation>
+    </message>
+    <message>
+        <source>Compare Loa&amp;ns...</source>
+        <translation>Comparer &amp;les prêts...</translation>
+    </message>
+    <message>
+        <source>Put this loan and the other open ones side by side</source>
+        <translation>Mettre ce prêt et les autres prêts ouverts côte à côte</translation>
     </message>
 </context>
 <context>

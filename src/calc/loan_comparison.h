@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace tarnwick {
@@ -121,6 +122,33 @@ inline constexpr std::array<ComparisonRow, 19> AllComparisonRows{
     ComparisonRow::BalanceAfter5Years,
     ComparisonRow::BalanceAfter10Years,
     ComparisonRow::BreakEven};
+
+// The rows' captions in English, in the order of AllComparisonRows (the windows show them
+// translated, keyed by these texts).
+inline constexpr std::array<std::string_view, AllComparisonRows.size()> ComparisonRowCaptions{
+    "Name",
+    "Loan amount",
+    "Annual rate",
+    "Compounding",
+    "Term",
+    "Payment",
+    "APR",
+    "Effective rate",
+    "Points and fees",
+    "Total paid",
+    "Total interest",
+    "Paid off",
+    "Interest after 1 year",
+    "Interest after 5 years",
+    "Interest after 10 years",
+    "Balance after 1 year",
+    "Balance after 5 years",
+    "Balance after 10 years",
+    "Break-even with the first"};
+
+inline constexpr std::string_view ComparisonRowCaption(ComparisonRow row) {
+    return ComparisonRowCaptions[static_cast<std::size_t>(row)];
+}
 
 // Which loans have the best value of a row: the lowest rate, payment, APR, effective rate,
 // costs, totals, interest and balance, the earliest last payment (by date where every loan is

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "extras/scheduleplugin.h"
 
+#include "schedule/comparewindow.h"
 #include "schedule/schedulewindow.h"
 
 namespace tarnwick {
@@ -22,6 +23,9 @@ public:
         window->setErrorReporter(reportError_);
         if (print_)
             window->setPrintHandler(print_);
+    }
+    void compare(const RegionalSettings& rs, QWidget* parent) override {
+        CompareWindow::open(parent, {rs, print_, reportError_, webAddress_});
     }
 
 private:

@@ -261,6 +261,7 @@ void ScheduleWindow::buildLayout() {
         button->setObjectName(action->objectName() + QStringLiteral("Button"));
         buttons->addWidget(button);
     }
+    addCompareCommand(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -364,6 +365,7 @@ void ScheduleWindow::showSchedule() {
     showValue(totalInterestValue_, LoanTermValue(terms, LoanTerm::TotalInterest));
     showValue(savingsValue_, extraSavings_ ? SavingsText(*extraSavings_, plan().frequency, rs_)
                                            : tr("no extra payment"));
+    emit scheduleChanged();
 }
 
 } // namespace tarnwick

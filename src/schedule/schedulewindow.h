@@ -28,6 +28,7 @@
 #include <optional>
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -100,6 +101,13 @@ public:
     // The table by calendar year instead of by payment.
     void setByYear(bool byYear);
     bool byYear() const;
+    // The Compare Loans window over the window's owner, with this window's loan among those
+    // compared.
+    void compareLoans();
+
+signals:
+    // The schedule shown was made again: the user changed the loan.
+    void scheduleChanged();
 
 private:
     void buildLayout();
@@ -108,6 +116,7 @@ private:
     void recalculate();
     void showSchedule();
     void showComparison();
+    void addCompareCommand(QBoxLayout* buttons);
 
     RegionalSettings rs_;
     Schedule schedule_;                           // with the plan it shows
@@ -138,6 +147,7 @@ private:
     QAction* saveAction_;
     QAction* printAction_;
     QAction* closeAction_;
+    QAction* compareAction_ = nullptr;
     PrintHandler print_;
     ErrorReporter reportError_;
     QString webAddress_ = QStringLiteral("www.pellandor.example");

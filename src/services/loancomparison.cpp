@@ -39,6 +39,14 @@ constexpr const char* RowCaptions[] = {
     QT_TRANSLATE_NOOP("tarnwick::CalcTexts", "Break-even with the first"),
 };
 static_assert(std::size(RowCaptions) == AllComparisonRows.size());
+// The same texts as the library's, which tarnwick-spread prints.
+constexpr bool SameCaptions() {
+    for (std::size_t i = 0; i < std::size(RowCaptions); ++i)
+        if (std::string_view(RowCaptions[i]) != ComparisonRowCaptions[i])
+            return false;
+    return true;
+}
+static_assert(SameCaptions());
 
 ComparisonCell amountCell(CentsTotal cents, const RegionalSettings& rs) {
     return {money(cents, rs), CentsNumber(static_cast<std::int64_t>(cents))};
