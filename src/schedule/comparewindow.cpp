@@ -101,6 +101,13 @@ void CompareWindow::buildLayout() {
     closeAction_->setObjectName(QStringLiteral("closeAction"));
     closeAction_->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Close});
     connect(closeAction_, &QAction::triggered, this, &QWidget::close);
+    helpAction_ = new QAction(this);
+    helpAction_->setShortcut(QKeySequence::HelpContents);
+    connect(helpAction_, &QAction::triggered, this, [this] {
+        if (setup_.requestHelp)
+            setup_.requestHelp(HelpContext);
+    });
+    addAction(helpAction_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

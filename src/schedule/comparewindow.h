@@ -37,6 +37,8 @@ class CompareWindow : public QWidget {
 public:
     // The most loans compared at once.
     static constexpr int MaxCompared = 4;
+    // The help context of the window's topic (F1).
+    static constexpr int HelpContext = 36;
 
     using PrintHandler = std::function<void(const PrintJob& job)>;
     using ErrorReporter = std::function<void(QObject* sender, std::exception_ptr error)>;
@@ -47,6 +49,7 @@ public:
         PrintHandler print;
         ErrorReporter reportError;
         QString webAddress;
+        std::function<void(int context)> requestHelp; // F1; none: no help
     };
 
     // The window lists the schedule windows over owner as they are now, those first four
@@ -112,6 +115,7 @@ private:
     QAction* copyAction_;
     QAction* printAction_;
     QAction* closeAction_;
+    QAction* helpAction_;
 };
 
 } // namespace tarnwick

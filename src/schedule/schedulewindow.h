@@ -92,6 +92,10 @@ public:
     // application's handler reports it over this window); without one, a message box over it.
     using ErrorReporter = std::function<void(QObject* sender, std::exception_ptr error)>;
     void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
+    // Where F1 of the windows it opens asks for help (the Compare Loans window's).
+    void setHelpRequest(std::function<void(int context)> request) {
+        requestHelp_ = std::move(request);
+    }
     // The maker's site in the printed schedule's footer.
     void setWebAddress(const QString& host) { webAddress_ = host; }
     // What the printed schedule of the window shows now.
@@ -150,6 +154,7 @@ private:
     QAction* compareAction_ = nullptr;
     PrintHandler print_;
     ErrorReporter reportError_;
+    std::function<void(int context)> requestHelp_;
     QString webAddress_ = QStringLiteral("www.pellandor.example");
 };
 

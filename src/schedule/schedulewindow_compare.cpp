@@ -31,7 +31,7 @@ void ScheduleWindow::addCompareCommand(QBoxLayout* buttons) {
 void ScheduleWindow::compareLoans() {
     // A window without an owner compares among its own kind: itself alone.
     CompareWindow::open(parentWidget() ? parentWidget() : this,
-                        {rs_, print_, reportError_, webAddress_});
+                        {rs_, print_, reportError_, webAddress_, requestHelp_});
 }
 
 } // namespace tarnwick

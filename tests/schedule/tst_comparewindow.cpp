@@ -83,7 +83,7 @@ struct Desk {
             windows.emplace_back(ScheduleWindow::open(plan, US, &owner));
     }
     CompareWindow* compare(CompareWindow::PrintHandler print = {}) {
-        CompareWindow* w = CompareWindow::open(&owner, {US, std::move(print), {}, {}});
+        CompareWindow* w = CompareWindow::open(&owner, {US, std::move(print), {}, {}, {}});
         if (!QTest::qWaitForWindowExposed(w))
             qWarning("compare window not exposed");
         return w;
@@ -107,6 +107,7 @@ private slots:
     void aFileThatCannotBeReadChangesNothing();
     void copyGivesTextsAndNumbers();
     void printShowsOnePageInThePreview();
+    void f1AsksForTheWindowsTopic();
 };
 
 void TestCompareWindow::columnsShowTheFigures_data() {
@@ -154,7 +155,7 @@ void TestCompareWindow::theOpenWindowsAreCheckedUpToFour() {
     QVERIFY(fifth->isEnabled());
     QCOMPARE(columns(*w), 3);
     // Opened again, the window is the same one.
-    QCOMPARE(CompareWindow::open(&desk.owner, {US, {}, {}, {}}), w);
+    QCOMPARE(CompareWindow::open(&desk.owner, {US, {}, {}, {}, {}}), w);
     delete w;
 }
 
@@ -347,6 +348,19 @@ void TestCompareWindow::printShowsOnePageInThePreview() {
     for (const char* text : {"Loan Comparison", "compared against", "payment 20 (September 2028)",
                              "never", "$699.21 (best)", "Break-even with the first"})
         QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+    delete w;
+}
+
+void TestCompareWindow::f1AsksForTheWindowsTopic() {
+    Desk desk{plainLoan()};
+    QList<int> asked;
+    CompareWindow* w =
+        CompareWindow::open(&desk.owner, {US, {}, {}, {}, [&](int context) { asked << context; }});
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    QTest::keyClick(w, Qt::Key_F1);
+    // The topic of context 36 is compare.html (help/helptopics.h).
+    QCOMPARE(asked, QList<int>{36});
     delete w;
 }
 

@@ -500,7 +500,7 @@ private slots:
         withPoints.fees = 500;
         ScheduleWindow::open(loan(PaymentFrequency::Monthly), US, &owner);
         ScheduleWindow::open(withPoints, US, &owner);
-        CompareWindow* window = CompareWindow::open(&owner, {US, {}, {}, {}});
+        CompareWindow* window = CompareWindow::open(&owner, {US, {}, {}, {}, {}});
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QList<Shown> shown = textsOf(window);
         ComparisonReport printed;
