@@ -7,10 +7,8 @@
 #include "calc/loan_comparison.h"
 #include "calc/loan_event.h"
 #include "calc/schedule_writers.h"
+#include "cli/loanfilemodule.h"
 #include "cli/options.h"
-#include "loanfile/loanfile.h"
-
-#include <QString>
 
 #include <algorithm>
 #include <cerrno>
@@ -221,17 +219,21 @@ int cli::printComparison(const Options& o, const RegionalSettings& rs) {
                             std::to_string(o.compareFiles.size()) + ")");
     if (o.values)
         return usageFailure("--values is not used with --compare");
+    std::string why;
+    const ReadLoanFileFunction read = LoanFileReader(why);
+    if (!read) {
+        std::cerr << "tarnwick-spread: " << escaped(why) << "\n";
+        return ExitUsage;
+    }
     std::vector<ComparedFile> loans;
     for (const std::string& path : o.compareFiles) {
-        LoanFile file;
+        LoanPlan plan;
+        std::string name, error;
+        // The message says where: the line and column, or the field.
+        if (!read(path.c_str(), &plan, &name, &error))
+            return usageFailure(path + ": " + error);
         try {
-            file = ReadLoanFile(QString::fromLocal8Bit(path));
-        } catch (const LoanFileError& e) {
-            // The message says where: the line and column, or the field.
-            return usageFailure(path + ": " + e.what());
-        }
-        try {
-            loans.push_back({path, file.name.toStdString(), BuildSchedule(file.plan)});
+            loans.push_back({path, name, BuildSchedule(plan)});
         } catch (const std::exception& e) { // ScheduleError, MathError
             return usageFailure(path + ": " + e.what());
         }
