@@ -52,12 +52,12 @@ void write(const std::string& name, const std::string& text) {
     std::ofstream(folder() + "/" + name, std::ios::binary) << text;
 }
 
-// Runs tarnwick-spread in the folder of the loan files, under the C locale.
-Outcome run(const std::string& args) {
+// Runs tarnwick-spread (or another copy) in the folder of the loan files, under the C locale.
+Outcome run(const std::string& args, const std::string& program = TARNWICK_SPREAD) {
     static int runs = 0;
     const std::string stem = folder() + "/run-" + std::to_string(++runs);
-    const std::string cmd = "cd '" + folder() + "' && LC_ALL=C '" TARNWICK_SPREAD "' " + args +
-                            " >'" + stem + ".out' 2>'" + stem + ".err' </dev/null";
+    const std::string cmd = "cd '" + folder() + "' && LC_ALL=C '" + program + "' " + args + " >'" +
+                            stem + ".out' 2>'" + stem + ".err' </dev/null";
     const int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(stem + ".out"), slurp(stem + ".err")};
 }
@@ -144,6 +144,20 @@ TEST_F(TarnwickCompare, CsvIsPlainNumbers) {
     EXPECT_NE(r.out.find("\"Payment\",\"786.70\",\"699.21\"\r\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"Paid off\",\"2057-01-01\",\"2057-01-01\"\r\n"), std::string::npos);
     EXPECT_NE(r.out.find("\"Break-even with the first\",\"\",\"20\"\r\n"), std::string::npos);
+}
+
+// A program without its loan file module (a copy elsewhere) says what it lacks; its other
+// modes do not need it.
+TEST_F(TarnwickCompare, WithoutTheModuleSaysWhatIsMissing) {
+    const std::string alone = folder() + "/alone";
+    mkdir(alone.c_str(), 0700);
+    ASSERT_EQ(std::system(("cp '" TARNWICK_SPREAD "' '" + alone + "/tarnwick-spread'").c_str()), 0);
+    const Outcome r = run("--compare plain.tarnwick points.tarnwick", alone + "/tarnwick-spread");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("needs libtarnwick-loanfiles.so"), std::string::npos) << r.err;
+    const Outcome spread = run("", alone + "/tarnwick-spread");
+    EXPECT_EQ(spread.status, 0) << spread.err;
 }
 
 struct BadCompare {
