@@ -77,6 +77,7 @@ ScheduleWindow* ScheduleWindow::open(const LoanPlan& plan, const RegionalSetting
     window->show();
     window->raise();
     window->activateWindow();
+    window->joinComparison();
     return window;
 }
 

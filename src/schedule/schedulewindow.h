@@ -121,6 +121,7 @@ private:
     void showSchedule();
     void showComparison();
     void addCompareCommand(QBoxLayout* buttons);
+    void joinComparison(); // into the Compare Loans window open over the same owner
 
     RegionalSettings rs_;
     Schedule schedule_;                           // with the plan it shows

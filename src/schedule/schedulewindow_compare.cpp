@@ -28,6 +28,14 @@ void ScheduleWindow::addCompareCommand(QBoxLayout* buttons) {
     buttons->insertWidget(1, button);
 }
 
+void ScheduleWindow::joinComparison() {
+    if (!parentWidget())
+        return;
+    if (auto* compare =
+            parentWidget()->findChild<CompareWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        compare->addOpenWindows();
+}
+
 void ScheduleWindow::compareLoans() {
     // A window without an owner compares among its own kind: itself alone.
     CompareWindow::open(parentWidget() ? parentWidget() : this,

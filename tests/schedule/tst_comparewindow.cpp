@@ -154,6 +154,15 @@ void TestCompareWindow::theOpenWindowsAreCheckedUpToFour() {
     w->setChecked(1, false);
     QVERIFY(fifth->isEnabled());
     QCOMPARE(columns(*w), 3);
+    // A schedule window opened since joins the list: checked as the fourth, so that the next
+    // waits unchecked.
+    ScheduleWindow::open(dearLoan(), US, &desk.owner);
+    QCOMPARE(w->loanCount(), 6);
+    QVERIFY(w->isChecked(5));
+    QCOMPARE(columns(*w), 4);
+    ScheduleWindow::open(dearLoan(), US, &desk.owner);
+    QCOMPARE(w->loanCount(), 7);
+    QVERIFY(!w->isChecked(6));
     // Opened again, the window is the same one.
     QCOMPARE(CompareWindow::open(&desk.owner, {US, {}, {}, {}, {}}), w);
     delete w;
