@@ -5,8 +5,9 @@
 // checked loans, up to four, are the columns of a table of their figures
 // (services/loancomparison.h), the first the loan the others are compared against, the best
 // value of each row marked by its text. A schedule window opened later joins the list, a
-// change of its loan changes its column at once, and a closed one leaves the list. Copy puts the table on the clipboard as texts
-// and numbers; Print... hands it, as a value, to the printing the window was given.
+// change of its loan changes its column at once, and a closed one leaves the list. Copy puts the
+// table on the clipboard as texts and numbers; Print... hands it, as a value, to the printing the
+// window was given.
 
 #include "calc/format.h"
 #include "calc/schedule.h"
