@@ -13,12 +13,13 @@ using namespace report;
 
 namespace {
 
-constexpr qreal CaptionWidth = 160;
+constexpr qreal CaptionWidth = 212;
 constexpr qreal ColumnGap = 6;
 constexpr qreal ColumnWidth =
     (ComparisonReport::TableWidth - CaptionWidth) / ComparisonReport::MaxLoans;
 constexpr qreal TableTop = 80;
 constexpr qreal RowHeight = 18;
+constexpr qreal NameHeight = 48; // three lines of a name
 
 } // namespace
 
@@ -29,7 +30,7 @@ ComparisonReport::ComparisonReport() {
                      ReportsTexts::tr("The comparison could not be printed."),
                      ReportsTexts::tr("Set one up in the system's printer settings, or keep the "
                                       "comparison with Save as PDF.")};
-    report_.orientation = QPageLayout::Portrait;
+    report_.orientation = QPageLayout::Landscape;
     report_.beforePrint = [this](bool& printReport) {
         printReport = data_.has_value() && !data_->loans.empty();
         webAddress_->setText(data_ ? data_->webAddress : QString());
@@ -48,7 +49,9 @@ ComparisonReport::ComparisonReport() {
 }
 
 void ComparisonReport::buildTitle() {
-    Band& band = report_.addBand(BandType::Title, TableTop + RowHeight * qreal(Rows) + 12);
+    const qreal figuresTop = TableTop + NameHeight;
+    const qreal tableBottom = figuresTop + RowHeight * qreal(Rows - 1);
+    Band& band = report_.addBand(BandType::Title, tableBottom + 12);
     band.addLabel(Label::fixed(QRectF(0, 16, TableWidth, 34), Qt::AlignLeft | Qt::AlignTop,
                                arial(20, true)))
         ->setText(ReportsTexts::tr("Loan Comparison"));
@@ -56,21 +59,28 @@ void ComparisonReport::buildTitle() {
     printedAt.showDateTime(ReportsTexts::tr("Printed at "));
     band.addLabel(printedAt);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    for (std::size_t r = 0; r < Rows; ++r) {
-        const qreal top = TableTop + RowHeight * qreal(r);
-        // The names head the columns in bold, under a rule that parts them from the figures.
-        const bool head = r == 0;
+    // The names head the columns in bold, up to three lines of them, over a rule that parts
+    // them from the figures.
+    const auto wrapped = Qt::Alignment::fromInt(Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap);
+    captions_[0] =
+        band.addLabel(Label::fixed(QRectF(0, TableTop, 1, NameHeight), left, arial(8.5)));
+    for (std::size_t c = 0; c < MaxLoans; ++c)
+        cells_[0][c] =
+            band.addLabel(Label::fixed(QRectF(CaptionWidth + ColumnWidth * qreal(c), TableTop,
+                                              ColumnWidth - ColumnGap, NameHeight - 3),
+                                       wrapped, arial(8.5, true)));
+    for (std::size_t r = 1; r < Rows; ++r) {
+        const qreal top = figuresTop + RowHeight * qreal(r - 1);
         captions_[r] = band.addLabel(
-            Label::fixed(QRectF(0, top, CaptionWidth - ColumnGap, RowHeight), left, arial(9)));
+            Label::fixed(QRectF(0, top, CaptionWidth - ColumnGap, RowHeight), left, arial(8.5)));
         for (std::size_t c = 0; c < MaxLoans; ++c)
             cells_[r][c] =
                 band.addLabel(Label::fixed(QRectF(CaptionWidth + ColumnWidth * qreal(c), top,
                                                   ColumnWidth - ColumnGap, RowHeight),
-                                           left, arial(head ? 9 : 8, head)));
+                                           left, arial(8.5)));
     }
-    band.addLine(QLineF(0, TableTop + RowHeight, TableWidth, TableTop + RowHeight));
-    band.addLine(QLineF(0, TableTop + RowHeight * qreal(Rows) + 4, TableWidth,
-                        TableTop + RowHeight * qreal(Rows) + 4));
+    band.addLine(QLineF(0, figuresTop, TableWidth, figuresTop));
+    band.addLine(QLineF(0, tableBottom + 4, TableWidth, tableBottom + 4));
     band.beforePrint = [this](bool&) {
         const std::size_t loans = std::min(data_->loans.size(), MaxLoans);
         const std::vector<ComparisonTableRow> table =

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The printed comparison of loans: one page, the loans as columns (the first the one the others
-// are compared against) under their names, a row a figure with its caption on the left, the
+// The printed comparison of loans: one landscape page, the loans as columns (the first the one the
+// others are compared against) under their names, a row a figure with its caption on the left, the
 // best value of each row marked by its text, as the Compare Loans window shows them
 // (services/loancomparison.h); a page footer with the application title, the page number, the
 // maker's web address and the notice of the payment chart.
@@ -24,8 +24,9 @@ namespace tarnwick {
 
 class ComparisonReport : public PrintableReport {
 public:
-    // Narrow enough for A4 and Letter with margins of 20 mm.
-    static constexpr qreal TableWidth = 640;
+    // Narrow enough for A4 and Letter across, with margins of 20 mm: four columns that hold
+    // "payment 20 (September 2028)" and its German and French.
+    static constexpr qreal TableWidth = 900;
     static constexpr std::size_t MaxLoans = 4;
 
     ComparisonReport();
