@@ -79,7 +79,12 @@ void CompareWindow::buildLayout() {
     view_->setSelectionMode(QAbstractItemView::NoSelection);
     view_->setTabKeyNavigation(false);
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A name of a schedule window is its title: two lines of it head its column.
+    view_->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment::fromInt(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
+    view_->horizontalHeader()->setMinimumHeight(fontMetrics().height() * 2 + 8);
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     addAction_ = new QAction(tr("&Add File..."), this);
     addAction_->setObjectName(QStringLiteral("addFileAction"));
