@@ -23,8 +23,8 @@
 // (1, 2, ...) after which A's cumulative cost exceeds B's: the costs are compared at the time
 // of A's payment n, n / k_A years after the loans start, with every payment of B made by then
 // (B's payment m falls at m / k_B years), until A's last payment. It is "never" when there is
-// no such payment: B saves nothing over A's whole life. A costs more from its first payment on
-// when its own costs at closing are the higher: the break-even is then 1.
+// no such payment: B saves nothing over A's whole life. It is 1 where A costs more already
+// after its first payment, as a loan with fees does against the same loan without them.
 //
 // Worked example: A is 100,000 at 8.75 % over 360 months with no costs at closing, B the same
 // at 7.5 % with 2 points (2,000.00). A pays 786.70 a month, 729.17 of the first interest; B
