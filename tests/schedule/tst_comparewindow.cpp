@@ -24,6 +24,7 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
@@ -103,6 +104,7 @@ private slots:
     void byKeyboard();
     void throughAnAssistiveTool();
     void addFileAddsItsLoan();
+    void addFileByKeyboard();
     void aFileThatCannotBeReadChangesNothing_data();
     void aFileThatCannotBeReadChangesNothing();
     void copyGivesTextsAndNumbers();
@@ -264,6 +266,30 @@ void TestCompareWindow::addFileAddsItsLoan() {
              QStringLiteral("Offer B"));
     QCOMPARE(cellText(*w, ComparisonRow::BreakEven, 1),
              QStringLiteral("payment 20 (September 2028)"));
+    delete w;
+}
+
+// Ctrl+O asks for the files, window-modal; the loan of the one chosen is added.
+void TestCompareWindow::addFileByKeyboard() {
+    QTemporaryDir dir;
+    LoanFile file;
+    file.plan = dearLoan();
+    const QString path = dir.filePath("dear.tarnwick");
+    QCOMPARE(WriteLoanFile(path, file), QString());
+    Desk desk{plainLoan()};
+    CompareWindow* w = desk.compare();
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    QTest::keySequence(w, QKeySequence::Open);
+    QFileDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = w->findChild<QFileDialog*>("addFileDialog")) != nullptr);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QVERIFY(answerFileDialog(*dialog, path)); // as a user types the name and opens it
+    QTRY_COMPARE(w->loanCount(), 2);
+    // A file without a name goes by its own.
+    QCOMPARE(w->loanName(1), QStringLiteral("dear"));
+    QCOMPARE(cellText(*w, ComparisonRow::BreakEven, 1), QStringLiteral("never"));
     delete w;
 }
 
