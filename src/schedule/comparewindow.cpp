@@ -169,8 +169,12 @@ const Schedule& CompareWindow::scheduleOf(const Loan& loan) const {
 void CompareWindow::addOpenWindows() {
     if (!owner_)
         return;
-    for (ScheduleWindow* window :
-         owner_->findChildren<ScheduleWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+    QList<ScheduleWindow*> windows =
+        owner_->findChildren<ScheduleWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    // A schedule window of its own, with no main window over it, compares itself.
+    if (auto* self = qobject_cast<ScheduleWindow*>(owner_.data()))
+        windows.prepend(self);
+    for (ScheduleWindow* window : windows) {
         const bool listed = std::any_of(loans_.begin(), loans_.end(),
                                         [&](const Loan& l) { return l.window == window; });
         if (!listed && window->isVisible())

@@ -37,7 +37,7 @@ void ScheduleWindow::joinComparison() {
 }
 
 void ScheduleWindow::compareLoans() {
-    // A window without an owner compares among its own kind: itself alone.
+    // A window without an owner is the owner of its comparison, and the first loan of it.
     CompareWindow::open(parentWidget() ? parentWidget() : this,
                         {rs_, print_, reportError_, webAddress_, requestHelp_});
 }

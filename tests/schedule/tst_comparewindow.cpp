@@ -109,6 +109,7 @@ private slots:
     void aFileThatCannotBeReadChangesNothing();
     void copyGivesTextsAndNumbers();
     void printShowsOnePageInThePreview();
+    void aWindowOfItsOwnComparesItself();
     void f1AsksForTheWindowsTopic();
 };
 
@@ -384,6 +385,17 @@ void TestCompareWindow::printShowsOnePageInThePreview() {
                              "never", "$699.21 (best)", "Break-even with the first"})
         QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
     delete w;
+}
+
+// A schedule window with no main window over it compares its own loan, and the files added.
+void TestCompareWindow::aWindowOfItsOwnComparesItself() {
+    std::unique_ptr<ScheduleWindow> alone(ScheduleWindow::open(pointsLoan(), US));
+    alone->setAttribute(Qt::WA_DeleteOnClose, false);
+    alone->compareLoans();
+    auto* w = alone->findChild<CompareWindow*>();
+    QVERIFY(w);
+    QCOMPARE(w->loanCount(), 1);
+    QCOMPARE(cellText(*w, ComparisonRow::Payment, 0), QStringLiteral("$699.21"));
 }
 
 void TestCompareWindow::f1AsksForTheWindowsTopic() {
