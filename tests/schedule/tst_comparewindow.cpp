@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -353,11 +355,18 @@ void TestCompareWindow::printShowsOnePageInThePreview() {
         printed = std::get<LoanComparisonPrintout>(job);
         controller.preview(job);
     });
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("comparison.pdf"));
     QString pageLabel, title;
     auto watcher = whenModal<PreviewWindow>([&](PreviewWindow& preview) {
         title = preview.windowTitle();
         if (auto* label = preview.findChild<QLabel*>("pageLabel"))
             pageLabel = label->text();
+        // Save as PDF, answering its dialog as a user does.
+        const Watcher answer = whenModal<QFileDialog>(
+            [&](QFileDialog& dialog) { QVERIFY(answerFileDialog(dialog, pdf)); });
+        if (auto* save = preview.findChild<QToolButton*>("savePdfButton"))
+            QTest::mouseClick(save, Qt::LeftButton);
         preview.close();
     });
     w->activateWindow();
@@ -367,6 +376,18 @@ void TestCompareWindow::printShowsOnePageInThePreview() {
     QVERIFY2(title.contains(QStringLiteral("Loan Comparison")), qPrintable(title));
     QVERIFY(printed);
     QCOMPARE(printed->loans.size(), std::size_t{3});
+    QFile saved(pdf);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.read(5) == "%PDF-");
+    saved.close();
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(20000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char* expected : {"Loan Comparison", "payment 20 (September 2028)", "never"})
+            QVERIFY2(words.contains(QLatin1String(expected)), expected);
+    }
     // The page holds the table: every loan's break-even.
     ComparisonReport report;
     report.setData(*printed);
