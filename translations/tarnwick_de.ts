@@ -525,6 +525,177 @@
         <source>The events change the loan: %1.</source>
         <translation>Die Ereignisse ändern das Darlehen: %1.</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Annual rate</source>
+        <translation>Jahreszins</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Zinsverrechnung</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>Jahreszins mit Kosten (APR)</translation>
+    </message>
+    <message>
+        <source>Effective rate</source>
+        <translation>Effektivzins</translation>
+    </message>
+    <message>
+        <source>Points and fees</source>
+        <translation>Disagio und Gebühren</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Summe der Zahlungen</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Summe der Zinsen</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Abbezahlt</translation>
+    </message>
+    <message>
+        <source>Interest after 1 year</source>
+        <translation>Zinsen nach 1 Jahr</translation>
+    </message>
+    <message>
+        <source>Interest after 5 years</source>
+        <translation>Zinsen nach 5 Jahren</translation>
+    </message>
+    <message>
+        <source>Interest after 10 years</source>
+        <translation>Zinsen nach 10 Jahren</translation>
+    </message>
+    <message>
+        <source>Balance after 1 year</source>
+        <translation>Restschuld nach 1 Jahr</translation>
+    </message>
+    <message>
+        <source>Balance after 5 years</source>
+        <translation>Restschuld nach 5 Jahren</translation>
+    </message>
+    <message>
+        <source>Balance after 10 years</source>
+        <translation>Restschuld nach 10 Jahren</translation>
+    </message>
+    <message>
+        <source>Break-even with the first</source>
+        <translation>Ausgleichspunkt gegenüber dem ersten</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>Zahlung %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (best)</source>
+        <translation>%1 (am besten)</translation>
+    </message>
+    <message>
+        <source>compared against</source>
+        <translation>Vergleichsbasis</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::CompareWindow</name>
+    <message>
+        <source>Compare Loans</source>
+        <translation>Darlehen vergleichen</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>The first loan checked is the one the others are compared against; up to %1 at once.</source>
+        <translation>Das erste angekreuzte Darlehen ist die Vergleichsbasis der anderen; bis zu %1 auf einmal.</translation>
+    </message>
+    <message>
+        <source>Loans compared</source>
+        <translation>Verglichene Darlehen</translation>
+    </message>
+    <message>
+        <source>&amp;Add File...</source>
+        <translation>Datei &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add the loan of a loan file to the comparison</source>
+        <translation>Das Darlehen einer Darlehensdatei in den Vergleich aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the comparison for a spreadsheet</source>
+        <translation>Den Vergleich für eine Tabellenkalkulation kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Preview the comparison as printed, one column a loan</source>
+        <translation>Den Vergleich in der Druckvorschau zeigen, eine Spalte je Darlehen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>An open schedule window</source>
+        <translation>Ein geöffnetes Zahlungsplanfenster</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The loan file %1 cannot be read: %2</source>
+        <translation>Die Darlehensdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The loan of %1 has no payment schedule: %2</source>
+        <translation>Das Darlehen in %1 hat keinen Zahlungsplan: %2</translation>
+    </message>
+    <message>
+        <source>Add Loan Files</source>
+        <translation>Darlehensdateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Loan files (*.tarnwick);;All files (*)</source>
+        <translation>Darlehensdateien (*.tarnwick);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation>Der Vergleich konnte nicht gedruckt werden.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::CompoundingChoice</name>
@@ -809,16 +980,16 @@
         <translation>Dis&amp;agio (%):</translation>
     </message>
     <message>
-        <source>Fees at c&amp;losing:</source>
-        <translation>Ge&amp;bühren bei Auszahlung:</translation>
-    </message>
-    <message>
         <source>F&amp;inanced fees:</source>
         <translation>&amp;Mitfinanzierte Gebühren:</translation>
     </message>
     <message>
         <source>Advance &amp;date:</source>
         <translation>Auszahlungs&amp;tag:</translation>
+    </message>
+    <message>
+        <source>Fees at closin&amp;g:</source>
+        <translation>Ge&amp;bühren bei Auszahlung:</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1178,94 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     </message>
 </context>
 <context>
+    <name>tarnwick::LoanFileTexts</name>
+    <message>
+        <source>&quot;%1&quot; must be %2.</source>
+        <extracomment>%1 is a key of the loan file such as &quot;rate&quot;, %2 what its value must be.</extracomment>
+        <translation>„%1“ muss %2 sein.</translation>
+    </message>
+    <message>
+        <source>a decimal string above 0 and at most 10000000000000, such as &quot;100000.00&quot;</source>
+        <translation>eine Dezimalzahl als Text über 0 und höchstens 10000000000000, etwa „100000.00“,</translation>
+    </message>
+    <message>
+        <source>a decimal string from 0 to 1000000, such as &quot;8.75&quot;</source>
+        <translation>eine Dezimalzahl als Text von 0 bis 1000000, etwa „8.75“,</translation>
+    </message>
+    <message>
+        <source>a decimal string of 0 or more, such as &quot;0.00&quot;</source>
+        <translation>eine Dezimalzahl als Text von 0 oder mehr, etwa „0.00“,</translation>
+    </message>
+    <message>
+        <source>a decimal string from 0 to 100, such as &quot;1.5&quot;</source>
+        <translation>eine Dezimalzahl als Text von 0 bis 100, etwa „1.5“,</translation>
+    </message>
+    <message>
+        <source>a text or null</source>
+        <translation>ein Text oder null</translation>
+    </message>
+    <message>
+        <source>null or a decimal string above 0, such as &quot;786.70&quot;</source>
+        <translation>null oder eine Dezimalzahl als Text über 0, etwa „786.70“,</translation>
+    </message>
+    <message>
+        <source>a whole number of months from 1 to 12000, such as 360</source>
+        <translation>eine ganze Zahl von Monaten von 1 bis 12000, etwa 360,</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <extracomment>%1 lists the names a key of the loan file may have.</extracomment>
+        <translation>eines von %1</translation>
+    </message>
+    <message>
+        <source>null or a date YYYY-MM-DD, such as &quot;2027-02-01&quot;</source>
+        <translation>null oder ein Datum JJJJ-MM-TT, etwa „2027-02-01“,</translation>
+    </message>
+    <message>
+        <source>a list of event specs, such as [&quot;12:lump:10000&quot;]</source>
+        <translation>eine Liste von Ereignisangaben, etwa [&quot;12:lump:10000&quot;],</translation>
+    </message>
+    <message>
+        <source>an event spec, such as &quot;12:lump:10000&quot;</source>
+        <translation>eine Ereignisangabe, etwa „12:lump:10000“,</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>%1 is the place of an event in the loan file (&quot;events[2]&quot;), %2 what is wrong with it.</extracomment>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, the most a loan file may be.</source>
+        <translation>Die Datei ist größer als 1 MiB, die größte erlaubte Größe einer Darlehensdatei.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <extracomment>%1 and %2 are a line and column of the file, %3 what is wrong there.</extracomment>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>This is no Tarnwick loan file: it has no &quot;format&quot;: &quot;tarnwick-loan&quot;.</source>
+        <translation>Dies ist keine Tarnwick-Darlehensdatei: Ihr fehlt &quot;format&quot;: &quot;tarnwick-loan&quot;.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1, such as 1</source>
+        <translation>eine ganze Zahl ab 1, etwa 1,</translation>
+    </message>
+    <message>
+        <source>The file was made by a newer version of Tarnwick (loan file version %1; this version reads version %2).</source>
+        <extracomment>%1 is the file&apos;s format version, %2 the one this program reads.</extracomment>
+        <translation>Die Datei wurde mit einer neueren Version von Tarnwick erstellt (Darlehensdatei-Version %1; diese Version liest Version %2).</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>This is no file but a folder or a device.</source>
+        <translation>Dies ist keine Datei, sondern ein Ordner oder ein Gerät.</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::MainWindow</name>
     <message>
         <source>&amp;Print</source>
@@ -1189,6 +1448,14 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     <message>
         <source>CSV of numbers with a point, for scripts (*.csv)</source>
         <translation>CSV mit Zahlen mit Dezimalpunkt, für Skripte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Compare Loa&amp;ns...</source>
+        <translation>Darlehen &amp;vergleichen...</translation>
+    </message>
+    <message>
+        <source> Put the loans of the open schedule windows side by side</source>
+        <translation> Die Darlehen der geöffneten Zahlungsplanfenster nebeneinanderstellen</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1732,22 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <source>... and %1 more events, marked in the table</source>
         <translation>... und %1 weitere Ereignisse, in der Tabelle markiert</translation>
     </message>
+    <message>
+        <source>Loan Comparison</source>
+        <translation>Darlehensvergleich</translation>
+    </message>
+    <message>
+        <source>Print Preview - Loan Comparison - Tarnwick</source>
+        <translation>Druckvorschau - Darlehensvergleich - Tarnwick</translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation>Der Vergleich konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Set one up in the system&apos;s printer settings, or keep the comparison with Save as PDF.</source>
+        <translation>Richten Sie einen in den Druckereinstellungen des Systems ein, oder bewahren Sie den Vergleich mit „Als PDF speichern“ auf.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::ScheduleChart</name>
@@ -1723,6 +2006,14 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     <message>
         <source>no events</source>
         <translation>keine Ereignisse</translation>
+    </message>
+    <message>
+        <source>Put this loan and the other open ones side by side</source>
+        <translation>Dieses Darlehen und die anderen geöffneten nebeneinanderstellen</translation>
+    </message>
+    <message>
+        <source>Compare &amp;Loans...</source>
+        <translation>Darlehen &amp;vergleichen...</translation>
     </message>
 </context>
 <context>

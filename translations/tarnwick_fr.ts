@@ -525,6 +525,177 @@
         <source>The events change the loan: %1.</source>
         <translation>Les événements modifient le prêt : %1.</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Loan amount</source>
+        <translation>Montant du prêt</translation>
+    </message>
+    <message>
+        <source>Annual rate</source>
+        <translation>Taux annuel</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <translation>Capitalisation</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>Effective rate</source>
+        <translation>Taux effectif</translation>
+    </message>
+    <message>
+        <source>Points and fees</source>
+        <translation>Points et frais</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total payé</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Paid off</source>
+        <translation>Remboursé</translation>
+    </message>
+    <message>
+        <source>Interest after 1 year</source>
+        <translation>Intérêts après 1 an</translation>
+    </message>
+    <message>
+        <source>Interest after 5 years</source>
+        <translation>Intérêts après 5 ans</translation>
+    </message>
+    <message>
+        <source>Interest after 10 years</source>
+        <translation>Intérêts après 10 ans</translation>
+    </message>
+    <message>
+        <source>Balance after 1 year</source>
+        <translation>Capital restant après 1 an</translation>
+    </message>
+    <message>
+        <source>Balance after 5 years</source>
+        <translation>Capital restant après 5 ans</translation>
+    </message>
+    <message>
+        <source>Balance after 10 years</source>
+        <translation>Capital restant après 10 ans</translation>
+    </message>
+    <message>
+        <source>Break-even with the first</source>
+        <translation>Point d&apos;équilibre face au premier</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>payment %1 (%2)</source>
+        <translation>échéance %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (best)</source>
+        <translation>%1 (le meilleur)</translation>
+    </message>
+    <message>
+        <source>compared against</source>
+        <translation>référence</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::CompareWindow</name>
+    <message>
+        <source>Compare Loans</source>
+        <translation>Comparer les prêts</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Prêts</translation>
+    </message>
+    <message>
+        <source>The first loan checked is the one the others are compared against; up to %1 at once.</source>
+        <translation>Le premier prêt coché sert de référence aux autres ; %1 au plus à la fois.</translation>
+    </message>
+    <message>
+        <source>Loans compared</source>
+        <translation>Prêts comparés</translation>
+    </message>
+    <message>
+        <source>&amp;Add File...</source>
+        <translation>&amp;Ajouter un fichier...</translation>
+    </message>
+    <message>
+        <source>Add the loan of a loan file to the comparison</source>
+        <translation>Ajouter à la comparaison le prêt d&apos;un fichier de prêt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the comparison for a spreadsheet</source>
+        <translation>Copier la comparaison pour un tableur</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Preview the comparison as printed, one column a loan</source>
+        <translation>Aperçu de la comparaison imprimée, une colonne par prêt</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>An open schedule window</source>
+        <translation>Une fenêtre d&apos;échéancier ouverte</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The loan file %1 cannot be read: %2</source>
+        <translation>Le fichier de prêt %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The loan of %1 has no payment schedule: %2</source>
+        <translation>Le prêt de %1 n&apos;a pas d&apos;échéancier : %2</translation>
+    </message>
+    <message>
+        <source>Add Loan Files</source>
+        <translation>Ajouter des fichiers de prêt</translation>
+    </message>
+    <message>
+        <source>Loan files (*.tarnwick);;All files (*)</source>
+        <translation>Fichiers de prêt (*.tarnwick);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation>La comparaison n&apos;a pas pu être imprimée.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::CompoundingChoice</name>
@@ -809,16 +980,16 @@
         <translation>P&amp;oints :</translation>
     </message>
     <message>
-        <source>Fees at c&amp;losing:</source>
-        <translation>Frais à la si&amp;gnature :</translation>
-    </message>
-    <message>
         <source>F&amp;inanced fees:</source>
         <translation>Frais fi&amp;nancés :</translation>
     </message>
     <message>
         <source>Advance &amp;date:</source>
         <translation>&amp;Date de déblocage :</translation>
+    </message>
+    <message>
+        <source>Fees at closin&amp;g:</source>
+        <translation>Frais à la si&amp;gnature :</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1178,94 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     </message>
 </context>
 <context>
+    <name>tarnwick::LoanFileTexts</name>
+    <message>
+        <source>&quot;%1&quot; must be %2.</source>
+        <extracomment>%1 is a key of the loan file such as &quot;rate&quot;, %2 what its value must be.</extracomment>
+        <translation>« %1 » doit être %2.</translation>
+    </message>
+    <message>
+        <source>a decimal string above 0 and at most 10000000000000, such as &quot;100000.00&quot;</source>
+        <translation>un nombre décimal en texte supérieur à 0 et d’au plus 10000000000000, comme « 100000.00 »</translation>
+    </message>
+    <message>
+        <source>a decimal string from 0 to 1000000, such as &quot;8.75&quot;</source>
+        <translation>un nombre décimal en texte de 0 à 1000000, comme « 8.75 »</translation>
+    </message>
+    <message>
+        <source>a decimal string of 0 or more, such as &quot;0.00&quot;</source>
+        <translation>un nombre décimal en texte de 0 ou plus, comme « 0.00 »</translation>
+    </message>
+    <message>
+        <source>a decimal string from 0 to 100, such as &quot;1.5&quot;</source>
+        <translation>un nombre décimal en texte de 0 à 100, comme « 1.5 »</translation>
+    </message>
+    <message>
+        <source>a text or null</source>
+        <translation>un texte ou null</translation>
+    </message>
+    <message>
+        <source>null or a decimal string above 0, such as &quot;786.70&quot;</source>
+        <translation>null ou un nombre décimal en texte supérieur à 0, comme « 786.70 »</translation>
+    </message>
+    <message>
+        <source>a whole number of months from 1 to 12000, such as 360</source>
+        <translation>un nombre entier de mois de 1 à 12000, comme 360</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <extracomment>%1 lists the names a key of the loan file may have.</extracomment>
+        <translation>l’une des valeurs %1</translation>
+    </message>
+    <message>
+        <source>null or a date YYYY-MM-DD, such as &quot;2027-02-01&quot;</source>
+        <translation>null ou une date AAAA-MM-JJ, comme « 2027-02-01 »</translation>
+    </message>
+    <message>
+        <source>a list of event specs, such as [&quot;12:lump:10000&quot;]</source>
+        <translation>une liste d’événements, comme [&quot;12:lump:10000&quot;]</translation>
+    </message>
+    <message>
+        <source>an event spec, such as &quot;12:lump:10000&quot;</source>
+        <translation>un événement, comme « 12:lump:10000 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>%1 is the place of an event in the loan file (&quot;events[2]&quot;), %2 what is wrong with it.</extracomment>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MiB, the most a loan file may be.</source>
+        <translation>Le fichier dépasse 1 Mio, la taille maximale d’un fichier de prêt.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <extracomment>%1 and %2 are a line and column of the file, %3 what is wrong there.</extracomment>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>This is no Tarnwick loan file: it has no &quot;format&quot;: &quot;tarnwick-loan&quot;.</source>
+        <translation>Ce n’est pas un fichier de prêt Tarnwick : il n’a pas de &quot;format&quot;: &quot;tarnwick-loan&quot;.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1, such as 1</source>
+        <translation>un nombre entier à partir de 1, comme 1</translation>
+    </message>
+    <message>
+        <source>The file was made by a newer version of Tarnwick (loan file version %1; this version reads version %2).</source>
+        <extracomment>%1 is the file&apos;s format version, %2 the one this program reads.</extracomment>
+        <translation>Le fichier a été créé par une version plus récente de Tarnwick (version de fichier de prêt %1 ; cette version lit la version %2).</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>This is no file but a folder or a device.</source>
+        <translation>Ce n’est pas un fichier, mais un dossier ou un périphérique.</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::MainWindow</name>
     <message>
         <source>&amp;Print</source>
@@ -1189,6 +1448,14 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>CSV of numbers with a point, for scripts (*.csv)</source>
         <translation>CSV de nombres avec un point décimal, pour les scripts (*.csv)</translation>
+    </message>
+    <message>
+        <source>Compare Loa&amp;ns...</source>
+        <translation>Comparer &amp;les prêts...</translation>
+    </message>
+    <message>
+        <source> Put the loans of the open schedule windows side by side</source>
+        <translation> Mettre côte à côte les prêts des fenêtres d&apos;échéancier ouvertes</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1732,22 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
         <source>... and %1 more events, marked in the table</source>
         <translation>... et %1 autres événements, marqués dans le tableau</translation>
     </message>
+    <message>
+        <source>Loan Comparison</source>
+        <translation>Comparaison de prêts</translation>
+    </message>
+    <message>
+        <source>Print Preview - Loan Comparison - Tarnwick</source>
+        <translation>Aperçu avant impression - Comparaison de prêts - Tarnwick</translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation>La comparaison n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>Set one up in the system&apos;s printer settings, or keep the comparison with Save as PDF.</source>
+        <translation>Configurez-en une dans les paramètres d&apos;impression du système, ou conservez la comparaison avec Enregistrer en PDF.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::ScheduleChart</name>
@@ -1706,7 +1989,7 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     </message>
     <message>
         <source>E&amp;xtra on every payment:</source>
-        <translation>&amp;Supplément à chaque échéance :</translation>
+        <translation>Supplément à c&amp;haque échéance :</translation>
     </message>
     <message>
         <source>Events change:</source>
@@ -1723,6 +2006,14 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>no events</source>
         <translation>aucun événement</translation>
+    </message>
+    <message>
+        <source>Put this loan and the other open ones side by side</source>
+        <translation>Mettre ce prêt et les autres prêts ouverts côte à côte</translation>
+    </message>
+    <message>
+        <source>Compare &amp;Loans...</source>
+        <translation>Comparer le&amp;s prêts...</translation>
     </message>
 </context>
 <context>

@@ -116,8 +116,10 @@ private slots:
 private:
     void buildCommands(); // the actions, the toolbar, the menus and the pop-up menu
     void buildGridAndStatusBar();
-    void buildCompoundingChoice(); // on the toolbar strip, between the panel and the grid by Tab
-    void buildSpreadCommands();    // schedule, copy and export, enabled like printing
+    void buildCompoundingChoice();  // on the toolbar strip, between the panel and the grid by Tab
+    void buildSpreadCommands();     // schedule, copy and export, enabled like printing
+    QAction* buildCompareCommand(); // Compare Loans, in the File menu
+    void compareLoans();            // the schedule windows open, side by side
     void openScheduleAt(int column, int row);
     void openScheduleOfSelectedCell();
     void connectHandlers();

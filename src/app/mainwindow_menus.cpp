@@ -130,6 +130,7 @@ void MainWindow::buildCommands() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(tr("&File"));
     file->addActions({act[PrinterSetup], act[Print], exportSpreadAction_});
+    file->addAction(buildCompareCommand());
     file->addSeparator();
     file->addAction(act[Exit]);
 

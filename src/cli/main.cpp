@@ -12,6 +12,7 @@
 #include "calc/spread.h"
 #include "calc/writers.h"
 #include "cli/apr_output.h"
+#include "cli/compare_output.h"
 #include "cli/event_options.h"
 #include "cli/options.h"
 #include "cli/schedule_output.h"
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
     } catch (const UsageError& e) {
         return usageFailure(e.message);
     }
+    if (o.compare)
+        return printComparison(o, rs);
     // A run prints one thing: a schedule or an APR, not the one in place of the other.
     if (o.schedule && o.apr)
         return usageFailure("--apr and --schedule cannot be used together");

@@ -79,7 +79,8 @@ Options parse(int argc, char** argv) {
         AfterLumpOption,
         Points,
         Fees,
-        FinancedFees
+        FinancedFees,
+        Compare
     };
     static const option longOptions[] = {
         {"mode", required_argument, nullptr, Mode},
@@ -112,6 +113,7 @@ Options parse(int argc, char** argv) {
         {"points", required_argument, nullptr, Points},
         {"fees", required_argument, nullptr, Fees},
         {"financed-fees", required_argument, nullptr, FinancedFees},
+        {"compare", no_argument, nullptr, Compare},
         {nullptr, 0, nullptr, 0},
     };
     Options o;
@@ -250,6 +252,9 @@ Options parse(int argc, char** argv) {
             o.values = true;
             o.localeValues = optarg != nullptr;
             break;
+        case Compare:
+            o.compare = true;
+            break;
         case Help:
             std::fputs(cli::Usage, stdout);
             std::exit(finishOutput());
@@ -267,6 +272,9 @@ Options parse(int argc, char** argv) {
             throw UsageError{std::string("unknown option '") + name + "'"};
         }
     }
+    // The files of --compare are the arguments that are no options.
+    for (; o.compare && optind < argc; ++optind)
+        o.compareFiles.emplace_back(argv[optind]);
     if (optind < argc)
         throw UsageError{std::string("unexpected argument '") + argv[optind] + "'"};
     if ((!o.plan.events.empty() || o.afterLumpGiven) && !o.schedule)

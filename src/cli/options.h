@@ -54,6 +54,9 @@ struct Options {
     std::optional<int> payments;
     std::optional<ScheduleDate> advance;
     std::string advanceText;
+    // --compare: the loan files to compare, the first the one compared against.
+    bool compare = false;
+    std::vector<std::string> compareFiles;
 };
 
 // The options of argc, argv; UsageError for any that is bad. --help and --version print and

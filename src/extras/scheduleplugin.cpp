@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "extras/scheduleplugin.h"
 
+#include "schedule/comparewindow.h"
 #include "schedule/schedulewindow.h"
 
 namespace tarnwick {
@@ -12,22 +13,27 @@ namespace {
 class Schedules final : public ScheduleOpener {
 public:
     explicit Schedules(const ServiceContext& context)
-        : print_(context.print), reportError_(context.reportError),
-          webAddress_(context.webAddress) {}
+        : print_(context.print), reportError_(context.reportError), webAddress_(context.webAddress),
+          requestHelp_(context.requestHelp) {}
     void open(const LoanPlan& plan, const RegionalSettings& rs, QWidget* parent) override {
         ScheduleWindow* window = ScheduleWindow::open(plan, rs, parent);
         if (!window)
             return;
         window->setWebAddress(webAddress_);
         window->setErrorReporter(reportError_);
+        window->setHelpRequest(requestHelp_);
         if (print_)
             window->setPrintHandler(print_);
+    }
+    void compare(const RegionalSettings& rs, QWidget* parent) override {
+        CompareWindow::open(parent, {rs, print_, reportError_, webAddress_, requestHelp_});
     }
 
 private:
     std::function<void(const PrintJob&)> print_;
     ServiceContext::ErrorReporter reportError_;
     QString webAddress_;
+    std::function<void(int)> requestHelp_;
 };
 
 } // namespace

@@ -9,9 +9,10 @@ namespace tarnwick::help {
 namespace {
 
 // Context number -> page. Keep it in step with the pages listed in help/tarnwk.qhp.
-constexpr std::array<std::pair<int, const char*>, 2> kContexts{{
+constexpr std::array<std::pair<int, const char*>, 3> kContexts{{
     {ContentsContext, "index.html"},
     {PreviewContext, "preview.html"},
+    {CompareContext, "compare.html"},
 }};
 
 } // namespace

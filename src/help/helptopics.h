@@ -18,6 +18,7 @@ inline constexpr auto CollectionFileName = "tarnwk.qhc";
 // Help context numbers of the windows.
 inline constexpr int ContentsContext = 1;
 inline constexpr int PreviewContext = 35;
+inline constexpr int CompareContext = 36; // the Compare Loans window
 
 // "grid.html" -> qthelp://pellandor.tarnwick.1608/tarnwick/grid.html
 QUrl topicUrl(const QString& page);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/printjobreport.h"
 
+#include "reports/comparisonreport.h"
 #include "reports/paymentchartreport.h"
 #include "reports/schedulereport.h"
 
@@ -24,6 +25,9 @@ struct ReportOf {
     }
     PrintableReport& operator()(const SchedulePrintout& schedule) const {
         return made<ScheduleReport>(report, schedule);
+    }
+    PrintableReport& operator()(const LoanComparisonPrintout& comparison) const {
+        return made<ComparisonReport>(report, comparison);
     }
 };
 

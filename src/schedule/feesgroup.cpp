@@ -50,7 +50,7 @@ FeesGroup::FeesGroup(const RegionalSettings& rs, QWidget* parent) : QGroupBox(tr
                                      "period before the first payment."));
     auto* form = new QFormLayout(this);
     addRow(form, tr("Poi&nts:"), pointsField_);
-    addRow(form, tr("Fees at c&losing:"), feesField_);
+    addRow(form, tr("Fees at closin&g:"), feesField_);
     addRow(form, tr("F&inanced fees:"), financedFeesField_);
     addRow(form, tr("Advance &date:"), advanceDateField_);
     setVisible(false);

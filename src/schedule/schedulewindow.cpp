@@ -81,6 +81,7 @@ ScheduleWindow* ScheduleWindow::open(const LoanPlan& plan, const RegionalSetting
     window->show();
     window->raise();
     window->activateWindow();
+    window->joinComparison();
     return window;
 }
 
@@ -271,6 +272,7 @@ void ScheduleWindow::buildLayout() {
         button->setObjectName(action->objectName() + QStringLiteral("Button"));
         buttons->addWidget(button);
     }
+    addCompareCommand(buttons);
 
     QWidget* events = buildEvents(savingsRow);
     auto* layout = new QVBoxLayout(this);
@@ -409,6 +411,7 @@ void ScheduleWindow::showSchedule() {
     showValue(savingsValue_, extraSavings_ ? SavingsText(*extraSavings_, plan().frequency, rs_)
                                            : tr("no extra payment"));
     showEvents();
+    emit scheduleChanged();
 }
 
 } // namespace tarnwick

@@ -33,6 +33,7 @@
 #include <optional>
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -100,6 +101,10 @@ public:
     // application's handler reports it over this window); without one, a message box over it.
     using ErrorReporter = std::function<void(QObject* sender, std::exception_ptr error)>;
     void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
+    // Where F1 of the windows it opens asks for help (the Compare Loans window's).
+    void setHelpRequest(std::function<void(int context)> request) {
+        requestHelp_ = std::move(request);
+    }
     // The maker's site in the printed schedule's footer.
     void setWebAddress(const QString& host) { webAddress_ = host; }
     // What the printed schedule of the window shows now.
@@ -112,6 +117,13 @@ public:
     // The table by calendar year instead of by payment.
     void setByYear(bool byYear);
     bool byYear() const;
+    // The Compare Loans window over the window's owner, with this window's loan among those
+    // compared.
+    void compareLoans();
+
+signals:
+    // The schedule shown was made again: the user changed the loan.
+    void scheduleChanged();
 
 private:
     void buildLayout();
@@ -128,6 +140,8 @@ private:
     bool showEventsError(const std::exception& error, const LoanPlan& edited);
     std::optional<PlainComparison> eventsChange() const;
     void showEvents();
+    void addCompareCommand(QBoxLayout* buttons);
+    void joinComparison(); // into the Compare Loans window open over the same owner
 
     RegionalSettings rs_;
     Schedule schedule_;                           // with the plan it shows
@@ -163,8 +177,10 @@ private:
     QAction* saveAction_;
     QAction* printAction_;
     QAction* closeAction_;
+    QAction* compareAction_ = nullptr;
     PrintHandler print_;
     ErrorReporter reportError_;
+    std::function<void(int context)> requestHelp_;
     QString webAddress_ = QStringLiteral("www.pellandor.example");
 };
 

@@ -64,6 +64,9 @@ public:
     // A window of its own with the plan's schedule; a plan without one says why over parent
     // and opens nothing. Its Print... goes to the context's print.
     virtual void open(const LoanPlan& plan, const RegionalSettings& rs, QWidget* parent) = 0;
+    // The Compare Loans window over parent (the main window), listing the schedule windows
+    // open over it; the one already open comes to the front.
+    virtual void compare(const RegionalSettings& rs, QWidget* parent) = 0;
 };
 
 // The extras module's services of one main window. Each is made on its first request and is
@@ -96,5 +99,5 @@ public:
 
 #define TarnwickExtras_iid "org.tarnwick.Extras/4.0"
 Q_DECLARE_INTERFACE(tarnwick::Extras, TarnwickExtras_iid)
-#define TarnwickScheduleModule_iid "org.tarnwick.ScheduleModule/2.0"
+#define TarnwickScheduleModule_iid "org.tarnwick.ScheduleModule/3.0"
 Q_DECLARE_INTERFACE(tarnwick::ScheduleModule, TarnwickScheduleModule_iid)

@@ -366,7 +366,8 @@ void TestSpreadCommands::commandsSitBesideTheOldOnes() {
     QStringList texts;
     for (QAction* a : file->actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(texts, (QStringList{"Prin&t Setup...", "&Print", "&Export Spread...", "-", "E&xit"}));
+    QCOMPARE(texts, (QStringList{"Prin&t Setup...", "&Print", "&Export Spread...",
+                                 "Compare Loa&ns...", "-", "E&xit"}));
     texts.clear();
     for (QAction* a : popup()->actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());

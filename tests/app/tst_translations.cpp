@@ -124,7 +124,8 @@ private slots:
         QCOMPARE(
             fileItems,
             (QStringList{QStringLiteral("Drucker ein&richten..."), QStringLiteral("&Drucken"),
-                         QStringLiteral("Tabelle &exportieren..."), QStringLiteral("&Beenden")}));
+                         QStringLiteral("Tabelle &exportieren..."),
+                         QStringLiteral("Darlehen &vergleichen..."), QStringLiteral("&Beenden")}));
         // Hints: the field's status tip, the toolbar button's hint and what a screen reader
         // hears, and the grid's hint with the mode's name.
         QCOMPARE(find<QLineEdit>("loanField")->statusTip(),

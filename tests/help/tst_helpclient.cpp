@@ -146,6 +146,10 @@ private slots:
                                                    << "preview.html"
                                                    << "Print Preview"
                                                    << "Contents";
+        QTest::newRow("compare loans, context 36") << "36"
+                                                   << "compare.html"
+                                                   << "Comparing Loans"
+                                                   << "Contents";
         QTest::newRow("context without a topic") << "999"
                                                  << "index.html"
                                                  << "Tarnwick Help"
@@ -243,7 +247,7 @@ private slots:
         QTRY_COMPARE(tree->model()->rowCount(), 1);
         const QModelIndex root = tree->model()->index(0, 0);
         QCOMPARE(root.data().toString(), QStringLiteral("Tarnwick Help"));
-        QCOMPARE(tree->model()->rowCount(root), 13);
+        QCOMPARE(tree->model()->rowCount(root), 14);
         // The topic on show is the one marked in the tree.
         QTRY_COMPARE(tree->currentIndex(), root);
 

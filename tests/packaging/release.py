@@ -45,6 +45,11 @@ def modules(build_dir):
             for name in ("extras", "schedule")]
 
 
+def loan_file_module(build_dir):
+    """The module with which tarnwick-spread reads loan files, relative to the root."""
+    return "usr/%s/libtarnwick-loanfiles.so" % module_dir(build_dir)
+
+
 def expected_files(build_dir, app_id, gui):
     """Every file below the prefix, relative to the root of the file system."""
     files = {
@@ -58,6 +63,7 @@ def expected_files(build_dir, app_id, gui):
             "usr/bin/tarnwick",
             "usr/share/man/man1/tarnwick.1.gz",
             *modules(build_dir),
+            loan_file_module(build_dir),
             "usr/share/applications/%s.desktop" % app_id,
             "usr/share/icons/hicolor/scalable/apps/%s.svg" % app_id,
             "usr/share/metainfo/%s.metainfo.xml" % app_id,

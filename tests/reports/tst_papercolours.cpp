@@ -42,6 +42,17 @@ PrintJob scheduleJob() {
     return printout;
 }
 
+PrintJob comparisonJob() {
+    LoanPlan plan{100000, 8.75, 360};
+    LoanPlan other{100000, 7.5, 360};
+    other.points = 2;
+    LoanComparisonPrintout printout{{QStringLiteral("A"), QStringLiteral("B")},
+                                    {BuildSchedule(plan), BuildSchedule(other)},
+                                    RegionalSettings::UnitedStates(),
+                                    QStringLiteral("www.pellandor.example")};
+    return printout;
+}
+
 const QColor Paper = Qt::white;
 
 } // namespace
@@ -62,6 +73,8 @@ void PaperColoursTest::inkOnWhite_data() {
     QTest::newRow("chart, dark theme") << PrintJob(TestChartSource().data()) << darkPalette();
     QTest::newRow("schedule, light theme") << scheduleJob() << light;
     QTest::newRow("schedule, dark theme") << scheduleJob() << darkPalette();
+    QTest::newRow("comparison, light theme") << comparisonJob() << light;
+    QTest::newRow("comparison, dark theme") << comparisonJob() << darkPalette();
 }
 
 void PaperColoursTest::inkOnWhite() {

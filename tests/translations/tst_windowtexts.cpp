@@ -19,8 +19,10 @@
 #include "print/previewwindow.h"
 #include "print/printcontroller.h"
 #include "report/reportprinter.h"
+#include "reports/comparisonreport.h"
 #include "reports/paymentchartreport.h"
 #include "reports/schedulereport.h"
+#include "schedule/comparewindow.h"
 #include "schedule/schedulewindow.h"
 #include "services/loanterms.h"
 #include "update/ui/updatewindow.h"
@@ -485,6 +487,39 @@ private slots:
         QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
     }
 
+    // The Compare Loans window over two schedule windows, one with points and another
+    // frequency, its access keys and its printed page.
+    void compareWindow_data() { mainWindowAndItsBoxes_data(); }
+    void compareWindow() {
+        QFETCH(QString, language);
+        startLanguage(language);
+        QWidget owner;
+        owner.show();
+        LoanPlan withPoints = loan(PaymentFrequency::Biweekly);
+        withPoints.points = 1;
+        withPoints.fees = 500;
+        ScheduleWindow::open(loan(PaymentFrequency::Monthly), US, &owner);
+        ScheduleWindow::open(withPoints, US, &owner);
+        CompareWindow* window = CompareWindow::open(&owner, {US, {}, {}, {}, {}});
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QList<Shown> shown = textsOf(window);
+        ComparisonReport printed;
+        printed.setData(window->printout());
+        shown << textsOf(QStringLiteral("printed comparison"), printed.report());
+        const QStringList f = faults(shown);
+        QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
+        QMap<QString, QStringList> keys;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            const QString key =
+                QKeySequence::mnemonic(b->text()).toString(QKeySequence::PortableText).toLower();
+            if (!key.isEmpty())
+                keys[key] << b->text();
+        }
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            QVERIFY2(it.value().size() == 1, qPrintable(it.value().join(QStringLiteral(", "))));
+        QCOMPARE(keys.size(), 4);
+    }
+
     // No two of the schedule window's access keys are the same letter, and each button has
     // one, in every language.
     void scheduleWindowAccessKeys_data() {
@@ -518,7 +553,7 @@ private slots:
             if (it.value().size() > 1)
                 clashes << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
-        QCOMPARE(window.findChildren<QToolButton*>().size(), 4);
+        QCOMPARE(window.findChildren<QToolButton*>().size(), 5);
     }
 
     // The main window's access keys - its menus and the captions of its fields - are each a
