@@ -862,6 +862,39 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
         <source>CSV of numbers with a point, for scripts (*.csv)</source>
         <translation>CSV de nombres avec un point décimal, pour les scripts (*.csv)</translation>
     </message>
+    <message>
+        <source>&amp;Open Loan…</source>
+        <translation>&amp;Ouvrir un prêt…</translation>
+    </message>
+    <message>
+        <source> Open a loan file in a schedule window</source>
+        <translation> Ouvrir un fichier de prêt dans un échéancier</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Loans</source>
+        <translation>Prêts &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <extracomment>%1 is the entry&apos;s number (its access key), %2 the loan file.</extracomment>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Ouvrir un prêt</translation>
+    </message>
+    <message>
+        <source>Tarnwick loans (*.tarnwick);;All files (*)</source>
+        <translation>Prêts Tarnwick (*.tarnwick);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Recent Loans</source>
+        <translation>Prêts récents</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it has left the recent loans.</source>
+        <translation>%1 n’existe plus ; il a été retiré des prêts récents.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::PreviewControl</name>
@@ -1359,6 +1392,81 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>Co&amp;mpounding:</source>
         <translation>Capitalisa&amp;tion :</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Ouvrir un prêt</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:
+%2</source>
+        <translation>%1 n’a pas pu être ouvert :
+%2</translation>
+    </message>
+    <message>
+        <source>The loan of %1 has no payment schedule: %2</source>
+        <translation>Le prêt de %1 n’a pas d’échéancier : %2</translation>
+    </message>
+    <message>
+        <source>Save &amp;Loan</source>
+        <translation>Enre&amp;gistrer le prêt</translation>
+    </message>
+    <message>
+        <source>Keep this loan in its file, to open it again</source>
+        <translation>Enregistrer ce prêt dans son fichier, pour le rouvrir</translation>
+    </message>
+    <message>
+        <source>Save Loan &amp;As…</source>
+        <translation>Enregistrer le prêt s&amp;ous…</translation>
+    </message>
+    <message>
+        <source>Keep this loan in a new file</source>
+        <translation>Enregistrer ce prêt dans un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>%1 - Payment Schedule</source>
+        <extracomment>%1 is the loan&apos;s name or its file&apos;s name.</extracomment>
+        <translation>%1 - Échéancier</translation>
+    </message>
+    <message>
+        <source>loan</source>
+        <translation>pret</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Enregistrer le prêt sous</translation>
+    </message>
+    <message>
+        <source>Tarnwick loans (*.tarnwick);;All files (*)</source>
+        <translation>Prêts Tarnwick (*.tarnwick);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save Loan</source>
+        <translation>Enregistrer le prêt</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since this window opened or saved it.
+Replace it with this window&apos;s loan?</source>
+        <translation>%1 a été modifié par un autre programme depuis que cette fenêtre l’a ouvert ou enregistré.
+Le remplacer par le prêt de cette fenêtre ?</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved to %1:
+%2</source>
+        <translation>Le prêt n’a pas pu être enregistré dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>this loan</source>
+        <translation>ce prêt</translation>
+    </message>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Échéancier</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
     </message>
 </context>
 <context>

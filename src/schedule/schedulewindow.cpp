@@ -56,6 +56,7 @@ ScheduleWindow::ScheduleWindow(const LoanPlan& plan, const RegionalSettings& rs,
     Q_UNUSED(factoryInstalled)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("scheduleWindow"));
+    savedPlan_ = dated;
     buildLayout();
     showSchedule();
 }
@@ -82,9 +83,6 @@ ScheduleWindow* ScheduleWindow::open(const LoanPlan& plan, const RegionalSetting
 
 void ScheduleWindow::buildLayout() {
     const std::vector<LoanTermText> terms = LoanTermTexts(schedule_, rs_);
-    setWindowTitle(
-        tr("Payment Schedule - %1 at %2")
-            .arg(LoanTermValue(terms, LoanTerm::Loan), LoanTermValue(terms, LoanTerm::Rate)));
 
     // The four values of the cell.
     loanValue_ = valueLabel("loanValue", this);
@@ -230,7 +228,7 @@ void ScheduleWindow::buildLayout() {
     table_->addAction(copyAction_);
     saveAction_ = new QAction(tr("&Save as CSV..."), this);
     saveAction_->setObjectName(QStringLiteral("saveCsvAction"));
-    saveAction_->setShortcut(QKeySequence::Save);
+    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     saveAction_->setStatusTip(tr("Save the schedule as a CSV file"));
     connect(saveAction_, &QAction::triggered, this, &ScheduleWindow::chooseCsvFile);
     addAction(saveAction_);
@@ -249,7 +247,9 @@ void ScheduleWindow::buildLayout() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QAction* action : {copyAction_, saveAction_, printAction_, closeAction_}) {
+    createLoanFileActions();
+    for (QAction* action : {copyAction_, saveLoanAction_, saveLoanAsAction_, saveAction_,
+                            printAction_, closeAction_}) {
         auto* button = new QToolButton(this);
         // A tool button shows its action's icon text, which is the text without its access
         // key: the buttons show the whole text, underlined letter and all.
@@ -364,6 +364,7 @@ void ScheduleWindow::showSchedule() {
     showValue(totalInterestValue_, LoanTermValue(terms, LoanTerm::TotalInterest));
     showValue(savingsValue_, extraSavings_ ? SavingsText(*extraSavings_, plan().frequency, rs_)
                                            : tr("no extra payment"));
+    showLoanFileState();
 }
 
 } // namespace tarnwick

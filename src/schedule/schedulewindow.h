@@ -10,14 +10,18 @@
 // balance and of the interest and principal paid so far. Ctrl+C in the table copies the
 // selected rows (all when none are selected) as tab-separated text and as an HTML table;
 // "Save as CSV..." writes the schedule as tarnwick-spread --schedule --format csv does.
-// "By year" shows the table a calendar year a row; "Print..." (Ctrl+P) hands what the printed
-// schedule shows, as a value, to the printing the window was given.
+// "Save Loan" (Ctrl+S) and "Save Loan As..." (Ctrl+Shift+S) keep the loan as a loan file
+// (loanfile/loanfile.h); "Save as CSV..." is Ctrl+E. The title shows the loan's name or file
+// name and a mark while the loan differs from what was opened or last saved; closing it then
+// asks whether to save. "By year" shows the table a calendar year a row; "Print..." (Ctrl+P) hands
+// what the printed schedule shows, as a value, to the printing the window was given.
 //
 // The maths is the library's (calc/schedule.h); the window only shows it.
 
 #include "calc/csv.h"
 #include "calc/format.h"
 #include "calc/schedule.h"
+#include "loanfile/loanfile.h"
 #include "services/printjob.h"
 
 #include <QDate>
@@ -101,7 +105,35 @@ public:
     void setByYear(bool byYear);
     bool byYear() const;
 
+    // A fresh window for the loan file at path, shown. A file that cannot be read, or whose
+    // loan has no schedule, opens nothing: the file and the reason are shown over parent and
+    // nullptr is returned.
+    static ScheduleWindow* openFile(const QString& path, const RegionalSettings& rs,
+                                    QWidget* parent = nullptr);
+    // The loan file the window saves: its loan, with the name, notes, texts and other keys of
+    // the file it was opened from.
+    LoanFile loanFile() const;
+    // The file the loan was opened from or last saved to; empty for a loan from a cell.
+    const QString& filePath() const { return filePath_; }
+    // Saves to filePath(), or asks for a file as Save Loan As... does when there is none.
+    void saveLoan();
+    // Asks for a file name and saves there; the dialog is window-modal and does not block.
+    void chooseLoanFile();
+    // Writes the loan file to path; a failure is reported with the path and the reason, and
+    // the window keeps its loan and its mark. A file at path that another program changed
+    // since the window read or wrote it is replaced only when the user agrees.
+    bool saveLoanTo(const QString& path);
+    // Runs with the path of each loan file the window saves (the recent loans).
+    void setSavedHandler(std::function<void(const QString& path)> saved) {
+        saved_ = std::move(saved);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void createLoanFileActions();
+    void showLoanFileState();
     void buildLayout();
     void placeOnScreen();
     void build(const LoanPlan& plan);
@@ -138,6 +170,17 @@ private:
     QAction* saveAction_;
     QAction* printAction_;
     QAction* closeAction_;
+    QAction* saveLoanAction_;
+    QAction* saveLoanAsAction_;
+    // The file behind the loan: what it holds beside the plan, where it is, the plan as last
+    // opened or saved (the window is marked while its plan differs) and the bytes last read
+    // or written there (to tell a file another program replaced).
+    LoanFile document_;
+    QString filePath_;
+    LoanPlan savedPlan_;
+    QByteArray fileBytes_;
+    std::function<void(const QString&)> saved_;
+    bool closeWhenSaved_ = false; // the close question's Save asked for a file
     PrintHandler print_;
     ErrorReporter reportError_;
     QString webAddress_ = QStringLiteral("www.pellandor.example");

@@ -64,6 +64,10 @@ public:
     // A window of its own with the plan's schedule; a plan without one says why over parent
     // and opens nothing. Its Print... goes to the context's print.
     virtual void open(const LoanPlan& plan, const RegionalSettings& rs, QWidget* parent) = 0;
+    // A window of its own with the loan of the loan file at path; a file that cannot be read,
+    // or whose loan has no schedule, is reported over parent and opens nothing. Returns whether
+    // a window opened.
+    virtual bool openFile(const QString& path, const RegionalSettings& rs, QWidget* parent) = 0;
 };
 
 // The extras module's services of one main window. Each is made on its first request and is
@@ -96,5 +100,5 @@ public:
 
 #define TarnwickExtras_iid "org.tarnwick.Extras/4.0"
 Q_DECLARE_INTERFACE(tarnwick::Extras, TarnwickExtras_iid)
-#define TarnwickScheduleModule_iid "org.tarnwick.ScheduleModule/2.0"
+#define TarnwickScheduleModule_iid "org.tarnwick.ScheduleModule/3.0"
 Q_DECLARE_INTERFACE(tarnwick::ScheduleModule, TarnwickScheduleModule_iid)

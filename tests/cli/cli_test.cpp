@@ -163,7 +163,7 @@ TEST(Tarnwick, HelpIsAShortUsageWithoutADisplay) {
     const Outcome r = runProgram(TARNWICK_GUI, "-style fusion --help", {},
                                  "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("Usage: tarnwick [--help | --version]\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.rfind("Usage: tarnwick [--help | --version] [FILE...]\n", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("--version"), std::string::npos);
     EXPECT_EQ(r.err, "");
     // A full disk is reported, not passed over.

@@ -61,6 +61,8 @@ def expected_files(build_dir, app_id, gui):
             "usr/share/applications/%s.desktop" % app_id,
             "usr/share/icons/hicolor/scalable/apps/%s.svg" % app_id,
             "usr/share/metainfo/%s.metainfo.xml" % app_id,
+            "usr/share/mime/packages/%s.xml" % app_id,
+            "usr/share/icons/hicolor/scalable/mimetypes/application-x-tarnwick-loan.svg",
         }
         if help_collection_built(build_dir):
             files |= {"usr/share/tarnwick/tarnwk.qch", "usr/share/tarnwick/tarnwk.qhc"}

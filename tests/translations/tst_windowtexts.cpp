@@ -518,7 +518,7 @@ private slots:
             if (it.value().size() > 1)
                 clashes << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
-        QCOMPARE(window.findChildren<QToolButton*>().size(), 4);
+        QCOMPARE(window.findChildren<QToolButton*>().size(), 6);
     }
 
     void printedChartAndPreview_data() { mainWindowAndItsBoxes_data(); }
