@@ -81,9 +81,12 @@ int main(int argc, char** argv) {
     const RegionalSettings rs = RegionalSettingsFromEnvironment();
     Options o;
     try {
-        o = parse(argc, argv);
+        o = parseWithLoanFile(argc, argv);
     } catch (const UsageError& e) {
         return usageFailure(e.message);
+    } catch (const LoanFileFailure& e) {
+        std::cerr << "tarnwick-spread: " << escaped(e.message) << "\n";
+        return ExitUsage;
     }
     // A run prints one thing: a schedule or an APR, not the one in place of the other.
     if (o.schedule && o.apr)

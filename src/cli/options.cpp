@@ -47,7 +47,7 @@ double step(const char* option, const char* text, const std::array<StepChoice, N
 
 } // namespace
 
-Options parse(int argc, char** argv) {
+Options parse(int argc, char** argv, const Options& base) {
     enum {
         Mode = 256,
         Loan,
@@ -72,7 +72,8 @@ Options parse(int argc, char** argv) {
         Payments,
         AdvanceDate,
         FirstAmount,
-        LastAmount
+        LastAmount,
+        File
     };
     static const option longOptions[] = {
         {"mode", required_argument, nullptr, Mode},
@@ -99,9 +100,10 @@ Options parse(int argc, char** argv) {
         {"advance-date", required_argument, nullptr, AdvanceDate},
         {"first-amount", required_argument, nullptr, FirstAmount},
         {"last-amount", required_argument, nullptr, LastAmount},
+        {"file", required_argument, nullptr, File},
         {nullptr, 0, nullptr, 0},
     };
-    Options o;
+    Options o = base;
     opterr = 0;
     optind = 1;
     int code;
@@ -213,6 +215,9 @@ Options parse(int argc, char** argv) {
                                  "')"};
             o.values = true;
             o.localeValues = optarg != nullptr;
+            break;
+        case File:
+            o.file = optarg;
             break;
         case Help:
             std::fputs(cli::Usage, stdout);
