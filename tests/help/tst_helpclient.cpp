@@ -243,7 +243,7 @@ private slots:
         QTRY_COMPARE(tree->model()->rowCount(), 1);
         const QModelIndex root = tree->model()->index(0, 0);
         QCOMPARE(root.data().toString(), QStringLiteral("Tarnwick Help"));
-        QCOMPARE(tree->model()->rowCount(root), 13);
+        QCOMPARE(tree->model()->rowCount(root), 14); // with "Loan Files"
         // The topic on show is the one marked in the tree.
         QTRY_COMPARE(tree->currentIndex(), root);
 
