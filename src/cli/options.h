@@ -60,8 +60,8 @@ struct LoanFileFailure {
 };
 
 // The options of argc, argv; with --file, over the loan of that file, so that every other
-// option given changes the file's value. Throws UsageError, and LoanFileFailure for a file that
-// cannot be read (cli/loan_file_option.cpp).
+// option given changes the file's value. Throws UsageError (also when the reader module is not
+// found), and LoanFileFailure for a file that cannot be read (cli/loan_file_option.cpp).
 Options parseWithLoanFile(int argc, char** argv);
 
 // The CSV conventions asked for: the program's own, or the locale's with --values=locale.

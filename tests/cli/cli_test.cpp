@@ -865,3 +865,23 @@ TEST(TarnwickSpread, FileNeedsSchedule) {
 }
 
 } // namespace
+
+// Without its loan file reader beside it (or in the modules' folder), --file says which file
+// it needs and where it looked; every other run needs none.
+TEST(TarnwickSpread, FileReaderMissingIsNamed) {
+    std::string folder = testing::TempDir();
+    if (!folder.empty() && folder.back() == '/')
+        folder.pop_back(); // as the program's own path names the folder
+    folder += "/alone-" + std::to_string(getpid());
+    const std::string copy = folder + "/tarnwick-spread";
+    ASSERT_EQ(std::system(
+                  ("mkdir -p '" + folder + "' && cp '" TARNWICK_SPREAD "' '" + copy + "'").c_str()),
+              0);
+    const Outcome r = runProgram(copy, "--schedule --file x.tarnwick", {},
+                                 "env -u TARNWICK_PLUGIN_PATH LC_ALL=C");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("libtarnwick-loanfile.so"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(folder), std::string::npos) << r.err;
+    EXPECT_EQ(runProgram(copy, "--schedule --format csv").status, 0);
+    EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
+}

@@ -99,6 +99,14 @@ def main():
             fail("tarnwick-spread --help printed:\n" + usage)
 
         if gui:
+            # --file loads the loan file reader from the installed modules' folder.
+            loan = os.path.join(root, "house.tarnwick")
+            with open(loan, "w", encoding="utf-8") as f:
+                f.write('{"format": "tarnwick-loan", "version": 1, "term": 12}')
+            csv = run([os.path.join(root, "usr/bin/tarnwick-spread"), "--schedule", "--file",
+                       loan, "--format", "csv"], cwd=root)
+            if "\n12," not in csv:
+                fail("tarnwick-spread --schedule --file printed:\n" + csv)
             check_desktop_integration(root, app_id)
             check_modules_found(root, build_dir)
     print("installed files and desktop integration are as expected")
