@@ -15,7 +15,8 @@ import sys
 import tempfile
 
 from release import (built_module, check_elf, check_hardening, check_modules_found,
-                     compare_files, compiled_fortified, expected_files, fail, modules, run)
+                     compare_files, compiled_fortified, expected_files, fail, module_dir, modules,
+                     run)
 
 # Loaded by Qt at run time, so dpkg-shlibdeps cannot find them in the programs.
 RUNTIME_ONLY = {"libqt6sql6-sqlite", "fonts-liberation2", "qt6-translations-l10n"}
@@ -209,6 +210,9 @@ def main():
         if gui:
             check_modules_found(root, build_dir)
             libraries = [os.path.join(root, module) for module in modules(build_dir)]
+            # tarnwick-spread's loan file reader, which binds to nothing of the program.
+            libraries.append(os.path.join(root, "usr/%s/libtarnwick-loanfile.so"
+                                          % module_dir(build_dir)))
             for module in libraries:
                 check_hardening(module, executable=False)
         check_documents(root)
