@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace tarnwick;
@@ -147,6 +148,19 @@ private slots:
         emit recentMenu()->aboutToShow();
         QCOMPARE(recentMenu()->actions().size(), 8);
         QCOMPARE(recentMenu()->actions().first()->text(), "&1 " + paths[4]);
+        // A click on a schedule window's "Save Loan As…", to a new file.
+        QWidget* schedule = scheduleWindows().value(0);
+        QVERIFY(schedule);
+        auto* saveAs = schedule->findChild<QToolButton*>("saveLoanAsActionButton");
+        QVERIFY(saveAs);
+        QTest::mouseClick(saveAs, Qt::LeftButton);
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = schedule->findChild<QFileDialog*>("saveLoanDialog")) != nullptr);
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(answerFileDialog(*dialog, file("saved.tarnwick")));
+        QTRY_COMPARE(w_->recentLoans().value(0), file("saved.tarnwick"));
+        keepWrittenLoanFile(file("saved.tarnwick"));
+        QCOMPARE(w_->recentLoans().value(1), paths[4]);
     }
 
     void missingRecentLoanLeavesTheList() {

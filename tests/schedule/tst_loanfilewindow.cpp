@@ -164,6 +164,19 @@ private slots:
         QCOMPARE(w->filePath(), to);
     }
 
+    // Ctrl+Shift+S asks for a new file even where the loan has one.
+    void ctrlShiftSSavesAs() {
+        const QString from = dir_.filePath("keys.tarnwick");
+        QVERIFY(writeBytes(from, House));
+        std::unique_ptr<ScheduleWindow> w(openFile(from));
+        QTest::keySequence(w.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        const QString to = dir_.filePath("keys-copy.tarnwick");
+        QVERIFY(answerSaveDialog(w.get(), to));
+        QTRY_COMPARE(w->filePath(), to);
+        keepWrittenLoanFile(to);
+        QCOMPARE(ReadLoanFile(to).name, QStringLiteral("Our house"));
+    }
+
     void schedulesCsvIsCtrlE() {
         std::unique_ptr<ScheduleWindow> w(open({100000, 8.75, 360}));
         QTest::keySequence(w.get(), QKeySequence(Qt::CTRL | Qt::Key_E));
