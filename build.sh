@@ -25,6 +25,7 @@ packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev libgl-dev
           qt6-charts-dev libqt6opengl6-dev libsodium-dev minisign
           qt6-l10n-tools qt6-translations-l10n
           libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream python3 python3-jsonschema
+          shared-mime-info
           clang-format groff-base file dpkg-dev devscripts
           fontconfig fonts-liberation2 fonts-dejavu-core)
 

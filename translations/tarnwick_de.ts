@@ -897,10 +897,6 @@
         <translation>Ereig&amp;nisse:</translation>
     </message>
     <message>
-        <source>&amp;Add Event</source>
-        <translation>Ereignis &amp;hinzufügen</translation>
-    </message>
-    <message>
         <source>Add an event after the current one</source>
         <translation>Ein Ereignis nach dem aktuellen hinzufügen</translation>
     </message>
@@ -944,16 +940,16 @@
         <source>After a lump s&amp;um:</source>
         <translation>Nach einer Sonderti&amp;lgung:</translation>
     </message>
+    <message>
+        <source>Add &amp;Event</source>
+        <translation>Ereignis &amp;hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::FeesGroup</name>
     <message>
         <source>Fees</source>
         <translation>Gebühren</translation>
-    </message>
-    <message>
-        <source>F&amp;ees…</source>
-        <translation>&amp;Gebühren…</translation>
     </message>
     <message>
         <source>Points and fees of the loan, and the day it is paid out: what its APR is worked out from.</source>
@@ -990,6 +986,10 @@
     <message>
         <source>Fees at closin&amp;g:</source>
         <translation>Ge&amp;bühren bei Auszahlung:</translation>
+    </message>
+    <message>
+        <source>&amp;Fees…</source>
+        <translation>&amp;Gebühren…</translation>
     </message>
 </context>
 <context>
@@ -1457,6 +1457,39 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <source> Put the loans of the open schedule windows side by side</source>
         <translation> Die Darlehen der geöffneten Zahlungsplanfenster nebeneinanderstellen</translation>
     </message>
+    <message>
+        <source>&amp;Open Loan…</source>
+        <translation>Darlehen ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source> Open a loan file in a schedule window</source>
+        <translation> Eine Darlehensdatei in einem Zahlungsplan öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Loans</source>
+        <translation>&amp;Zuletzt geöffnete Darlehen</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <extracomment>%1 is the entry&apos;s number (its access key), %2 the loan file.</extracomment>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Darlehen öffnen</translation>
+    </message>
+    <message>
+        <source>Tarnwick loans (*.tarnwick);;All files (*)</source>
+        <translation>Tarnwick-Darlehen (*.tarnwick);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Recent Loans</source>
+        <translation>Zuletzt geöffnete Darlehen</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it has left the recent loans.</source>
+        <translation>%1 existiert nicht mehr und wurde aus den zuletzt geöffneten Darlehen entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::PreviewControl</name>
@@ -1834,10 +1867,6 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <translation>Monatsrate:</translation>
     </message>
     <message>
-        <source>&amp;First payment:</source>
-        <translation>&amp;Erste Zahlung:</translation>
-    </message>
-    <message>
         <source>Payments:</source>
         <translation>Zahlungen:</translation>
     </message>
@@ -1908,16 +1937,8 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <translation>Das Datum der ersten Rate.</translation>
     </message>
     <message>
-        <source>Payment f&amp;requency:</source>
-        <translation>Zahlungs&amp;rhythmus:</translation>
-    </message>
-    <message>
         <source>Against monthly payments:</source>
         <translation>Gegenüber monatlichen Raten:</translation>
-    </message>
-    <message>
-        <source>By &amp;year</source>
-        <translation>Nach &amp;Jahren</translation>
     </message>
     <message>
         <source>One row a calendar year: what was paid in it and the balance at its end.</source>
@@ -2012,7 +2033,94 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <translation>Dieses Darlehen und die anderen geöffneten nebeneinanderstellen</translation>
     </message>
     <message>
-        <source>Compare &amp;Loans...</source>
+        <source>Open Loan</source>
+        <translation>Darlehen öffnen</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:
+%2</source>
+        <translation>%1 konnte nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The loan of %1 has no payment schedule: %2</source>
+        <translation>Das Darlehen in %1 hat keinen Zahlungsplan: %2</translation>
+    </message>
+    <message>
+        <source>Save &amp;Loan</source>
+        <translation>Darlehen s&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Keep this loan in its file, to open it again</source>
+        <translation>Dieses Darlehen in seiner Datei speichern, um es wieder zu öffnen</translation>
+    </message>
+    <message>
+        <source>Save Loan &amp;As…</source>
+        <translation>Darlehen speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Keep this loan in a new file</source>
+        <translation>Dieses Darlehen in einer neuen Datei speichern</translation>
+    </message>
+    <message>
+        <source>%1 - Payment Schedule</source>
+        <extracomment>%1 is the loan&apos;s name or its file&apos;s name.</extracomment>
+        <translation>%1 - Zahlungsplan</translation>
+    </message>
+    <message>
+        <source>loan</source>
+        <translation>darlehen</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Darlehen speichern unter</translation>
+    </message>
+    <message>
+        <source>Tarnwick loans (*.tarnwick);;All files (*)</source>
+        <translation>Tarnwick-Darlehen (*.tarnwick);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save Loan</source>
+        <translation>Darlehen speichern</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since this window opened or saved it.
+Replace it with this window&apos;s loan?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit dieses Fenster die Datei geöffnet oder gespeichert hat.
+Durch das Darlehen dieses Fensters ersetzen?</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved to %1:
+%2</source>
+        <translation>Das Darlehen konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>this loan</source>
+        <translation>dieses Darlehen</translation>
+    </message>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Zahlungsplan</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Die Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Payment fre&amp;quency:</source>
+        <translation>Zahlungs&amp;rhythmus:</translation>
+    </message>
+    <message>
+        <source>First pa&amp;yment:</source>
+        <translation>&amp;Erste Zahlung:</translation>
+    </message>
+    <message>
+        <source>&amp;By year</source>
+        <translation>Nach &amp;Jahren</translation>
+    </message>
+    <message>
+        <source>Compa&amp;re Loans...</source>
         <translation>Darlehen &amp;vergleichen...</translation>
     </message>
 </context>

@@ -897,10 +897,6 @@
         <translation>Événemen&amp;ts :</translation>
     </message>
     <message>
-        <source>&amp;Add Event</source>
-        <translation>Ajout&amp;er un événement</translation>
-    </message>
-    <message>
         <source>Add an event after the current one</source>
         <translation>Ajouter un événement après l’événement courant</translation>
     </message>
@@ -944,16 +940,16 @@
         <source>After a lump s&amp;um:</source>
         <translation>Après un rem&amp;boursement anticipé :</translation>
     </message>
+    <message>
+        <source>Add &amp;Event</source>
+        <translation>A&amp;jouter un événement</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::FeesGroup</name>
     <message>
         <source>Fees</source>
         <translation>Frais</translation>
-    </message>
-    <message>
-        <source>F&amp;ees…</source>
-        <translation>&amp;Frais…</translation>
     </message>
     <message>
         <source>Points and fees of the loan, and the day it is paid out: what its APR is worked out from.</source>
@@ -990,6 +986,10 @@
     <message>
         <source>Fees at closin&amp;g:</source>
         <translation>Frais à la si&amp;gnature :</translation>
+    </message>
+    <message>
+        <source>&amp;Fees…</source>
+        <translation>&amp;Frais…</translation>
     </message>
 </context>
 <context>
@@ -1457,6 +1457,39 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
         <source> Put the loans of the open schedule windows side by side</source>
         <translation> Mettre côte à côte les prêts des fenêtres d&apos;échéancier ouvertes</translation>
     </message>
+    <message>
+        <source>&amp;Open Loan…</source>
+        <translation>&amp;Ouvrir un prêt…</translation>
+    </message>
+    <message>
+        <source> Open a loan file in a schedule window</source>
+        <translation> Ouvrir un fichier de prêt dans un échéancier</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Loans</source>
+        <translation>Prêts &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <extracomment>%1 is the entry&apos;s number (its access key), %2 the loan file.</extracomment>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>Open Loan</source>
+        <translation>Ouvrir un prêt</translation>
+    </message>
+    <message>
+        <source>Tarnwick loans (*.tarnwick);;All files (*)</source>
+        <translation>Prêts Tarnwick (*.tarnwick);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Recent Loans</source>
+        <translation>Prêts récents</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it has left the recent loans.</source>
+        <translation>%1 n’existe plus ; il a été retiré des prêts récents.</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::PreviewControl</name>
@@ -1834,10 +1867,6 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
         <translation>Mensualité :</translation>
     </message>
     <message>
-        <source>&amp;First payment:</source>
-        <translation>&amp;Première échéance :</translation>
-    </message>
-    <message>
         <source>Payments:</source>
         <translation>Échéances :</translation>
     </message>
@@ -1908,16 +1937,8 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
         <translation>La date de la première échéance.</translation>
     </message>
     <message>
-        <source>Payment f&amp;requency:</source>
-        <translation>F&amp;réquence des échéances :</translation>
-    </message>
-    <message>
         <source>Against monthly payments:</source>
         <translation>Par rapport aux mensualités :</translation>
-    </message>
-    <message>
-        <source>By &amp;year</source>
-        <translation>Par &amp;année</translation>
     </message>
     <message>
         <source>One row a calendar year: what was paid in it and the balance at its end.</source>
@@ -2012,7 +2033,94 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
         <translation>Mettre ce prêt et les autres prêts ouverts côte à côte</translation>
     </message>
     <message>
-        <source>Compare &amp;Loans...</source>
+        <source>Open Loan</source>
+        <translation>Ouvrir un prêt</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened:
+%2</source>
+        <translation>%1 n’a pas pu être ouvert :
+%2</translation>
+    </message>
+    <message>
+        <source>The loan of %1 has no payment schedule: %2</source>
+        <translation>Le prêt de %1 n’a pas d’échéancier : %2</translation>
+    </message>
+    <message>
+        <source>Save &amp;Loan</source>
+        <translation>&amp;Enregistrer le prêt</translation>
+    </message>
+    <message>
+        <source>Keep this loan in its file, to open it again</source>
+        <translation>Enregistrer ce prêt dans son fichier, pour le rouvrir</translation>
+    </message>
+    <message>
+        <source>Save Loan &amp;As…</source>
+        <translation>En&amp;registrer le prêt sous…</translation>
+    </message>
+    <message>
+        <source>Keep this loan in a new file</source>
+        <translation>Enregistrer ce prêt dans un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>%1 - Payment Schedule</source>
+        <extracomment>%1 is the loan&apos;s name or its file&apos;s name.</extracomment>
+        <translation>%1 - Échéancier</translation>
+    </message>
+    <message>
+        <source>loan</source>
+        <translation>pret</translation>
+    </message>
+    <message>
+        <source>Save Loan As</source>
+        <translation>Enregistrer le prêt sous</translation>
+    </message>
+    <message>
+        <source>Tarnwick loans (*.tarnwick);;All files (*)</source>
+        <translation>Prêts Tarnwick (*.tarnwick);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save Loan</source>
+        <translation>Enregistrer le prêt</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since this window opened or saved it.
+Replace it with this window&apos;s loan?</source>
+        <translation>%1 a été modifié par un autre programme depuis que cette fenêtre l’a ouvert ou enregistré.
+Le remplacer par le prêt de cette fenêtre ?</translation>
+    </message>
+    <message>
+        <source>The loan could not be saved to %1:
+%2</source>
+        <translation>Le prêt n’a pas pu être enregistré dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>this loan</source>
+        <translation>ce prêt</translation>
+    </message>
+    <message>
+        <source>Payment Schedule</source>
+        <translation>Échéancier</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Payment fre&amp;quency:</source>
+        <translation>Fré&amp;quence des échéances :</translation>
+    </message>
+    <message>
+        <source>First pa&amp;yment:</source>
+        <translation>&amp;Première échéance :</translation>
+    </message>
+    <message>
+        <source>&amp;By year</source>
+        <translation>Par &amp;année</translation>
+    </message>
+    <message>
+        <source>Compa&amp;re Loans...</source>
         <translation>Comparer le&amp;s prêts...</translation>
     </message>
 </context>

@@ -15,7 +15,7 @@ namespace tarnwick {
 namespace {
 
 constexpr std::string_view Usage =
-    "Usage: tarnwick [--help | --version]\n"
+    "Usage: tarnwick [--help | --version] [FILE...]\n"
     "\n"
     "Tarnwick, a loan spread calculator: enter three of the loan amount, the term, the\n"
     "annual rate and the monthly payment, and see the fourth for the loans, rates and\n"
@@ -23,8 +23,9 @@ constexpr std::string_view Usage =
     "\n"
     "  --help     this text\n"
     "  --version  the program's name and version\n"
+    "  FILE       a loan file (.tarnwick) to open in a payment schedule window\n"
     "\n"
-    "Other arguments are ignored. The same spreads on the command line: tarnwick-spread.\n";
+    "Other options are ignored. The same spreads on the command line: tarnwick-spread.\n";
 
 int written(std::FILE* out, const std::string& text) {
     errno = 0;
@@ -72,6 +73,19 @@ bool NoDisplayToOpen(int argc, const char* const* argv) {
                 return false;
     }
     return !waylandSessionSocket();
+}
+
+std::vector<std::string> LoanFileArguments(int argc, const char* const* argv) {
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!optionsEnded && arg == "--")
+            optionsEnded = true;
+        else if (optionsEnded || (!arg.empty() && arg.front() != '-'))
+            files.emplace_back(arg);
+    }
+    return files;
 }
 
 std::optional<int> AnswerInformationOptions(int argc, const char* const* argv, std::FILE* out) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop program's two options of its own, answered before the application object
-// exists, so that they work without a display, and the check for a display. Every other
-// argument is left to Qt and otherwise ignored.
+// exists, so that they work without a display, the check for a display, and the loan files to
+// open at start. Every other option is left to Qt and otherwise ignored.
 
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -19,6 +21,11 @@ std::optional<int> AnswerInformationOptions(int argc, const char* const* argv,
 // no X display (DISPLAY, -display) and no Wayland one (WAYLAND_DISPLAY, WAYLAND_SOCKET, or a
 // Wayland session's default socket). Qt itself would print its plugin error and abort.
 bool NoDisplayToOpen(int argc, const char* const* argv);
+
+// The loan files named on the command line, once Qt has taken its own options out: every
+// argument that is not an option, and every one after "--".
+//   tarnwick house.tarnwick -style fusion -- -odd.tarnwick  ->  house.tarnwick, -odd.tarnwick
+std::vector<std::string> LoanFileArguments(int argc, const char* const* argv);
 
 // The line that says so, for standard error.
 extern const char* const NoDisplayMessage;

@@ -9,6 +9,8 @@
 #include "platform/programfont.h"
 #include "windows/splashwindow.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWindow>
 
@@ -66,5 +68,8 @@ int main(int argc, char** argv) {
     }
     window.show();
     splash.raise();
+    // Each loan file named gets its schedule window, once the main window is there to own it.
+    for (const std::string& file : LoanFileArguments(argc, argv))
+        window.openLoanFile(QFileInfo(QFile::decodeName(file.c_str())).absoluteFilePath());
     return app.exec();
 }

@@ -395,6 +395,11 @@ void MainWindow::centreOnScreen() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
+    // A schedule window whose loan the user keeps open (Cancel to saving it) keeps the program.
+    if (!closeOwnWindows()) {
+        e->ignore();
+        return;
+    }
     // The help window goes with the main window. A settings file that cannot be written is
     // reported, and the program ends all the same.
     quitHelp();

@@ -82,6 +82,13 @@ public:
     // Writes what the last calculation read to the settings file.
     void saveLastValues();
 
+    // Opens a schedule window for the loan file at path; a file that cannot be read is
+    // reported and changes nothing on screen, and a recent loan that no longer exists leaves
+    // the list with a message. Returns whether a window opened.
+    bool openLoanFile(const QString& path);
+    // The loan files opened or saved last, newest first (File > Recent Loans).
+    QStringList recentLoans() const;
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,6 +119,7 @@ private slots:
     void openSchedule();      // the schedule of the pop-up menu's cell, or the selected cell
     void copySpread();        // the grid's texts to the clipboard, as TSV and HTML
     void chooseExportFile();  // asks where to export the spread, without blocking
+    void chooseLoanFile();    // asks which loan file to open, without blocking
 
 private:
     void buildCommands(); // the actions, the toolbar, the menus and the pop-up menu
@@ -120,6 +128,12 @@ private:
     void buildSpreadCommands();     // schedule, copy and export, enabled like printing
     QAction* buildCompareCommand(); // Compare Loans, in the File menu
     void compareLoans();            // the schedule windows open, side by side
+    void buildLoanCommands(QMenu* file);     // Open Loan and Recent Loans, at the top of file
+    void showRecentLoans();                  // the Recent Loans menu, as the list is now
+    void useRecentLoan(const QString& path); // path first in the list, in the settings file
+    void forgetRecentLoan(const QString& path);
+    // Asks each schedule window to close; false when one stays open (its loan unsaved).
+    bool closeOwnWindows();
     void openScheduleAt(int column, int row);
     void openScheduleOfSelectedCell();
     void connectHandlers();
@@ -170,6 +184,8 @@ private:
     QAction* scheduleAction_ = nullptr;
     QAction* copySpreadAction_ = nullptr;
     QAction* exportSpreadAction_ = nullptr;
+    QAction* openLoanAction_ = nullptr;
+    QMenu* recentLoansMenu_ = nullptr;
     QPersistentModelIndex popupCell_; // the grid's cell under the mouse when the pop-up opened
 
     std::unique_ptr<WebLinks> webLinks_;

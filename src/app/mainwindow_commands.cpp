@@ -59,6 +59,10 @@ ModuleServices& MainWindow::services() {
         // A schedule window's Print... loads the extras module then, not when it opens; the
         // window reports what fails over itself.
         context.print = [this](const PrintJob& job) { services().printing().preview(job); };
+        // Each loan file a schedule window opens or saves goes first in File > Recent Loans.
+        context.loanFileUsed = [this](const QString& path) {
+            guarded(this, [&] { useRecentLoan(path); });
+        };
         services_ = std::make_unique<ModuleServices>(std::move(context));
     }
     return *services_;

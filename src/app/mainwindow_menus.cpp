@@ -129,6 +129,7 @@ void MainWindow::buildCommands() {
 
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(tr("&File"));
+    buildLoanCommands(file);
     file->addActions({act[PrinterSetup], act[Print], exportSpreadAction_});
     file->addAction(buildCompareCommand());
     file->addSeparator();

@@ -7,7 +7,7 @@
 #include "calc/loan_comparison.h"
 #include "calc/loan_event.h"
 #include "calc/schedule_writers.h"
-#include "cli/loanfilemodule.h"
+#include "cli/loan_file_reader.h"
 #include "cli/options.h"
 
 #include <algorithm>
@@ -219,21 +219,19 @@ int cli::printComparison(const Options& o, const RegionalSettings& rs) {
                             std::to_string(o.compareFiles.size()) + ")");
     if (o.values)
         return usageFailure("--values is not used with --compare");
-    std::string why;
-    const ReadLoanFileFunction read = LoanFileReader(why);
-    if (!read) {
-        std::cerr << "tarnwick-spread: " << escaped(why) << "\n";
-        return ExitUsage;
-    }
     std::vector<ComparedFile> loans;
     for (const std::string& path : o.compareFiles) {
-        LoanPlan plan;
-        std::string name, error;
         // The message says where: the line and column, or the field.
-        if (!read(path.c_str(), &plan, &name, &error))
-            return usageFailure(path + ": " + error);
+        LoanFileLoan loan;
         try {
-            loans.push_back({path, name, BuildSchedule(plan)});
+            loan = LoadLoanFile(path);
+        } catch (const LoanFileFailure& e) {
+            return usageFailure(e.message);
+        } catch (const UsageError& e) { // no reader module
+            return usageFailure(e.message);
+        }
+        try {
+            loans.push_back({path, loan.name, BuildSchedule(loan.plan)});
         } catch (const std::exception& e) { // ScheduleError, MathError
             return usageFailure(path + ": " + e.what());
         }

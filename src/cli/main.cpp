@@ -109,9 +109,12 @@ int main(int argc, char** argv) {
     const RegionalSettings rs = RegionalSettingsFromEnvironment();
     Options o;
     try {
-        o = parse(argc, argv);
+        o = parseWithLoanFile(argc, argv);
     } catch (const UsageError& e) {
         return usageFailure(e.message);
+    } catch (const LoanFileFailure& e) {
+        std::cerr << "tarnwick-spread: " << escaped(e.message) << "\n";
+        return ExitUsage;
     }
     if (o.compare)
         return printComparison(o, rs);

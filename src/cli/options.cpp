@@ -48,7 +48,7 @@ double step(const char* option, const char* text, const std::array<StepChoice, N
 
 } // namespace
 
-Options parse(int argc, char** argv) {
+Options parse(int argc, char** argv, const Options& base) {
     enum {
         Mode = 256,
         Loan,
@@ -80,7 +80,8 @@ Options parse(int argc, char** argv) {
         Points,
         Fees,
         FinancedFees,
-        Compare
+        Compare,
+        File
     };
     static const option longOptions[] = {
         {"mode", required_argument, nullptr, Mode},
@@ -114,9 +115,10 @@ Options parse(int argc, char** argv) {
         {"fees", required_argument, nullptr, Fees},
         {"financed-fees", required_argument, nullptr, FinancedFees},
         {"compare", no_argument, nullptr, Compare},
+        {"file", required_argument, nullptr, File},
         {nullptr, 0, nullptr, 0},
     };
-    Options o;
+    Options o = base;
     int eventOptions = 0;
     opterr = 0;
     optind = 1;
@@ -254,6 +256,9 @@ Options parse(int argc, char** argv) {
             break;
         case Compare:
             o.compare = true;
+            break;
+        case File:
+            o.file = optarg;
             break;
         case Help:
             std::fputs(cli::Usage, stdout);

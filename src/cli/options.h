@@ -57,11 +57,22 @@ struct Options {
     // --compare: the loan files to compare, the first the one compared against.
     bool compare = false;
     std::vector<std::string> compareFiles;
+    std::string file; // --file: the loan file whose loan the other options change
 };
 
-// The options of argc, argv; UsageError for any that is bad. --help and --version print and
-// end the program here.
-Options parse(int argc, char** argv);
+// The options of argc, argv over base (each option given replaces base's value); UsageError
+// for any that is bad. --help and --version print and end the program here.
+Options parse(int argc, char** argv, const Options& base = {});
+
+// A loan file that --file names but that cannot be read: the file and what is wrong where.
+struct LoanFileFailure {
+    std::string message;
+};
+
+// The options of argc, argv; with --file, over the loan of that file, so that every other
+// option given changes the file's value. Throws UsageError (also when the reader module is not
+// found), and LoanFileFailure for a file that cannot be read (cli/loan_file_option.cpp).
+Options parseWithLoanFile(int argc, char** argv);
 
 // The CSV conventions asked for: the program's own, or the locale's with --values=locale.
 CsvConventions csvConventions(const Options& o, const RegionalSettings& rs);

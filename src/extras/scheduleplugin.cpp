@@ -14,26 +14,40 @@ class Schedules final : public ScheduleOpener {
 public:
     explicit Schedules(const ServiceContext& context)
         : print_(context.print), reportError_(context.reportError), webAddress_(context.webAddress),
-          requestHelp_(context.requestHelp) {}
+          requestHelp_(context.requestHelp), loanFileUsed_(context.loanFileUsed) {}
     void open(const LoanPlan& plan, const RegionalSettings& rs, QWidget* parent) override {
-        ScheduleWindow* window = ScheduleWindow::open(plan, rs, parent);
+        if (ScheduleWindow* window = ScheduleWindow::open(plan, rs, parent))
+            connectWindow(window);
+    }
+    bool openFile(const QString& path, const RegionalSettings& rs, QWidget* parent) override {
+        ScheduleWindow* window = ScheduleWindow::openFile(path, rs, parent);
         if (!window)
-            return;
+            return false;
+        connectWindow(window);
+        if (loanFileUsed_)
+            loanFileUsed_(path);
+        return true;
+    }
+
+private:
+    void connectWindow(ScheduleWindow* window) {
         window->setWebAddress(webAddress_);
         window->setErrorReporter(reportError_);
         window->setHelpRequest(requestHelp_);
         if (print_)
             window->setPrintHandler(print_);
+        if (loanFileUsed_)
+            window->setSavedHandler(loanFileUsed_);
     }
     void compare(const RegionalSettings& rs, QWidget* parent) override {
         CompareWindow::open(parent, {rs, print_, reportError_, webAddress_, requestHelp_});
     }
 
-private:
     std::function<void(const PrintJob&)> print_;
     ServiceContext::ErrorReporter reportError_;
     QString webAddress_;
     std::function<void(int)> requestHelp_;
+    std::function<void(const QString&)> loanFileUsed_;
 };
 
 } // namespace

@@ -48,7 +48,7 @@ EventsPanel::EventsPanel(QWidget* parent) : QWidget(parent), model_(new EventsMo
     auto* caption = new QLabel(tr("Even&ts:"), this);
     caption->setBuddy(table_);
 
-    addAction_ = new QAction(tr("&Add Event"), this);
+    addAction_ = new QAction(tr("Add &Event"), this);
     addAction_->setObjectName(QStringLiteral("addEventAction"));
     addAction_->setShortcut(QKeySequence(Qt::Key_Insert));
     addAction_->setShortcutContext(Qt::WidgetShortcut);

@@ -22,7 +22,7 @@ using namespace scheduletexts;
 
 FeesGroup::FeesGroup(const RegionalSettings& rs, QWidget* parent) : QGroupBox(tr("Fees"), parent) {
     setObjectName(QStringLiteral("feesGroup"));
-    toggle_ = new QPushButton(tr("F&ees…"), parent);
+    toggle_ = new QPushButton(tr("&Fees…"), parent);
     toggle_->setObjectName(QStringLiteral("feesButton"));
     toggle_->setCheckable(true);
     toggle_->setToolTip(tr("Points and fees of the loan, and the day it is paid out: what its "

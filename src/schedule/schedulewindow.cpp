@@ -60,6 +60,7 @@ ScheduleWindow::ScheduleWindow(const LoanPlan& plan, const RegionalSettings& rs,
     Q_UNUSED(factoryInstalled)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("scheduleWindow"));
+    savedPlan_ = dated;
     buildLayout();
     showSchedule();
 }
@@ -87,9 +88,6 @@ ScheduleWindow* ScheduleWindow::open(const LoanPlan& plan, const RegionalSetting
 
 void ScheduleWindow::buildLayout() {
     const std::vector<LoanTermText> terms = LoanTermTexts(schedule_, rs_);
-    setWindowTitle(
-        tr("Payment Schedule - %1 at %2")
-            .arg(LoanTermValue(terms, LoanTerm::Loan), LoanTermValue(terms, LoanTerm::Rate)));
 
     // The four values of the cell.
     loanValue_ = valueLabel("loanValue", this);
@@ -143,10 +141,10 @@ void ScheduleWindow::buildLayout() {
     fees_ = new FeesGroup(rs_, this);
     fees_->setPlan(plan());
     auto* inputForm = new QFormLayout;
-    addRow(inputForm, tr("Payment f&requency:"), frequencyField_);
+    addRow(inputForm, tr("Payment fre&quency:"), frequencyField_);
     addRow(inputForm, tr("Co&mpounding:"), compoundingField_);
     addRow(inputForm, tr("E&xtra on every payment:"), extraField_);
-    addRow(inputForm, tr("&First payment:"), firstPaymentField_);
+    addRow(inputForm, tr("First pa&yment:"), firstPaymentField_);
     inputForm->addRow(fees_->toggleButton());
     inputForm->addRow(fees_);
 
@@ -184,7 +182,7 @@ void ScheduleWindow::buildLayout() {
             std::max(longestMonth, metrics.horizontalAdvance(QLocale().toString(
                                        QDate(2000, month, 1), QStringLiteral("MMMM yyyy"))));
     paidOffValue_->setMinimumWidth(longestMonth);
-    byYearField_ = new QCheckBox(tr("By &year"), this);
+    byYearField_ = new QCheckBox(tr("&By year"), this);
     byYearField_->setObjectName(QStringLiteral("byYearField"));
     byYearField_->setToolTip(tr("One row a calendar year: what was paid in it and the balance "
                                 "at its end."));
@@ -241,7 +239,7 @@ void ScheduleWindow::buildLayout() {
     table_->addAction(copyAction_);
     saveAction_ = new QAction(tr("&Save as CSV..."), this);
     saveAction_->setObjectName(QStringLiteral("saveCsvAction"));
-    saveAction_->setShortcut(QKeySequence::Save);
+    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     saveAction_->setStatusTip(tr("Save the schedule as a CSV file"));
     connect(saveAction_, &QAction::triggered, this, &ScheduleWindow::chooseCsvFile);
     addAction(saveAction_);
@@ -260,7 +258,9 @@ void ScheduleWindow::buildLayout() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QAction* action : {copyAction_, saveAction_, printAction_, closeAction_}) {
+    createLoanFileActions();
+    for (QAction* action : {copyAction_, saveLoanAction_, saveLoanAsAction_, saveAction_,
+                            printAction_, closeAction_}) {
         auto* button = new QToolButton(this);
         // A tool button shows its action's icon text, which is the text without its access
         // key: the buttons show the whole text, underlined letter and all.
@@ -412,6 +412,7 @@ void ScheduleWindow::showSchedule() {
                                            : tr("no extra payment"));
     showEvents();
     emit scheduleChanged();
+    showLoanFileState();
 }
 
 } // namespace tarnwick

@@ -15,6 +15,10 @@
 // works the schedule out again, and the chart draws the balance without the events dashed.
 // An event that keeps the plan from a schedule is named in a line under the events, and the
 // schedule shown stays the last one that had none.
+// "Save Loan" (Ctrl+S) and "Save Loan As..." (Ctrl+Shift+S) keep the loan as a loan file
+// (loanfile/loanfile.h); "Save as CSV..." is Ctrl+E. The title shows the loan's name or file
+// name and a mark while the loan differs from what was opened or last saved; closing it then
+// asks whether to save.
 // "By year" shows the table a calendar year a row; "Print..." (Ctrl+P) hands what the printed
 // schedule shows, as a value, to the printing the window was given.
 //
@@ -23,6 +27,7 @@
 #include "calc/csv.h"
 #include "calc/format.h"
 #include "calc/schedule.h"
+#include "loanfile/loanfile.h"
 #include "services/printjob.h"
 
 #include <QDate>
@@ -121,11 +126,39 @@ public:
     // compared.
     void compareLoans();
 
+    // A fresh window for the loan file at path, shown. A file that cannot be read, or whose
+    // loan has no schedule, opens nothing: the file and the reason are shown over parent and
+    // nullptr is returned.
+    static ScheduleWindow* openFile(const QString& path, const RegionalSettings& rs,
+                                    QWidget* parent = nullptr);
+    // The loan file the window saves: its loan, with the name, notes, texts and other keys of
+    // the file it was opened from.
+    LoanFile loanFile() const;
+    // The file the loan was opened from or last saved to; empty for a loan from a cell.
+    const QString& filePath() const { return filePath_; }
+    // Saves to filePath(), or asks for a file as Save Loan As... does when there is none.
+    void saveLoan();
+    // Asks for a file name and saves there; the dialog is window-modal and does not block.
+    void chooseLoanFile();
+    // Writes the loan file to path; a failure is reported with the path and the reason, and
+    // the window keeps its loan and its mark. A file at path that another program changed
+    // since the window read or wrote it is replaced only when the user agrees.
+    bool saveLoanTo(const QString& path);
+    // Runs with the path of each loan file the window saves (the recent loans).
+    void setSavedHandler(std::function<void(const QString& path)> saved) {
+        saved_ = std::move(saved);
+    }
+
 signals:
     // The schedule shown was made again: the user changed the loan.
     void scheduleChanged();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void createLoanFileActions();
+    void showLoanFileState();
     void buildLayout();
     void placeOnScreen();
     void build(const LoanPlan& plan);
@@ -178,6 +211,17 @@ private:
     QAction* printAction_;
     QAction* closeAction_;
     QAction* compareAction_ = nullptr;
+    QAction* saveLoanAction_;
+    QAction* saveLoanAsAction_;
+    // The file behind the loan: what it holds beside the plan, where it is, the plan as last
+    // opened or saved (the window is marked while its plan differs) and the bytes last read
+    // or written there (to tell a file another program replaced).
+    LoanFile document_;
+    QString filePath_;
+    LoanPlan savedPlan_;
+    QByteArray fileBytes_;
+    std::function<void(const QString&)> saved_;
+    bool closeWhenSaved_ = false; // the close question's Save asked for a file
     PrintHandler print_;
     ErrorReporter reportError_;
     std::function<void(int context)> requestHelp_;

@@ -11,7 +11,7 @@
 namespace tarnwick {
 
 void ScheduleWindow::addCompareCommand(QBoxLayout* buttons) {
-    compareAction_ = new QAction(tr("Compare &Loans..."), this);
+    compareAction_ = new QAction(tr("Compa&re Loans..."), this);
     compareAction_->setObjectName(QStringLiteral("compareAction"));
     compareAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     compareAction_->setStatusTip(tr("Put this loan and the other open ones side by side"));

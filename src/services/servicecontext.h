@@ -40,6 +40,9 @@ struct ServiceContext {
     // another module); empty: schedule windows do not print. It throws what fails, for the
     // window that printed to report over itself.
     std::function<void(const PrintJob&)> print;
+    // Runs with the path of each loan file a schedule window opens or saves (the main
+    // window's recent loans); empty: nobody keeps them.
+    std::function<void(const QString& path)> loanFileUsed;
 };
 
 } // namespace tarnwick

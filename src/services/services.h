@@ -67,6 +67,10 @@ public:
     // The Compare Loans window over parent (the main window), listing the schedule windows
     // open over it; the one already open comes to the front.
     virtual void compare(const RegionalSettings& rs, QWidget* parent) = 0;
+    // A window of its own with the loan of the loan file at path; a file that cannot be read,
+    // or whose loan has no schedule, is reported over parent and opens nothing. Returns whether
+    // a window opened.
+    virtual bool openFile(const QString& path, const RegionalSettings& rs, QWidget* parent) = 0;
 };
 
 // The extras module's services of one main window. Each is made on its first request and is

@@ -366,8 +366,8 @@ void TestSpreadCommands::commandsSitBesideTheOldOnes() {
     QStringList texts;
     for (QAction* a : file->actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(texts, (QStringList{"Prin&t Setup...", "&Print", "&Export Spread...",
-                                 "Compare Loa&ns...", "-", "E&xit"}));
+    QCOMPARE(texts, (QStringList{"&Open Loan…", "&Recent Loans", "-", "Prin&t Setup...", "&Print",
+                                 "&Export Spread...", "Compare Loa&ns...", "-", "E&xit"}));
     texts.clear();
     for (QAction* a : popup()->actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -513,10 +513,10 @@ void TestSpreadCommands::scheduleCsvIsTheTools() {
     QTRY_COMPARE(scheduleWindows().size(), 1);
     const QString path = dir_.filePath(QStringLiteral("schedule.csv"));
     QFile::remove(path);
-    // Ctrl+S in the schedule window is its own Save as CSV, not the main window's export.
+    // Ctrl+E in the schedule window is its own Save as CSV, not the main window's export.
     QWidget* s = scheduleWindows().first();
     QVERIFY(QTest::qWaitForWindowActive(s));
-    QTest::keySequence(s, QKeySequence::Save);
+    QTest::keySequence(s, QKeySequence(Qt::CTRL | Qt::Key_E));
     QFileDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = s->findChild<QFileDialog*>("saveCsvDialog")) != nullptr);
     QVERIFY(!w_->findChild<QFileDialog*>("exportSpreadDialog"));
@@ -566,7 +566,9 @@ void TestSpreadCommands::csvInTheUsersConventions() {
         window = scheduleWindows().first();
     }
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keySequence(window, QKeySequence::Save);
+    // The schedule's CSV is Ctrl+E; the spread's export Ctrl+S.
+    QTest::keySequence(window, schedule ? QKeySequence(Qt::CTRL | Qt::Key_E)
+                                        : QKeySequence(QKeySequence::Save));
     QFileDialog* dialog = nullptr;
     const char* name = schedule ? "saveCsvDialog" : "exportSpreadDialog";
     QTRY_VERIFY((dialog = window->findChild<QFileDialog*>(name)) != nullptr);

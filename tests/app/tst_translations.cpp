@@ -123,7 +123,9 @@ private slots:
                 fileItems << a->text();
         QCOMPARE(
             fileItems,
-            (QStringList{QStringLiteral("Drucker ein&richten..."), QStringLiteral("&Drucken"),
+            (QStringList{QStringLiteral("Darlehen ö&ffnen…"),
+                         QStringLiteral("&Zuletzt geöffnete Darlehen"),
+                         QStringLiteral("Drucker ein&richten..."), QStringLiteral("&Drucken"),
                          QStringLiteral("Tabelle &exportieren..."),
                          QStringLiteral("Darlehen &vergleichen..."), QStringLiteral("&Beenden")}));
         // Hints: the field's status tip, the toolbar button's hint and what a screen reader

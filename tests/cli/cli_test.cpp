@@ -163,7 +163,7 @@ TEST(Tarnwick, HelpIsAShortUsageWithoutADisplay) {
     const Outcome r = runProgram(TARNWICK_GUI, "-style fusion --help", {},
                                  "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("Usage: tarnwick [--help | --version]\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.rfind("Usage: tarnwick [--help | --version] [FILE...]\n", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("--version"), std::string::npos);
     EXPECT_EQ(r.err, "");
     // A full disk is reported, not passed over.
@@ -863,3 +863,100 @@ TEST(TarnwickSpread, Help) {
 }
 
 } // namespace
+
+// --schedule --file: the loan of a loan file, each other option given over it.
+namespace {
+
+struct LoanFileRun {
+    const char* name;
+    const char* file;    // the loan file's text
+    const char* options; // beside --schedule --file FILE --format csv
+    int status;
+    const char* expected; // a line of the output, or of the error with status 2
+};
+
+// 100,000 at 8.75 % over 360 months pays 786.70, the first month 729.17 of interest; at 6 %
+// 599.55 and 500.00; 50,000 at 8.75 % 393.35 and 364.58 (by hand: P r / (1 - (1 + r)^-n)).
+const char* const House = R"({"format": "tarnwick-loan", "version": 1, "loan": "100000.00",
+    "rate": "8.75", "term": 360})";
+
+const LoanFileRun LoanFileRuns[] = {
+    {"FileAlone", House, "", 0, "1,786.70,729.17,57.53,99942.47"},
+    {"RateOverridden", House, "--rate 6", 0, "1,599.55,500.00,99.55,99900.45"},
+    {"LoanOverridden", House, "--loan 50000", 0, "1,393.35,364.58,28.77,49971.23"},
+    {"ExtraOfTheFile", R"({"format": "tarnwick-loan", "version": 1, "extra": "100"})", "", 0,
+     "1,886.70,729.17,157.53,99842.47"},
+    {"DatedByTheFile",
+     R"({"format": "tarnwick-loan", "version": 1, "first_payment": "2027-02-01",
+         "frequency": "quarterly", "term": 12})",
+     "", 0, "Period,Date,Payment,Interest,Principal,Balance"},
+    {"SyntaxError", "{\"format\": \"tarnwick-loan\",\n \"version\": 1\n \"x\": 1}", "", 2,
+     ": Line 3, column 2: "},
+    {"FieldError", R"({"format": "tarnwick-loan", "version": 1, "rate": 8.75})", "", 2,
+     ": \"rate\" must be a decimal string"},
+    {"Newer", R"({"format": "tarnwick-loan", "version": 2})", "", 2,
+     "made by a newer version of Tarnwick"},
+    {"OptionStillChecked", House, "--rate -1", 2, "--rate"},
+};
+
+class LoanFileRuns_ : public testing::TestWithParam<LoanFileRun> {};
+
+TEST_P(LoanFileRuns_, PrintTheFilesScheduleOrSayWhy) {
+    const LoanFileRun& c = GetParam();
+    const std::string path =
+        testing::TempDir() + "/loan-" + std::to_string(getpid()) + "-" + c.name + ".tarnwick";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << c.file;
+    }
+    const Outcome r =
+        run("--schedule --file '" + path + "' --format csv " + std::string(c.options));
+    std::remove(path.c_str());
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.status == 0) {
+        const std::vector<std::string> got = lines(r.out);
+        bool found = false;
+        for (const std::string& line : got)
+            found = found || line == c.expected || line == std::string(c.expected) + "\r";
+        EXPECT_TRUE(found) << r.out.substr(0, 300);
+    } else {
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+        if (std::string(c.name) != "OptionStillChecked") {
+            EXPECT_NE(r.err.find(path), std::string::npos) << r.err;
+        }
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoanFileRuns_, testing::ValuesIn(LoanFileRuns),
+                         [](const testing::TestParamInfo<LoanFileRun>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(TarnwickSpread, FileNeedsSchedule) {
+    const Outcome r = run("--file x.tarnwick");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--file needs --schedule"), std::string::npos) << r.err;
+}
+
+} // namespace
+
+// Without its loan file reader beside it (or in the modules' folder), --file says which file
+// it needs and where it looked; every other run needs none.
+TEST(TarnwickSpread, FileReaderMissingIsNamed) {
+    std::string folder = testing::TempDir();
+    if (!folder.empty() && folder.back() == '/')
+        folder.pop_back(); // as the program's own path names the folder
+    folder += "/alone-" + std::to_string(getpid());
+    const std::string copy = folder + "/tarnwick-spread";
+    ASSERT_EQ(std::system(
+                  ("mkdir -p '" + folder + "' && cp '" TARNWICK_SPREAD "' '" + copy + "'").c_str()),
+              0);
+    const Outcome r = runProgram(copy, "--schedule --file x.tarnwick", {},
+                                 "env -u TARNWICK_PLUGIN_PATH LC_ALL=C");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("libtarnwick-loanfile.so"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(folder), std::string::npos) << r.err;
+    EXPECT_EQ(runProgram(copy, "--schedule --format csv").status, 0);
+    EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
+}

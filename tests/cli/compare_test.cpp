@@ -155,7 +155,8 @@ TEST_F(TarnwickCompare, WithoutTheModuleSaysWhatIsMissing) {
     const Outcome r = run("--compare plain.tarnwick points.tarnwick", alone + "/tarnwick-spread");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("needs libtarnwick-loanfiles.so"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("the loan file reader libtarnwick-loanfile.so"), std::string::npos)
+        << r.err;
     const Outcome spread = run("", alone + "/tarnwick-spread");
     EXPECT_EQ(spread.status, 0) << spread.err;
 }

@@ -247,7 +247,7 @@ private slots:
         QTRY_COMPARE(tree->model()->rowCount(), 1);
         const QModelIndex root = tree->model()->index(0, 0);
         QCOMPARE(root.data().toString(), QStringLiteral("Tarnwick Help"));
-        QCOMPARE(tree->model()->rowCount(root), 14);
+        QCOMPARE(tree->model()->rowCount(root), 15); // with "Comparing Loans" and "Loan Files"
         // The topic on show is the one marked in the tree.
         QTRY_COMPARE(tree->currentIndex(), root);
 

@@ -7,6 +7,7 @@ usage: check_install.py CMAKE BUILD_DIR APP_ID GUI(ON|OFF)
 import configparser
 import os
 import re
+import shutil
 import stat
 import sys
 import tempfile
@@ -39,6 +40,8 @@ def check_desktop_integration(root, app_id):
     if not os.path.isfile(os.path.join(usr, "share/icons/hicolor/scalable/apps", icon + ".svg")):
         fail("the desktop entry's icon '%s' is not installed in the hicolor theme" % icon)
 
+    check_loan_file_type(usr, group)
+
     # validate-tree also checks that the metainfo's launchable desktop file is installed.
     run(["appstreamcli", "validate-tree", "--no-net", usr])
     meta = ET.parse(os.path.join(usr, "share/metainfo/%s.metainfo.xml" % app_id)).getroot()
@@ -50,6 +53,31 @@ def check_desktop_integration(root, app_id):
     for binary in meta.iterfind("provides/binary"):
         if not os.access(os.path.join(usr, "bin", binary.text), os.X_OK):
             fail("the metainfo provides '%s', which is not installed" % binary.text)
+
+
+def check_loan_file_type(usr, group):
+    """The desktop entry opens loan files; shared-mime-info knows them by name and by content,
+    and their icon is installed."""
+    mime_type = "application/x-tarnwick-loan"
+    if mime_type not in group.get("MimeType", "").split(";"):
+        fail("the desktop entry lists no %s: MimeType=%s" % (mime_type, group.get("MimeType")))
+    if "%F" not in group["Exec"].split():
+        fail("the desktop entry's Exec takes no files: " + group["Exec"])
+    icon = os.path.join(usr, "share/icons/hicolor/scalable/mimetypes", mime_type.replace("/", "-") + ".svg")
+    if not os.path.isfile(icon):
+        fail("no icon for %s at %s" % (mime_type, icon))
+    if not shutil.which("update-mime-database"):
+        print("update-mime-database (shared-mime-info) is not installed; the type is not checked")
+        return
+    with tempfile.TemporaryDirectory(prefix="tarnwick-mime-") as mime:
+        shutil.copytree(os.path.join(usr, "share/mime/packages"), os.path.join(mime, "packages"))
+        run(["update-mime-database", mime])
+        globs = open(os.path.join(mime, "globs2"), encoding="utf-8").read()
+        if ":%s:*.tarnwick" % mime_type not in globs:
+            fail("shared-mime-info knows no *.tarnwick:\n" + globs)
+        magic = open(os.path.join(mime, "magic"), "rb").read()
+        if b'"format": "tarnwick-loan"' not in magic or mime_type.encode() not in magic:
+            fail("shared-mime-info has no magic for %s" % mime_type)
 
 
 def main():
@@ -71,6 +99,14 @@ def main():
             fail("tarnwick-spread --help printed:\n" + usage)
 
         if gui:
+            # --file loads the loan file reader from the installed modules' folder.
+            loan = os.path.join(root, "house.tarnwick")
+            with open(loan, "w", encoding="utf-8") as f:
+                f.write('{"format": "tarnwick-loan", "version": 1, "term": 12}')
+            csv = run([os.path.join(root, "usr/bin/tarnwick-spread"), "--schedule", "--file",
+                       loan, "--format", "csv"], cwd=root)
+            if "\n12," not in csv:
+                fail("tarnwick-spread --schedule --file printed:\n" + csv)
             check_desktop_integration(root, app_id)
             check_modules_found(root, build_dir)
     print("installed files and desktop integration are as expected")

@@ -47,7 +47,7 @@ def modules(build_dir):
 
 def loan_file_module(build_dir):
     """The module with which tarnwick-spread reads loan files, relative to the root."""
-    return "usr/%s/libtarnwick-loanfiles.so" % module_dir(build_dir)
+    return "usr/%s/libtarnwick-loanfile.so" % module_dir(build_dir)
 
 
 def expected_files(build_dir, app_id, gui):
@@ -67,6 +67,9 @@ def expected_files(build_dir, app_id, gui):
             "usr/share/applications/%s.desktop" % app_id,
             "usr/share/icons/hicolor/scalable/apps/%s.svg" % app_id,
             "usr/share/metainfo/%s.metainfo.xml" % app_id,
+            "usr/share/mime/packages/%s.xml" % app_id,
+            "usr/%s/libtarnwick-loanfile.so" % module_dir(build_dir),
+            "usr/share/icons/hicolor/scalable/mimetypes/application-x-tarnwick-loan.svg",
         }
         if help_collection_built(build_dir):
             files |= {"usr/share/tarnwick/tarnwk.qch", "usr/share/tarnwick/tarnwk.qhc"}

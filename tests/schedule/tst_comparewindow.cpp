@@ -336,8 +336,9 @@ void TestCompareWindow::copyGivesTextsAndNumbers() {
     QVERIFY(copied);
     const QStringList lines = copied->text().split('\n');
     // The names head the columns; the rows are the figures as shown, without the marks.
-    QVERIFY2(lines.value(0).startsWith(QStringLiteral("\t") + desk.windows[0]->windowTitle()),
-             qPrintable(lines.value(0)));
+    // (the title as shown: without the placeholder of the unsaved mark)
+    const QString title = desk.windows[0]->windowTitle().remove(QStringLiteral("[*]"));
+    QVERIFY2(lines.value(0).startsWith(QStringLiteral("\t") + title), qPrintable(lines.value(0)));
     QVERIFY(lines.contains(QStringLiteral("Payment\t$786.70\t$699.21")));
     QVERIFY(lines.contains(QStringLiteral("Break-even with the first\tcompared against\t"
                                           "payment 20 (September 2028)")));

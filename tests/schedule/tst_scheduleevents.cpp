@@ -451,7 +451,7 @@ void TestScheduleEvents::errorLineInTheUsersLanguage_data() {
     QTest::newRow("fr") << "fr"
                         << QStringLiteral("Événement 2 : l’échéance de 300,00 € ne couvre pas "
                                           "les intérêts de 666,67 €.")
-                        << QStringList{"Ajout&er un événement", "Remboursement anticipé",
+                        << QStringList{"A&jouter un événement", "Remboursement anticipé",
                                        "Événement", "Raccourcir : conserver l’échéance"};
 }
 

@@ -66,16 +66,16 @@ private slots:
     void pointsAbove100AreRefused();
 };
 
-// Alt+E opens and closes the group while no cost is set; the fields are then on the keyboard
+// Alt+F opens and closes the group while no cost is set; the fields are then on the keyboard
 // path after the button, named after their captions.
 void TestScheduleFees::feesButtonShowsTheGroup() {
     auto w = openWindow({100000, 8.75, 360});
     auto* group = w->findChild<QGroupBox*>("feesGroup");
     auto* button = w->findChild<QPushButton*>("feesButton");
     QVERIFY(group && button);
-    QCOMPARE(button->text(), QString("F&ees…"));
+    QCOMPARE(button->text(), QString("&Fees…"));
     QVERIFY(!group->isVisible());
-    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(w.get(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(group->isVisible());
     QVERIFY(button->isChecked());
     button->setFocus();
@@ -87,7 +87,7 @@ void TestScheduleFees::feesButtonShowsTheGroup() {
                      ->text(QAccessible::Name),
                  name);
     }
-    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(w.get(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(!group->isVisible());
     QVERIFY(!button->isChecked());
 }
@@ -143,7 +143,7 @@ void TestScheduleFees::typedPointsAndFeesGiveTheApr() {
     auto w = openWindow({loan, rate, term});
     auto* button = w->findChild<QPushButton*>("feesButton");
     QVERIFY(button);
-    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(w.get(), Qt::Key_F, Qt::AltModifier);
     auto* pointsField = w->findChild<DecimalEdit*>("pointsField");
     QTRY_VERIFY(pointsField->isVisible());
     pointsField->setFocus();
@@ -191,7 +191,7 @@ void TestScheduleFees::advanceDateShowsTheDefaultUntilPicked() {
     QVERIFY(!w->plan().advanceDate);
     QCOMPARE(heard(w.get(), "aprValue"), QString("APR: 12.00 %"));
 
-    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(w.get(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(field->isVisible());
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
@@ -231,7 +231,7 @@ void TestScheduleFees::feesOfTheWholeLoanHaveNoApr() {
 // schedule shown.
 void TestScheduleFees::pointsAbove100AreRefused() {
     auto w = openWindow({100000, 8.75, 360});
-    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(w.get(), Qt::Key_F, Qt::AltModifier);
     auto* pointsField = w->findChild<DecimalEdit*>("pointsField");
     QTRY_VERIFY(pointsField->isVisible());
     pointsField->setFocus();

@@ -352,7 +352,8 @@ void TestScheduleWindow::saveAsCsvWritesTheToolsCsv() {
     const QString path = dir.filePath("default.csv");
     auto w = openDefault();
     w->activateWindow();
-    QTest::keySequence(w.get(), QKeySequence::Save);
+    // Ctrl+E: Ctrl+S saves the loan.
+    QTest::keySequence(w.get(), QKeySequence(Qt::CTRL | Qt::Key_E));
     QFileDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = w->findChild<QFileDialog*>("saveCsvDialog")) != nullptr);
     QTRY_VERIFY(dialog->isVisible());
@@ -437,7 +438,11 @@ void TestScheduleWindow::screenReaderSeesAWindow() {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.get());
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Window);
-    QCOMPARE(iface->text(QAccessible::Name), w->windowTitle());
+    // The title as shown: the placeholder of the mark of a changed loan ("[*]") is a "*" while
+    // the loan differs from what was opened (its first payment was set), else nothing.
+    QCOMPARE(iface->text(QAccessible::Name),
+             w->windowTitle().replace(QStringLiteral("[*]"),
+                                      w->isWindowModified() ? QStringLiteral("*") : QString()));
     QVERIFY(w->windowTitle().startsWith(QStringLiteral("Payment Schedule")));
 }
 

@@ -553,7 +553,7 @@ private slots:
             if (it.value().size() > 1)
                 clashes << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
-        QCOMPARE(window.findChildren<QToolButton*>().size(), 5);
+        QCOMPARE(window.findChildren<QToolButton*>().size(), 7);
     }
 
     // The main window's access keys - its menus and the captions of its fields - are each a
