@@ -3,6 +3,7 @@
 
 #include "calc/apr.h"
 #include "calc/charset.h"
+#include "calc/loan_cost.h"
 
 #include <cerrno>
 #include <chrono>
@@ -15,30 +16,6 @@
 namespace tarnwick::cli {
 
 using std::chrono::sys_days;
-
-namespace {
-
-UnitPeriod unitPeriodOf(PaymentFrequency frequency) {
-    switch (frequency) {
-    case PaymentFrequency::SemiMonthly:
-        return UnitPeriod::Semimonth;
-    case PaymentFrequency::Biweekly:
-    case PaymentFrequency::AcceleratedBiweekly:
-        return UnitPeriod::TwoWeeks;
-    case PaymentFrequency::Weekly:
-    case PaymentFrequency::AcceleratedWeekly:
-        return UnitPeriod::Week;
-    case PaymentFrequency::Quarterly:
-        return UnitPeriod::Quarter;
-    case PaymentFrequency::Annually:
-        return UnitPeriod::Year;
-    case PaymentFrequency::Monthly:
-        break;
-    }
-    return UnitPeriod::Month;
-}
-
-} // namespace
 
 int printApr(const Options& o, const RegionalSettings& rs) {
     if (!o.amount)
@@ -74,7 +51,7 @@ int printApr(const Options& o, const RegionalSettings& rs) {
             return *o.lastAmount;
         return *o.payment;
     };
-    const UnitPeriod unit = unitPeriodOf(o.plan.frequency);
+    const UnitPeriod unit = UnitPeriodOf(o.plan.frequency);
     double total = 0;
     AprResult result;
     if (o.advance) {
