@@ -183,7 +183,7 @@ QWidget* withWindowsWidgets(int months) {
     first->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
     inputs->addRow(QStringLiteral("&First payment:"), first);
     // The costs behind their toggle, hidden until it is pressed.
-    auto* feesButton = new QPushButton(QStringLiteral("Fe&es..."));
+    auto* feesButton = new QPushButton(QStringLiteral("&Fees\u2026"));
     feesButton->setCheckable(true);
     auto* fees = new QGroupBox(QStringLiteral("Fees"));
     auto* feesForm = new QFormLayout(fees);
@@ -277,10 +277,10 @@ QWidget* withWindowsWidgets(int months) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (const char* text : {"Compa&re Loans...", "&Copy", "Save &Loan", "Save Loan &As...",
+    for (const char* text : {"Compa&re Loans...", "&Copy", "Save &Loan", "Save Loan &As\u2026",
                              "Save as &CSV...", "&Print...", "Cl&ose"}) {
         auto* button = new QToolButton;
-        button->setText(QString::fromLatin1(text));
+        button->setText(QString::fromUtf8(text));
         buttons->addWidget(button);
     }
     auto* layout = new QVBoxLayout(window);
