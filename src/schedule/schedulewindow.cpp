@@ -61,7 +61,8 @@ ScheduleWindow::ScheduleWindow(const LoanPlan& plan, const RegionalSettings& rs,
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("scheduleWindow"));
     savedPlan_ = dated;
-    // The terms of the schedule as it opens, worked out once for the fields and the values.
+    // The terms of the schedule as it opens, worked out once for the fields, the values and
+    // the title.
     const std::vector<LoanTermText> terms = LoanTermTexts(schedule_, rs_);
     buildLayout(terms);
     showSchedule(terms);
@@ -400,6 +401,7 @@ void ScheduleWindow::showSchedule() {
 }
 
 void ScheduleWindow::showSchedule(const std::vector<LoanTermText>& terms) {
+    terms_ = terms;
     model_->setSchedule(schedule_, rs_);
     yearModel_->setSchedule(schedule_, rs_);
     chart_->setSchedule(schedule_, toQDate(*plan().firstPayment), rs_,

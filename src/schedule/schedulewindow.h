@@ -185,6 +185,7 @@ private:
     std::optional<ScheduleSavings> extraSavings_; // against the plan without its extra payment
     FrequencyComparison comparison_;
     std::optional<Schedule> withoutEvents_; // the plan without its events, if it has any
+    std::vector<LoanTermText> terms_;       // those of the schedule shown (LoanTermTexts)
 
     QLabel* loanValue_;
     QLabel* rateValue_;
