@@ -17,6 +17,8 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +26,10 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QObject>
+#include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -159,24 +164,47 @@ QWidget* withWindowsWidgets(int months) {
     addValues(loan, {{"Loan amount:", money(100000)},
                      {"Annual rate:", QStringLiteral("8.750%")},
                      {"Term:", QStringLiteral("%1 months").arg(months)},
-                     {"Monthly payment:", money(rows.front().payment / 100.0)}});
+                     {"Monthly payment:", money(rows.front().payment / 100.0)},
+                     {"Effective rate:", QStringLiteral("9.110%")},
+                     {"APR:", QStringLiteral("8.750%")}});
     auto* inputs = new QFormLayout;
     auto* frequency = new QComboBox;
     for (const char* kind : {"Monthly", "Semi-monthly", "Biweekly", "Weekly", "Quarterly",
                              "Annually", "Accelerated biweekly", "Accelerated weekly"})
         frequency->addItem(QString::fromLatin1(kind));
     inputs->addRow(QStringLiteral("Payment f&requency:"), frequency);
+    auto* compounding = new QComboBox;
+    for (const char* kind : {"Monthly", "Daily", "Semi-annually", "Annually"})
+        compounding->addItem(QString::fromLatin1(kind));
+    inputs->addRow(QStringLiteral("Co&mpounding:"), compounding);
     inputs->addRow(QStringLiteral("&Extra on every payment:"),
                    new QLineEdit(QStringLiteral("0.00")));
     auto* first = new QDateEdit(QDate(2027, 1, 1));
     first->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
     inputs->addRow(QStringLiteral("&First payment:"), first);
+    // The costs behind their toggle, hidden until it is pressed.
+    auto* feesButton = new QPushButton(QStringLiteral("&Fees\u2026"));
+    feesButton->setCheckable(true);
+    auto* fees = new QGroupBox(QStringLiteral("Fees"));
+    auto* feesForm = new QFormLayout(fees);
+    feesForm->addRow(QStringLiteral("Poi&nts:"), new QLineEdit(QStringLiteral("0.000")));
+    feesForm->addRow(QStringLiteral("Fees at closin&g:"), new QLineEdit(QStringLiteral("0.00")));
+    feesForm->addRow(QStringLiteral("F&inanced fees:"), new QLineEdit(QStringLiteral("0.00")));
+    auto* advance = new QDateEdit(QDate(2026, 12, 1));
+    advance->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    feesForm->addRow(QStringLiteral("Advance &date:"), advance);
+    fees->hide();
+    QObject::connect(feesButton, &QPushButton::toggled, fees, &QWidget::setVisible);
+    inputs->addRow(feesButton);
+    inputs->addRow(fees);
     auto* totals = new QFormLayout;
     addValues(totals, {{"Payments:", QStringLiteral("%1 months").arg(rows.size())},
                        {"Paid off:", us.toString(QDate(2027, 1, 1).addMonths(int(rows.size()) - 1),
                                                  "MMMM yyyy")},
                        {"Total paid:", money(paid)},
-                       {"Total interest:", money(interest)}});
+                       {"Total interest:", money(interest)},
+                       {"Amount financed:", money(100000)},
+                       {"Finance charge:", money(interest)}});
     totals->addRow(new QCheckBox(QStringLiteral("By &year")));
     auto* top = new QHBoxLayout;
     top->addLayout(loan);
@@ -187,7 +215,44 @@ QWidget* withWindowsWidgets(int months) {
     top->addStretch();
     auto* savings = new QFormLayout;
     addValues(savings, {{"Extra payment saves:", QStringLiteral("no extra payment")},
-                        {"Against monthly payments:", QString()}});
+                        {"Against monthly payments:", QStringLiteral("the payments are monthly")},
+                        {"Events change:", QStringLiteral("no events")}});
+
+    // The events: an empty table of their six columns, its two buttons and the lump sum's
+    // choice beside it.
+    auto* eventRows = new QStandardItemModel(0, 6, window);
+    eventRows->setHorizontalHeaderLabels(
+        {QStringLiteral("No."), QStringLiteral("At payment or date"), QStringLiteral("Event"),
+         QStringLiteral("Value"), QStringLiteral("Until"), QStringLiteral("Keep payment")});
+    auto* eventTable = new QTableView;
+    eventTable->setModel(eventRows);
+    eventTable->verticalHeader()->hide();
+    eventTable->horizontalHeader()->setStretchLastSection(true);
+    const int eventDigit = window->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (int c = 0; c < 5; ++c)
+        eventTable->setColumnWidth(c, eventDigit * (c == 0 ? 7 : c == 4 ? 14 : c == 2 ? 20 : 18));
+    const int eventRow = window->fontMetrics().height() + 8;
+    eventTable->setFixedHeight(eventTable->horizontalHeader()->sizeHint().height() + 4 * eventRow +
+                               4);
+    auto* eventButtons = new QVBoxLayout;
+    eventButtons->addWidget(new QPushButton(QStringLiteral("Add &Event")));
+    eventButtons->addWidget(new QPushButton(QStringLiteral("Remo&ve")));
+    eventButtons->addSpacing(8);
+    auto* afterLump = new QComboBox;
+    auto* afterLumpCaption = new QLabel(QStringLiteral("After a lump s&um:"));
+    afterLumpCaption->setBuddy(afterLump);
+    eventButtons->addWidget(afterLumpCaption);
+    afterLump->addItem(QStringLiteral("Shorten: keep the payment"));
+    afterLump->addItem(QStringLiteral("Recast: keep the end date"));
+    eventButtons->addWidget(afterLump);
+    eventButtons->addStretch();
+    auto* events = new QGridLayout;
+    auto* eventsCaption = new QLabel(QStringLiteral("Even&ts:"));
+    eventsCaption->setBuddy(eventTable);
+    events->addWidget(eventsCaption, 0, 0);
+    events->addWidget(eventTable, 1, 0);
+    events->addLayout(eventButtons, 1, 1);
+    events->setColumnStretch(0, 1);
 
     auto* table = new QTableView;
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -212,17 +277,20 @@ QWidget* withWindowsWidgets(int months) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (const char* text : {"&Copy", "Save as &CSV...", "&Print...", "Cl&ose"}) {
+    for (const char* text : {"Compa&re Loans...", "&Copy", "Save &Loan", "Save Loan &As\u2026",
+                             "Save as &CSV...", "&Print...", "Cl&ose"}) {
         auto* button = new QToolButton;
-        button->setText(QString::fromLatin1(text));
+        button->setText(QString::fromUtf8(text));
         buttons->addWidget(button);
     }
     auto* layout = new QVBoxLayout(window);
     layout->addLayout(top);
     layout->addLayout(savings);
+    layout->addLayout(events);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    window->resize(digit * 130, digit * 75);
+    window->resize(QSize(digit * 130, digit * 125)
+                       .boundedTo(window->screen()->availableGeometry().size() * 0.85));
     // Opened as a window the user asked for: in front, with the keyboard focus in its table.
     table->setFocus();
     window->show();

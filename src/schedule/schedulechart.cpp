@@ -9,8 +9,10 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLineSeries>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -98,7 +100,50 @@ ScheduleChart::ScheduleChart(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(view_, 1);
     layout->addWidget(legend_);
-    connect(chart_, &QChart::plotAreaChanged, this, &ScheduleChart::fitTicks);
+    connect(chart_, &QChart::plotAreaChanged, this, qOverload<>(&ScheduleChart::fitTicks));
+    view_->installEventFilter(this);
+}
+
+// The view's first size, before the chart in it is laid out: the steps for the plot it will
+// likely have, so that the chart is mostly laid out once, not a second time with the steps
+// that its first plot calls for. The plot it then has decides the steps all the same.
+bool ScheduleChart::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::Resize && chart_->plotArea().isEmpty()) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        if (!size.isEmpty())
+            fitTicks(likelyPlot(size));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Qt Charts' room round the plot, as it lays out these axes: the amounts' widest label and 20
+// pixels to their left, half the last year's label and 14 to the right, half a label and 6.5
+// above and a label and 20 below, within the chart's margins of 4. An estimate: it need only
+// pick the same steps as the plot laid out.
+QSizeF ScheduleChart::likelyPlot(QSize viewSize) const {
+    const QFontMetricsF amounts(amountAxis_->labelsFont());
+    const QFontMetricsF years(timeAxis_->labelsFont());
+    const qreal height = viewSize.height() - (amounts.height() / 2 + 6.5) - (years.height() + 20);
+    qreal widest = 0;
+    for (const QString& label : amountTicks(height).labels)
+        widest = std::max(widest, amounts.horizontalAdvance(label));
+    const qreal width = viewSize.width() - (widest + 20) -
+                        (years.horizontalAdvance(yearLabel(std::ceil(lastX_))) / 2 + 14);
+    return {std::max<qreal>(width, 1), std::max<qreal>(height, 1)};
+}
+
+ScheduleChart::AmountTicks ScheduleChart::amountTicks(qreal plotHeight) const {
+    const qreal labelHeight = QFontMetricsF(amountAxis_->labelsFont()).height();
+    int parts = kMostAmountSteps;
+    while (parts > 1 && plotHeight / (parts + 1) < labelHeight + kLabelRoom)
+        --parts;
+    AmountTicks t;
+    t.step = niceStep(topAmount_, parts);
+    t.ticks = std::max(1, static_cast<int>(std::ceil(topAmount_ / t.step - 1e-9)));
+    for (int i = 0; i <= t.ticks; ++i)
+        t.labels << QString::fromStdString(
+            ScheduleCurrency(static_cast<std::int64_t>(std::llround(i * t.step * 100)), regional_));
+    return t;
 }
 
 qreal ScheduleChart::yearsOf(QDate date) {
@@ -222,11 +267,15 @@ void ScheduleChart::setSchedule(const Schedule& s, QDate firstPayment, const Reg
 // and the most round amounts (at most five steps) whose labels each have the room that Qt
 // Charts leaves them, the plot's width or height over the number of ticks. At two ticks an
 // axis thins no further. Before the chart is first laid out there is no plot to measure: the
-// steps are those of a plot large enough for any.
+// steps are those of a plot large enough for any, until the view has a size (likelyPlot).
 void ScheduleChart::fitTicks() {
     QSizeF plot = chart_->plotArea().size();
     if (plot.isEmpty())
         plot = QSizeF(1e6, 1e6);
+    fitTicks(plot);
+}
+
+void ScheduleChart::fitTicks(QSizeF plot) {
     const QFontMetricsF years(timeAxis_->labelsFont());
     double step = 1, endYear = firstYear_ + 1;
     for (;; step = nextYearStep(step)) {
@@ -248,16 +297,7 @@ void ScheduleChart::fitTicks() {
         timeAxis_->setRange(firstYear_, endYear);
     }
 
-    const qreal labelHeight = QFontMetricsF(amountAxis_->labelsFont()).height();
-    int parts = kMostAmountSteps;
-    while (parts > 1 && plot.height() / (parts + 1) < labelHeight + kLabelRoom)
-        --parts;
-    const double amountStep = niceStep(topAmount_, parts);
-    const int ticks = std::max(1, static_cast<int>(std::ceil(topAmount_ / amountStep - 1e-9)));
-    QStringList labels;
-    for (int i = 0; i <= ticks; ++i)
-        labels << QString::fromStdString(ScheduleCurrency(
-            static_cast<std::int64_t>(std::llround(i * amountStep * 100)), regional_));
+    const auto [amountStep, ticks, labels] = amountTicks(plot.height());
     if (labels == amountAxis_->categoriesLabels() && amountAxis_->max() == ticks * amountStep)
         return;
     for (const QString& label : amountAxis_->categoriesLabels())

@@ -62,8 +62,22 @@ public:
     qreal timeTickInterval() const;
     QStringList amountLabels() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The steps for the plot laid out, or for the size given.
     void fitTicks();
+    void fitTicks(QSizeF plot);
+    // The round step of the amounts, their number and labels, for a plot this tall.
+    struct AmountTicks {
+        double step;
+        int ticks;
+        QStringList labels;
+    };
+    AmountTicks amountTicks(qreal plotHeight) const;
+    // The plot that a chart view of this size is likely to give, before it was ever laid out.
+    QSizeF likelyPlot(QSize viewSize) const;
     void showLegend();
 
     QChart* chart_;

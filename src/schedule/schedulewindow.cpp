@@ -61,8 +61,11 @@ ScheduleWindow::ScheduleWindow(const LoanPlan& plan, const RegionalSettings& rs,
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("scheduleWindow"));
     savedPlan_ = dated;
-    buildLayout();
-    showSchedule();
+    // The terms of the schedule as it opens, worked out once for the fields, the values and
+    // the title.
+    const std::vector<LoanTermText> terms = LoanTermTexts(schedule_, rs_);
+    buildLayout(terms);
+    showSchedule(terms);
 }
 
 ScheduleWindow::~ScheduleWindow() = default;
@@ -86,8 +89,7 @@ ScheduleWindow* ScheduleWindow::open(const LoanPlan& plan, const RegionalSetting
     return window;
 }
 
-void ScheduleWindow::buildLayout() {
-    const std::vector<LoanTermText> terms = LoanTermTexts(schedule_, rs_);
+void ScheduleWindow::buildLayout(const std::vector<LoanTermText>& terms) {
 
     // The four values of the cell.
     loanValue_ = valueLabel("loanValue", this);
@@ -395,11 +397,15 @@ void ScheduleWindow::recalculate() {
 }
 
 void ScheduleWindow::showSchedule() {
+    showSchedule(LoanTermTexts(schedule_, rs_));
+}
+
+void ScheduleWindow::showSchedule(const std::vector<LoanTermText>& terms) {
+    terms_ = terms;
     model_->setSchedule(schedule_, rs_);
     yearModel_->setSchedule(schedule_, rs_);
     chart_->setSchedule(schedule_, toQDate(*plan().firstPayment), rs_,
                         withoutEvents_ ? &*withoutEvents_ : nullptr);
-    const std::vector<LoanTermText> terms = LoanTermTexts(schedule_, rs_);
     showValue(effectiveRateValue_, LoanTermValue(terms, LoanTerm::EffectiveRate));
     costTerms_->show(terms);
     fees_->setPlan(plan()); // the advance date's default follows the first payment

@@ -36,6 +36,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QBoxLayout;
@@ -55,6 +56,7 @@ class EventsPanel;
 class ScheduleYearModel;
 class ScheduleChart;
 class ScheduleModel;
+struct LoanTermText;
 
 class ScheduleWindow : public QWidget {
     Q_OBJECT
@@ -159,11 +161,13 @@ protected:
 private:
     void createLoanFileActions();
     void showLoanFileState();
-    void buildLayout();
+    void buildLayout(const std::vector<LoanTermText>& terms);
     void placeOnScreen();
     void build(const LoanPlan& plan);
     void recalculate();
+    // The schedule built, shown with its terms (LoanTermTexts of it).
     void showSchedule();
+    void showSchedule(const std::vector<LoanTermText>& terms);
     void showComparison();
     // The events' part (schedulewindow_events.cpp): the panel and its line of what they change,
     // the events as typed into a plan (the last good ones while a row is not whole yet, which the
@@ -181,6 +185,7 @@ private:
     std::optional<ScheduleSavings> extraSavings_; // against the plan without its extra payment
     FrequencyComparison comparison_;
     std::optional<Schedule> withoutEvents_; // the plan without its events, if it has any
+    std::vector<LoanTermText> terms_;       // those of the schedule shown (LoanTermTexts)
 
     QLabel* loanValue_;
     QLabel* rateValue_;

@@ -81,7 +81,7 @@ static QString loanName(const LoanFile& file, const QString& path) {
 void ScheduleWindow::showLoanFileState() {
     const QString name = loanName(document_, filePath_);
     if (name.isEmpty()) {
-        const std::vector<LoanTermText> terms = LoanTermTexts(schedule_, rs_);
+        const std::vector<LoanTermText>& terms = terms_;
         setWindowTitle(
             tr("Payment Schedule - %1 at %2")
                 .arg(LoanTermValue(terms, LoanTerm::Loan), LoanTermValue(terms, LoanTerm::Rate)) +
