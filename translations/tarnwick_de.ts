@@ -2123,6 +2123,10 @@ Durch das Darlehen dieses Fensters ersetzen?</translation>
         <source>Compa&amp;re Loans...</source>
         <translation>Darlehen &amp;vergleichen...</translation>
     </message>
+    <message>
+        <source>none: paid monthly, the events leave no schedule</source>
+        <translation>keiner: bei monatlichen Raten lassen die Ereignisse keinen Zahlungsplan zu</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::ScheduleYearModel</name>

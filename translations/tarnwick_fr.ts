@@ -2123,6 +2123,10 @@ Le remplacer par le prêt de cette fenêtre ?</translation>
         <source>Compa&amp;re Loans...</source>
         <translation>Comparer le&amp;s prêts...</translation>
     </message>
+    <message>
+        <source>none: paid monthly, the events leave no schedule</source>
+        <translation>aucune : en mensualités, les événements ne donnent pas d&apos;échéancier</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::ScheduleYearModel</name>

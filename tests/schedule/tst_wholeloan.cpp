@@ -252,6 +252,8 @@ private slots:
     void undoBackToTheSavedLoanClearsTheMark();
     void typedFeesAndEventsAreSaved();
     void compareFollowsFeesAndEvents();
+    void againstMonthlyPaymentsWithEvents_data();
+    void againstMonthlyPaymentsWithEvents();
 
 private:
     ScheduleWindow* openMortgage() {
@@ -527,6 +529,53 @@ void TestWholeLoan::compareFollowsFeesAndEvents() {
     delete compare;
     delete first.data();
     delete second.data();
+}
+
+void TestWholeLoan::againstMonthlyPaymentsWithEvents_data() {
+    QTest::addColumn<PaymentFrequency>("frequency");
+    QTest::addColumn<int>("kind"); // the events table's kind: 0 lump sum, 2 a new payment
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("monthly") << PaymentFrequency::Monthly << 0 << "2000"
+                             << "the payments are monthly";
+    // 400 every two weeks covers a fortnight's interest on 100,000 at 8.75 % (336.54), but
+    // not a month's (729.17): paid monthly, the new payment leaves no schedule.
+    QTest::newRow("a new payment below a month's interest")
+        << PaymentFrequency::Biweekly << 2 << "400"
+        << "none: paid monthly, the events leave no schedule";
+    // Biweekly, 100,000 at 8.75 % over 360 months is 780 payments of 362.95 at 8.75 / 26 % a
+    // period (362.9463 to 40 digits); 2,000 with the first payment holds paid monthly too, and
+    // the line compares.
+    QTest::newRow("a lump sum that holds monthly") << PaymentFrequency::Biweekly << 0 << "2000"
+                                                   << "$362.95 biweekly: paid off";
+}
+
+// The line against monthly payments says what is true of a plan with events.
+void TestWholeLoan::againstMonthlyPaymentsWithEvents() {
+    QFETCH(PaymentFrequency, frequency);
+    QFETCH(int, kind);
+    QFETCH(QString, amount);
+    QFETCH(QString, heard);
+    LoanPlan plan{100000, 8.75, 360};
+    plan.firstPayment = std::chrono::year(2027) / 2 / 1;
+    plan.frequency = frequency;
+    std::unique_ptr<ScheduleWindow> w(prepared(ScheduleWindow::open(plan, US)));
+    QTableView* table = eventsTable(*w);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Insert);
+    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    typeInto(table, 0, EventsModel::PlaceColumn, "1");
+    table->setCurrentIndex(table->model()->index(0, EventsModel::KindColumn));
+    QTest::keyClick(table, Qt::Key_F2);
+    for (int down = 0; down < kind; ++down)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(QApplication::focusWidget() == table);
+    typeInto(table, 0, EventsModel::ValueColumn, amount);
+    QCOMPARE(w->plan().events.size(), std::size_t(1));
+    const QString line = ::heard(*w, "comparisonValue");
+    QVERIFY2(line.startsWith("Against monthly payments: " + heard), qPrintable(line));
 }
 
 QTEST_MAIN(TestWholeLoan)
