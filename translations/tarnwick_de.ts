@@ -1781,6 +1781,10 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <source>Set one up in the system&apos;s printer settings, or keep the comparison with Save as PDF.</source>
         <translation>Richten Sie einen in den Druckereinstellungen des Systems ein, oder bewahren Sie den Vergleich mit „Als PDF speichern“ auf.</translation>
     </message>
+    <message>
+        <source>%1 (not reached)</source>
+        <translation>%1 (nicht erreicht)</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::ScheduleChart</name>

@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Payment frequency:</source>
-        <translation>Fréquence des échéances :</translation>
+        <translation>Périodicité :</translation>
     </message>
     <message>
         <source>Monthly payment:</source>
@@ -1780,6 +1780,10 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>Set one up in the system&apos;s printer settings, or keep the comparison with Save as PDF.</source>
         <translation>Configurez-en une dans les paramètres d&apos;impression du système, ou conservez la comparaison avec Enregistrer en PDF.</translation>
+    </message>
+    <message>
+        <source>%1 (not reached)</source>
+        <translation>%1 (non atteint)</translation>
     </message>
 </context>
 <context>
