@@ -49,6 +49,7 @@ ScheduleWindow* ScheduleWindow::openFile(const QString& path, const RegionalSett
     window->show();
     window->raise();
     window->activateWindow();
+    window->joinComparison();
     return window;
 }
 

@@ -252,6 +252,7 @@ private slots:
     void undoBackToTheSavedLoanClearsTheMark();
     void typedFeesAndEventsAreSaved();
     void compareFollowsFeesAndEvents();
+    void fileOpenedLaterJoinsTheComparison();
     void againstMonthlyPaymentsWithEvents_data();
     void againstMonthlyPaymentsWithEvents();
 
@@ -529,6 +530,33 @@ void TestWholeLoan::compareFollowsFeesAndEvents() {
     delete compare;
     delete first.data();
     delete second.data();
+}
+
+// A loan file opened while the Compare Loans window is open joins its list, checked, as a
+// schedule window of a cell does.
+void TestWholeLoan::fileOpenedLaterJoinsTheComparison() {
+    QWidget owner;
+    owner.show();
+    LoanPlan cell{200000, 5.75, 300};
+    cell.firstPayment = std::chrono::year(2027) / 3 / 1;
+    QPointer<ScheduleWindow> first = ScheduleWindow::open(cell, US, &owner);
+    CompareWindow* compare = CompareWindow::open(&owner, {US, {}, {}, {}, {}});
+    QVERIFY(QTest::qWaitForWindowExposed(compare));
+    QCOMPARE(compare->loanCount(), 1);
+    const QString path = dir_.filePath("lakeside.tarnwick");
+    QVERIFY(writeBytes(path, Mortgage));
+    QPointer<ScheduleWindow> opened = ScheduleWindow::openFile(path, US, &owner);
+    QVERIFY(opened);
+    QCOMPARE(compare->loanCount(), 2);
+    QVERIFY(compare->isChecked(1));
+    QCOMPARE(compare->loanName(1), QStringLiteral("Lakeside - Payment Schedule"));
+    auto* view = compare->findChild<QTableWidget*>("comparisonTable");
+    QCOMPARE(view->columnCount(), 2);
+    for (ScheduleWindow* w : {first.data(), opened.data()})
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+    delete compare;
+    delete first.data();
+    delete opened.data();
 }
 
 void TestWholeLoan::againstMonthlyPaymentsWithEvents_data() {
