@@ -76,6 +76,37 @@ const QByteArray Mortgage = R"({
 }
 )";
 
+// Another in the same form: no name, biweekly, compounded continuously, events at dates and of
+// every kind, recast after a lump sum.
+const QByteArray Biweekly = R"({
+    "format": "tarnwick-loan",
+    "version": 1,
+    "name": null,
+    "notes": null,
+    "loan": "85000.50",
+    "rate": "4.125",
+    "term": 240,
+    "payment": null,
+    "frequency": "biweekly",
+    "compounding": "continuous",
+    "first_payment": "2027-05-07",
+    "extra": "25.00",
+    "points": "0.75",
+    "fees": "0",
+    "financed_fees": "0",
+    "advance_date": null,
+    "after_lump": "recast",
+    "events": [
+        "2028-01-01:lump:2500.50",
+        "40:extra:50:90",
+        "2030-03-15:rate:5.5:keep",
+        "100:interest-only:4",
+        "130:payment:700",
+        "400:balloon"
+    ]
+}
+)";
+
 std::int64_t roundCents(long double cents) {
     return static_cast<std::int64_t>(cents < 0 ? -std::floor(-cents + 0.5L)
                                                : std::floor(cents + 0.5L));
@@ -246,6 +277,7 @@ class TestWholeLoan : public QObject {
 private slots:
     void init() { QVERIFY(dir_.isValid()); }
     void fileShowsEveryPart();
+    void savedUnchangedWritesTheSameBytes_data();
     void savedUnchangedWritesTheSameBytes();
     void editsMarkTheLoan_data();
     void editsMarkTheLoan();
@@ -322,18 +354,31 @@ void TestWholeLoan::fileShowsEveryPart() {
     QCOMPARE(chart->points(ScheduleChart::PlainBalance).back().y(), 0.0);
 }
 
+void TestWholeLoan::savedUnchangedWritesTheSameBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("costs, semi-annual, events") << Mortgage;
+    QTest::newRow("biweekly, continuous, dated events") << Biweekly;
+}
+
 void TestWholeLoan::savedUnchangedWritesTheSameBytes() {
-    std::unique_ptr<ScheduleWindow> w(openMortgage());
+    QFETCH(QByteArray, bytes);
+    const QString path = dir_.filePath("same.tarnwick");
+    QVERIFY(writeBytes(path, bytes));
+    std::unique_ptr<ScheduleWindow> w(prepared(ScheduleWindow::openFile(path, US)));
     QVERIFY(w);
+    QVERIFY(!w->isWindowModified());
+    QVERIFY(w->plan() == ParseLoanFile(bytes).plan);
+    // Gone from the disk, so that only the save can bring it back.
+    QVERIFY(QFile::remove(path));
     QTest::keySequence(w.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QTRY_VERIFY(!readBytes(w->filePath()).isEmpty());
-    keepWrittenLoanFile(w->filePath());
-    QCOMPARE(readBytes(w->filePath()), Mortgage);
+    QTRY_VERIFY(QFile::exists(path));
+    keepWrittenLoanFile(path);
+    QCOMPARE(readBytes(path), bytes);
     QVERIFY(!w->isWindowModified());
     // Saved as a new file, the same bytes again.
     const QString copy = dir_.filePath("copy.tarnwick");
     QVERIFY(w->saveLoanTo(copy));
-    QCOMPARE(readBytes(copy), Mortgage);
+    QCOMPARE(readBytes(copy), bytes);
 }
 
 void TestWholeLoan::editsMarkTheLoan_data() {
