@@ -573,8 +573,11 @@ void ScheduleReportTest::crowdedTitleBandKeepsItsTextsApart() {
     QVERIFY2(std::any_of(texts.begin(), texts.end(),
                          [&](const QString& t) { return t.contains(notReached); }),
              qPrintable(texts.join('|')));
-    QVERIFY(read(page).rowTexts.size() > 0 || texts.indexOf(captions.front()) >= 0);
-    QVERIFY(texts.indexOf(captions.front()) >= 0);
+    // The first page still carries payments under the captions.
+    const qsizetype captionsAt = texts.indexOf(captions.front());
+    QVERIFY(captionsAt >= 0);
+    QCOMPARE(texts.mid(captionsAt, captions.size()), captions);
+    QCOMPARE(texts.value(captionsAt + captions.size()), QStringLiteral("1"));
 
     // Where each text is inked, measured at the page's unit (1/96 inch): its box as aligned,
     // grown to the text where it is not cut at the box's edges.
