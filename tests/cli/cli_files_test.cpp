@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -77,6 +78,7 @@ const std::string Loan8 =
 class TarnwickFiles : public testing::Test {
 protected:
     static void SetUpTestSuite() {
+        mkdir(folder().c_str(), 0700); // again for each suite: the last one's end removed it
         write("odd.tarnwick", Head + R"("loan": "1000", "rate": "12", "term": 3,
             "first_payment": "2024-03-01", "advance_date": "2024-01-15"})");
         write("costs.tarnwick", Head + R"("points": "2", "fees": "5000", )" + Loan8 + "}");
@@ -87,6 +89,7 @@ protected:
         write("plain.tarnwick", Head + R"("name": "Plain", )" + Loan8 + "}");
         write("short.tarnwick", Head + R"("events": ["1:payment:100"], )" + Loan8 + "}");
     }
+    static void TearDownTestSuite() { std::filesystem::remove_all(folder()); }
 };
 
 struct ScheduleRun {
@@ -106,8 +109,9 @@ TEST_P(TarnwickFileSchedules, FileValuesAndTheOptionsOverThem) {
     const ScheduleRun& c = GetParam();
     const Outcome r = run(std::string("--schedule --format json ") + c.args);
     ASSERT_EQ(r.status, 0) << r.err;
-    if (!std::isnan(c.apr))
+    if (!std::isnan(c.apr)) {
         EXPECT_NEAR(number(r.out, "apr"), c.apr, 1e-6) << r.out.substr(0, 600);
+    }
     EXPECT_NEAR(number(r.out, "amount_financed"), c.amountFinanced, 0.001);
     EXPECT_EQ(number(r.out, "periods"), c.periods);
 }
