@@ -621,6 +621,12 @@
         <source>compared against</source>
         <translation>Vergleichsbasis</translation>
     </message>
+    <message>
+        <source>payment %1</source>
+        <comment>event place</comment>
+        <extracomment>Where an event acts, after &quot;at&quot;, &quot;from&quot; or &quot;to&quot; in its description.</extracomment>
+        <translation>Zahlung %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::CompareWindow</name>

@@ -621,6 +621,12 @@
         <source>compared against</source>
         <translation>référence</translation>
     </message>
+    <message>
+        <source>payment %1</source>
+        <comment>event place</comment>
+        <extracomment>Where an event acts, after &quot;at&quot;, &quot;from&quot; or &quot;to&quot; in its description.</extracomment>
+        <translation>l’échéance %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::CompareWindow</name>

@@ -510,14 +510,21 @@ void ScheduleReportTest::crowdedTitleBandKeepsItsTextsApart_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("paper");
     QTest::addColumn<QString>("notReached"); // the mark of an event no payment reaches
-    for (const auto& [language, notReached] :
-         {std::pair{QString(), QStringLiteral("not reached")},
-          std::pair{QStringLiteral("de"), QStringLiteral("nicht erreicht")},
-          std::pair{QStringLiteral("fr"), QStringLiteral("non atteint")}})
+    QTest::addColumn<QString>("lump");       // the line of the first lump sum
+    struct Language {
+        QString name, notReached, lump;
+    };
+    for (const Language& l :
+         {Language{QString(), QStringLiteral("not reached"),
+                   QStringLiteral("[2] Lump sum of $1,500.00 at payment 12")},
+          Language{QStringLiteral("de"), QStringLiteral("nicht erreicht"),
+                   QStringLiteral("[2] Sondertilgung von $1,500.00 bei Zahlung 12")},
+          Language{QStringLiteral("fr"), QStringLiteral("non atteint"),
+                   QStringLiteral("[2] Remboursement anticipé de $1,500.00 à l’échéance 12")}})
         for (auto [paper, name] : {std::pair{QPageSize::A4, "A4"}, {QPageSize::Letter, "Letter"}})
-            QTest::newRow(qPrintable((language.isEmpty() ? QStringLiteral("en") : language) +
+            QTest::newRow(qPrintable((l.name.isEmpty() ? QStringLiteral("en") : l.name) +
                                      QStringLiteral(", ") + QLatin1String(name)))
-                << language << int(paper) << notReached;
+                << l.name << int(paper) << l.notReached << l.lump;
 }
 
 // A loan with points, fees, odd days, semi-annual compounding and 34 events: the title band
@@ -527,6 +534,7 @@ void ScheduleReportTest::crowdedTitleBandKeepsItsTextsApart() {
     QFETCH(QString, language);
     QFETCH(int, paper);
     QFETCH(QString, notReached);
+    QFETCH(QString, lump);
     // From a Wednesday in September, the longest date in each of the three languages.
     LoanPlan plan{250000, 6.25, 360};
     plan.firstPayment = std::chrono::year(2027) / 9 / 29;
@@ -573,6 +581,7 @@ void ScheduleReportTest::crowdedTitleBandKeepsItsTextsApart() {
     QVERIFY2(std::any_of(texts.begin(), texts.end(),
                          [&](const QString& t) { return t.contains(notReached); }),
              qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(lump), qPrintable(texts.join('|')));
     // The first page still carries payments under the captions.
     const qsizetype captionsAt = texts.indexOf(captions.front());
     QVERIFY(captionsAt >= 0);
