@@ -388,6 +388,7 @@ void TestWholeLoan::editsMarkTheLoan_data() {
     QTest::newRow("an event's amount") << "event";
     QTest::newRow("an event added") << "added";
     QTest::newRow("an event removed") << "removed";
+    QTest::newRow("an event not whole yet") << "incomplete";
     QTest::newRow("after a lump sum") << "recast";
 }
 
@@ -417,6 +418,16 @@ void TestWholeLoan::editsMarkTheLoan() {
         QTRY_VERIFY(QApplication::focusWidget() == table);
         typeInto(table, 2, EventsModel::ValueColumn, "5000");
         QCOMPARE(w->plan().events.size(), std::size_t(3));
+    } else if (what == "incomplete") {
+        // A lump sum without its amount: not in the plan, but typed.
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(1, 0));
+        QTest::keyClick(table, Qt::Key_Insert);
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), "36");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(QApplication::focusWidget() == table);
+        QCOMPARE(w->plan().events.size(), std::size_t(2));
     } else if (what == "removed") {
         table->setFocus();
         table->selectRow(0);
