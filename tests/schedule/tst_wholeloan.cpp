@@ -569,8 +569,8 @@ void TestWholeLoan::compareFollowsFeesAndEvents() {
     QTRY_VERIFY(second->findChild<QGroupBox*>("feesGroup")->isVisible());
     typeIntoField(second->findChild<CurrencyEdit*>("feesField"), "2500");
     QCOMPARE(cell(ComparisonRow::PointsAndFees, 1), money(250'000));
-    const HandLoan plainOther =
-        byHand(20'000'000, std::pow(1 + 0.0575L / 12, 1) - 1, 300, 0, 0, 0, 0, 0);
+    // 5.75 % compounded with each monthly payment: 5.75 / 12 % a month.
+    const HandLoan plainOther = byHand(20'000'000, 0.0575L / 12, 300, 0, 0, 0, 0, 0);
     // Paid out a month before the first payment: no odd days.
     long double low = 0, high = 0.1L;
     for (int step = 0; step < 200; ++step) {
