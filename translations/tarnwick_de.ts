@@ -621,6 +621,12 @@
         <source>compared against</source>
         <translation>Vergleichsbasis</translation>
     </message>
+    <message>
+        <source>payment %1</source>
+        <comment>event place</comment>
+        <extracomment>Where an event acts, after &quot;at&quot;, &quot;from&quot; or &quot;to&quot; in its description.</extracomment>
+        <translation>Zahlung %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::CompareWindow</name>
@@ -1781,6 +1787,10 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <source>Set one up in the system&apos;s printer settings, or keep the comparison with Save as PDF.</source>
         <translation>Richten Sie einen in den Druckereinstellungen des Systems ein, oder bewahren Sie den Vergleich mit „Als PDF speichern“ auf.</translation>
     </message>
+    <message>
+        <source>%1 (not reached)</source>
+        <translation>%1 (nicht erreicht)</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::ScheduleChart</name>
@@ -2122,6 +2132,10 @@ Durch das Darlehen dieses Fensters ersetzen?</translation>
     <message>
         <source>Compa&amp;re Loans...</source>
         <translation>Darlehen &amp;vergleichen...</translation>
+    </message>
+    <message>
+        <source>none: paid monthly, the events leave no schedule</source>
+        <translation>keiner: bei monatlichen Raten lassen die Ereignisse keinen Zahlungsplan zu</translation>
     </message>
 </context>
 <context>

@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Payment frequency:</source>
-        <translation>Fréquence des échéances :</translation>
+        <translation>Périodicité :</translation>
     </message>
     <message>
         <source>Monthly payment:</source>
@@ -620,6 +620,12 @@
     <message>
         <source>compared against</source>
         <translation>référence</translation>
+    </message>
+    <message>
+        <source>payment %1</source>
+        <comment>event place</comment>
+        <extracomment>Where an event acts, after &quot;at&quot;, &quot;from&quot; or &quot;to&quot; in its description.</extracomment>
+        <translation>l’échéance %1</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1787,10 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
         <source>Set one up in the system&apos;s printer settings, or keep the comparison with Save as PDF.</source>
         <translation>Configurez-en une dans les paramètres d&apos;impression du système, ou conservez la comparaison avec Enregistrer en PDF.</translation>
     </message>
+    <message>
+        <source>%1 (not reached)</source>
+        <translation>%1 (non atteint)</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::ScheduleChart</name>
@@ -2122,6 +2132,10 @@ Le remplacer par le prêt de cette fenêtre ?</translation>
     <message>
         <source>Compa&amp;re Loans...</source>
         <translation>Comparer le&amp;s prêts...</translation>
+    </message>
+    <message>
+        <source>none: paid monthly, the events leave no schedule</source>
+        <translation>aucune : en mensualités, les événements ne donnent pas d&apos;échéancier</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "calc/charset.h"
 #include "calc/compounding.h"
+#include "calc/errors.h"
 #include "calc/json_number.h"
 #include "calc/loan_comparison.h"
 #include "calc/loan_event.h"
@@ -232,8 +233,16 @@ int cli::printComparison(const Options& o, const RegionalSettings& rs) {
         }
         try {
             loans.push_back({path, loan.name, BuildSchedule(loan.plan)});
-        } catch (const std::exception& e) { // ScheduleError, MathError
-            return usageFailure(path + ": " + e.what());
+        } catch (const ScheduleError& e) {
+            // A value no schedule takes is bad input; a plan its events make impossible, as
+            // with --schedule, has no valid result.
+            if (!e.eventFault())
+                return usageFailure(path + ": " + e.what());
+            std::cerr << "tarnwick-spread: " << escaped(path + ": " + e.what()) << "\n";
+            return ExitMath;
+        } catch (const MathError& e) {
+            std::cerr << "tarnwick-spread: " << escaped(path + ": " + e.what()) << "\n";
+            return ExitMath;
         }
     }
     errno = 0;

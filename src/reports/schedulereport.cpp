@@ -122,7 +122,10 @@ void ScheduleReport::buildTitle() {
     band.addLabel(printedAt);
     // Two columns of captions and values: captions end at their edge, values start there; the
     // loan on the left, its schedule on the right.
-    const qreal captionRight[2] = {140, 460};
+    // The right column's values have the wider room: a payoff after events or an extra
+    // payment ("305 months (25 years 5 months)") and a long first date
+    // ("Wednesday, September 29, 2027").
+    const qreal captionRight[2] = {140, 420};
     const qreal firstTop[2] = {76, 70}, rowStep[2] = {17, 15};
     for (std::size_t layout = 0; layout < 2; ++layout) {
         const std::size_t rows = TermRows[layout];
@@ -178,9 +181,14 @@ void ScheduleReport::buildEventsList() {
             if (i + 1 == EventLines && events.size() > EventLines)
                 text = ReportsTexts::tr("... and %1 more events, marked in the table")
                            .arg(events.size() - (EventLines - 1));
-            else if (i < shown)
-                text = QStringLiteral("[%1] ").arg(i + 1) +
-                       EventDescription(events[i], data_->regional);
+            else if (i < shown) {
+                text = EventDescription(events[i], data_->regional);
+                // The loan ends before it: listed as planned, said to have no effect.
+                const std::vector<EventOutcome>& outcomes = data_->schedule.events;
+                if (i < outcomes.size() && !outcomes[i].reached)
+                    text = ReportsTexts::tr("%1 (not reached)").arg(text);
+                text = QStringLiteral("[%1] ").arg(i + 1) + text;
+            }
             eventLabels_[i]->setText(text);
         }
         report_.band(BandType::Title)

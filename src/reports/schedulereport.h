@@ -5,8 +5,9 @@
 // footer after each calendar year with that year's sums, a summary band with the totals, and a
 // page footer with the application title, "Page N of M", the maker's web address and the
 // notice of the payment chart. A plan's events are listed under the title band's terms, one a
-// line with its number, and each row an event acted at carries those numbers in brackets at
-// the left of its payment, "[1]"; the summary says what the events change.
+// line with its number (one that no payment reaches says so), and each row an event acted at
+// carries those numbers in brackets at the left of its payment, "[1]"; the summary says what
+// the events change.
 //
 // Widths are in 1/96 inch; the table is TableWidth wide and centred between the margins of
 // whatever paper it is prepared on. Amounts are the schedule's cents in the currency format,

@@ -96,6 +96,7 @@ void ScheduleWindow::showEvents() {
         // The rows no longer match the events of the schedule shown: only the one named.
         events_->setMarks({});
         events_->showError(problem->text, problem->row);
+        showLoanFileState();
         return;
     }
     std::vector<EventsModel::Mark> marks;
@@ -105,6 +106,7 @@ void ScheduleWindow::showEvents() {
                                         : EventsModel::Mark{EventsModel::Mark::NotReached});
     events_->setMarks(marks);
     events_->showError({});
+    showLoanFileState();
 }
 
 } // namespace tarnwick

@@ -3,6 +3,7 @@
 // the question when a changed loan is closed.
 
 #include "platform/savefile.h"
+#include "schedule/eventspanel.h"
 #include "schedule/scheduletexts.h"
 #include "schedule/schedulewindow.h"
 
@@ -49,6 +50,7 @@ ScheduleWindow* ScheduleWindow::openFile(const QString& path, const RegionalSett
     window->show();
     window->raise();
     window->activateWindow();
+    window->joinComparison();
     return window;
 }
 
@@ -90,7 +92,8 @@ void ScheduleWindow::showLoanFileState() {
         //: %1 is the loan's name or its file's name.
         setWindowTitle(tr("%1 - Payment Schedule").arg(name + QStringLiteral("[*]")));
     }
-    setWindowModified(plan() != savedPlan_);
+    // An event still being typed is no part of the plan yet, but closing would lose it.
+    setWindowModified(plan() != savedPlan_ || events_->inputProblem().has_value());
     // A screen reader announces the title as shown; Qt's window interface would read the mark's
     // placeholder as it stands.
     setAccessibleName(windowTitle().replace(QStringLiteral("[*]"),

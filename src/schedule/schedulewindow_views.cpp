@@ -62,9 +62,15 @@ void ScheduleWindow::placeOnScreen() {
 }
 
 void ScheduleWindow::showComparison() {
-    if (plan().frequency == PaymentFrequency::Monthly || !comparison_.payoff ||
-        !comparison_.monthlyPayoff) {
+    if (plan().frequency == PaymentFrequency::Monthly) {
         showValue(comparisonValue_, tr("the payments are monthly"));
+        return;
+    }
+    if (!comparison_.payoff || !comparison_.monthlyPayoff) {
+        // The events stand at payment numbers, which paid monthly fall on other days: there
+        // they may leave no schedule (a new payment below a month's interest), and then there
+        // is nothing to compare with.
+        showValue(comparisonValue_, tr("none: paid monthly, the events leave no schedule"));
         return;
     }
     const FrequencyComparison& c = comparison_;

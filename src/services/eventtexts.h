@@ -32,7 +32,8 @@ inline QString eventKindCaption(LoanEventKind kind) {
 // A payment by its number, "payment 12", or a date in the locale's long form.
 inline QString paymentPlaceText(const PaymentPlace& place) {
     if (const auto* number = std::get_if<std::int32_t>(&place))
-        return CalcTexts::tr("payment %1").arg(*number);
+        //: Where an event acts, after "at", "from" or "to" in its description.
+        return CalcTexts::tr("payment %1", "event place").arg(*number);
     return QLocale().toString(toQDate(std::get<ScheduleDate>(place)), QLocale::LongFormat);
 }
 

@@ -10,6 +10,9 @@
 #include "services/loanterms.h"
 #include "services/scheduleprintout.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -135,6 +138,8 @@ private slots:
     void costsPrintWhereTheAprDiffers();
     void yearFootersSayWhatTheyCount_data();
     void yearFootersSayWhatTheyCount();
+    void crowdedTitleBandKeepsItsTextsApart_data();
+    void crowdedTitleBandKeepsItsTextsApart();
 };
 
 void ScheduleReportTest::pagesAddUp_data() {
@@ -499,6 +504,144 @@ void ScheduleReportTest::costsPrintWhereTheAprDiffers() {
     for (const auto& [caption, value] : terms)
         lowest = std::max(lowest, top(caption));
     QVERIFY(lowest + 15 <= columns);
+}
+
+void ScheduleReportTest::crowdedTitleBandKeepsItsTextsApart_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QString>("notReached"); // the mark of an event no payment reaches
+    QTest::addColumn<QString>("lump");       // the line of the first lump sum
+    struct Language {
+        QString name, notReached, lump;
+    };
+    for (const Language& l :
+         {Language{QString(), QStringLiteral("not reached"),
+                   QStringLiteral("[2] Lump sum of $1,500.00 at payment 12")},
+          Language{QStringLiteral("de"), QStringLiteral("nicht erreicht"),
+                   QStringLiteral("[2] Sondertilgung von $1,500.00 bei Zahlung 12")},
+          Language{QStringLiteral("fr"), QStringLiteral("non atteint"),
+                   QStringLiteral("[2] Remboursement anticipé de $1,500.00 à l’échéance 12")}})
+        for (auto [paper, name] : {std::pair{QPageSize::A4, "A4"}, {QPageSize::Letter, "Letter"}})
+            QTest::newRow(qPrintable((l.name.isEmpty() ? QStringLiteral("en") : l.name) +
+                                     QStringLiteral(", ") + QLatin1String(name)))
+                << l.name << int(paper) << l.notReached << l.lump;
+}
+
+// A loan with points, fees, odd days, semi-annual compounding and 34 events: the title band
+// with the APR and its terms, the events listed under it and the column captions each keep
+// their room on the first page, every text whole and none over another, in each language.
+void ScheduleReportTest::crowdedTitleBandKeepsItsTextsApart() {
+    QFETCH(QString, language);
+    QFETCH(int, paper);
+    QFETCH(QString, notReached);
+    QFETCH(QString, lump);
+    // From a Wednesday in September, the longest date in each of the three languages.
+    LoanPlan plan{250000, 6.25, 360};
+    plan.firstPayment = std::chrono::year(2027) / 9 / 29;
+    plan.compounding = Compounding::SemiAnnually;
+    plan.points = 1.25;
+    plan.fees = 2400;
+    plan.financedFees = 750;
+    plan.advanceDate = std::chrono::year(2027) / 7 / 17;
+    plan.events.push_back({.kind = LoanEventKind::InterestOnly, .at = std::int32_t{1}, .count = 6});
+    for (std::int32_t at = 12; at <= 12 * 30; at += 12)
+        plan.events.push_back({.kind = LoanEventKind::Lump, .at = at, .amount = 1500});
+    plan.events.push_back(
+        {.kind = LoanEventKind::Extra, .at = std::int32_t{25}, .amount = 75, .until = 120});
+    plan.events.push_back({.kind = LoanEventKind::Rate, .at = std::int32_t{61}, .rate = 5.875});
+    plan.events.push_back({.kind = LoanEventKind::Balloon, .at = std::int32_t{400}});
+    QCOMPARE(plan.events.size(), std::size_t(34));
+    LoanPlan plain = plan;
+    plain.events.clear();
+    SchedulePrintout printout;
+    printout.schedule = BuildSchedule(plan);
+    printout.regional = US;
+    printout.eventsChange = CompareWithPlain(BuildSchedule(plain), printout.schedule);
+    printout.webAddress = QStringLiteral("www.pellandor.example");
+
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("tarnwick_") + language,
+                                QStringLiteral(TARNWICK_QM_DIR)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    QLocale::setDefault(language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : QLocale(language));
+    ScheduleReport report;
+    report.setData(printout);
+    const Sheet s = sheet(QPageSize::PageSizeId(paper), 20);
+    const auto pages = report.report().prepare(s.paper(), s.printable());
+    const QStringList captions = ScheduleReport::columnCaptions();
+    QCoreApplication::removeTranslator(&translator);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(pages && !pages->empty());
+    const ReportPage& page = pages->front();
+    const QStringList texts = page.texts();
+    // The events are there, the one beyond the loan's end marked, and the rows of the table.
+    QVERIFY2(std::any_of(texts.begin(), texts.end(),
+                         [&](const QString& t) { return t.contains(notReached); }),
+             qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(lump), qPrintable(texts.join('|')));
+    // The first page still carries payments under the captions.
+    const qsizetype captionsAt = texts.indexOf(captions.front());
+    QVERIFY(captionsAt >= 0);
+    QCOMPARE(texts.mid(captionsAt, captions.size()), captions);
+    QCOMPARE(texts.value(captionsAt + captions.size()), QStringLiteral("1"));
+
+    // Where each text is inked, measured at the page's unit (1/96 inch): its box as aligned,
+    // grown to the text where it is not cut at the box's edges.
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    struct Inked {
+        QString text;
+        QRectF rect;
+    };
+    std::vector<Inked> inked;
+    qreal captionsTop = -1;
+    for (const PageItem& item : page.items)
+        if (item.kind == PageItem::Kind::Text && item.text == captions.front()) {
+            captionsTop = item.rect.top();
+            break;
+        }
+    QVERIFY(captionsTop > 0);
+    // Down to the column captions and their row: the title band and the events.
+    for (const PageItem& item : page.items) {
+        if (item.kind != PageItem::Kind::Text || item.text.isEmpty() || item.pageNumber ||
+            item.rect.top() > captionsTop + 1)
+            continue;
+        const QFontMetricsF metrics(item.font, &device);
+        const QRectF needed = metrics.boundingRect(item.rect, int(item.alignment), item.text);
+        if (item.clip && item.rect.width() > 0 && item.rect.height() > 0)
+            QVERIFY2(needed.width() <= item.rect.width() + 0.5 &&
+                         needed.height() <= item.rect.height() + 1,
+                     qPrintable(QStringLiteral("\"%1\" cut: %2 x %3 in %4 x %5")
+                                    .arg(item.text)
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(item.rect.width())
+                                    .arg(item.rect.height())));
+        const QRectF ink = item.clip ? needed.intersected(item.rect) : needed;
+        QVERIFY2(
+            QRectF(QPointF(0, 0), page.printableArea.size()).contains(ink.adjusted(1, 1, -1, -1)),
+            qPrintable(QStringLiteral("\"%1\" off the page: %2 to %3 of %4")
+                           .arg(item.text)
+                           .arg(ink.left())
+                           .arg(ink.right())
+                           .arg(page.printableArea.width())));
+        inked.push_back({item.text, ink});
+    }
+    // Down to the column captions and their row: the title band and the events.
+    for (std::size_t a = 0; a < inked.size(); ++a) {
+        for (std::size_t b = a + 1; b < inked.size(); ++b) {
+            // A hair of a line's leading may touch the next line; a glyph may not.
+            const QRectF both = inked[a].rect.intersected(inked[b].rect);
+            QVERIFY2(
+                both.isEmpty() || both.height() < 1.5 || both.width() < 1.5,
+                qPrintable(QStringLiteral("\"%1\" over \"%2\"").arg(inked[a].text, inked[b].text)));
+        }
+    }
+    QVERIFY(qsizetype(inked.size()) > 30 + 12 + captions.size());
 }
 
 QTEST_MAIN(ScheduleReportTest)

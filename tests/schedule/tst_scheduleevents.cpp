@@ -346,7 +346,10 @@ void TestScheduleEvents::printedScheduleListsTheEvents() {
     const QStringList first = pages->front().texts();
     QVERIFY(first.contains(QStringLiteral("Events:")));
     QVERIFY(first.contains(QStringLiteral("[1] Lump sum of $5,000.00 at payment 1")));
-    QVERIFY(first.contains(QStringLiteral("[2] Balloon: the whole balance paid at payment 400")));
+    // The balloon is beyond the last payment: listed, and said to be not reached.
+    const QString balloon =
+        QStringLiteral("[2] Balloon: the whole balance paid at payment 400 (not reached)");
+    QVERIFY2(first.contains(balloon), qPrintable(first.join('|')));
     // The events' list ends above the column captions.
     const auto top = [&](const QString& t) {
         for (const report::PageItem& item : pages->front().items)
@@ -354,7 +357,7 @@ void TestScheduleEvents::printedScheduleListsTheEvents() {
                 return item.rect.top();
         return qreal(-1);
     };
-    const qreal listEnd = top(QStringLiteral("[2] Balloon: the whole balance paid at payment 400"));
+    const qreal listEnd = top(balloon);
     QVERIFY(listEnd > 0 && listEnd + 14 <= top(ScheduleReport::columnCaptions().front()));
     // The row of payment 1 carries its number; the balloon, beyond the last payment, none.
     int lumpMarks = 0, balloonMarks = 0;
