@@ -16,7 +16,7 @@ QFont arial(qreal points, bool bold) {
     return font;
 }
 
-void addWarrantyNotice(Band& band, QPointF topLeft, const QFont& font) {
+void addWarrantyNotice(Band& band, QPointF topLeft, const QFont& font, qreal width) {
     // Under the report library's context: both reports print it.
     const char* const lines[] = {
         QT_TRANSLATE_NOOP("tarnwick::report::ReportTexts",
@@ -28,6 +28,16 @@ void addWarrantyNotice(Band& band, QPointF topLeft, const QFont& font) {
                           "situation.  Please consult your own qualified advisor before making "
                           "any financial decisions."),
     };
+    if (width > 0) {
+        // One paragraph that breaks where the width ends: the two lines as written run wider
+        // than a portrait page's table.
+        Label label = Label::fixed(
+            QRectF(topLeft, QSizeF(width, 38)),
+            Qt::Alignment::fromInt(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), font);
+        label.setText(ReportTexts::tr(lines[0]) + QLatin1Char(' ') + ReportTexts::tr(lines[1]));
+        band.addLabel(label);
+        return;
+    }
     for (const char* line : lines) {
         Label label = Label::sizedToText(topLeft, Qt::AlignLeft, font);
         label.setText(ReportTexts::tr(line));

@@ -14,7 +14,8 @@ class Band;
 QFont arial(qreal points, bool bold = false);
 
 // The notice's two lines, in the user's language, left-aligned from topLeft, the second 14
-// units below the first.
-void addWarrantyNotice(Band& band, QPointF topLeft, const QFont& font);
+// units below the first; with a width, one paragraph from topLeft that wraps within it, in
+// at most three lines in 38 units.
+void addWarrantyNotice(Band& band, QPointF topLeft, const QFont& font, qreal width = 0);
 
 } // namespace tarnwick::report

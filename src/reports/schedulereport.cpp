@@ -293,7 +293,7 @@ void ScheduleReport::buildPageFooter() {
     band.addLabel(page);
     Label web = Label::sizedToText(QPointF(TableWidth, 4), Qt::AlignRight, arial(8));
     webAddress_ = band.addLabel(web);
-    addWarrantyNotice(band, QPointF(0, 26), arial(8));
+    addWarrantyNotice(band, QPointF(0, 26), arial(8), TableWidth);
 }
 
 } // namespace tarnwick

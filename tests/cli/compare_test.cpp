@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -47,6 +48,16 @@ std::string folder() {
     }();
     return dir;
 }
+
+// The folder goes when the process ends its tests.
+class FolderCleanup : public testing::Environment {
+public:
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder(), ignored);
+    }
+};
+testing::Environment* const folderCleanup = testing::AddGlobalTestEnvironment(new FolderCleanup);
 
 void write(const std::string& name, const std::string& text) {
     std::ofstream(folder() + "/" + name, std::ios::binary) << text;

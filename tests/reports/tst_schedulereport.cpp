@@ -605,10 +605,13 @@ void ScheduleReportTest::crowdedTitleBandKeepsItsTextsApart() {
             break;
         }
     QVERIFY(captionsTop > 0);
-    // Down to the column captions and their row: the title band and the events.
+    // Down to the column captions and their row: the title band and the events; and the page
+    // footer's notice, which must stay on the page too.
+    const qreal footerTop = page.printableArea.height() - 64;
     for (const PageItem& item : page.items) {
+        const bool footer = item.rect.top() >= footerTop;
         if (item.kind != PageItem::Kind::Text || item.text.isEmpty() || item.pageNumber ||
-            item.rect.top() > captionsTop + 1)
+            (item.rect.top() > captionsTop + 1 && !footer))
             continue;
         const QFontMetricsF metrics(item.font, &device);
         const QRectF needed = metrics.boundingRect(item.rect, int(item.alignment), item.text);
