@@ -627,6 +627,12 @@
         <extracomment>Where an event acts, after &quot;at&quot;, &quot;from&quot; or &quot;to&quot; in its description.</extracomment>
         <translation>Zahlung %1</translation>
     </message>
+    <message>
+        <source>the first payment on or after %1</source>
+        <comment>event place</comment>
+        <extracomment>Where an event on a date acts (%1, the date), after &quot;at&quot;, &quot;from&quot; or &quot;to&quot; in its description.</extracomment>
+        <translation>der ersten Zahlung ab dem %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::CompareWindow</name>

@@ -29,12 +29,16 @@ inline QString eventKindCaption(LoanEventKind kind) {
     return CalcTexts::tr(EventKindCaptions[static_cast<std::size_t>(kind)]);
 }
 
-// A payment by its number, "payment 12", or a date in the locale's long form.
+// A payment by its number, "payment 12", or by a date, "the first payment on or after
+// Tuesday, June 15, 2027" (the date in the locale's long form).
 inline QString paymentPlaceText(const PaymentPlace& place) {
     if (const auto* number = std::get_if<std::int32_t>(&place))
         //: Where an event acts, after "at", "from" or "to" in its description.
         return CalcTexts::tr("payment %1", "event place").arg(*number);
-    return QLocale().toString(toQDate(std::get<ScheduleDate>(place)), QLocale::LongFormat);
+    //: Where an event on a date acts (%1, the date), after "at", "from" or "to" in its
+    //: description.
+    return CalcTexts::tr("the first payment on or after %1", "event place")
+        .arg(QLocale().toString(toQDate(std::get<ScheduleDate>(place)), QLocale::LongFormat));
 }
 
 // The event in one line:
