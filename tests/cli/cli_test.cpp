@@ -276,7 +276,7 @@ TEST(TarnwickSchedule, CsvIsEveryMonthInPlainNumbers) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, DefaultSchedule.csv);
-    // As the example has it, and as a hand calculation gives: 729.17 interest.
+    // As a hand calculation gives: 100,000 x 8.75 / 1200 = 729.17 interest in month 1.
     EXPECT_EQ(r.out.rfind("Month,Payment,Interest,Principal,Balance\r\n"
                           "1,786.70,729.17,57.53,99942.47\r\n",
                           0),
