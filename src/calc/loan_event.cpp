@@ -15,10 +15,6 @@ namespace {
 constexpr std::array<std::string_view, 6> KindNames{"lump", "extra",         "payment",
                                                     "rate", "interest-only", "balloon"};
 
-// The most payments a plan with events may have: 52 a year for 12000 years, as no term bounds
-// a plan whose payment an event lowers.
-constexpr std::int32_t MaxPayment = 624000;
-
 std::string_view trimmed(std::string_view text) {
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && space(text.front()))
@@ -65,7 +61,7 @@ std::optional<PaymentPlace> place(std::string_view text) {
     if (allDigits(text)) {
         std::int32_t number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc{} || number < 1 || number > MaxPayment)
+        if (error != std::errc{} || number < 1 || number > MostEventPayments)
             return std::nullopt;
         return number;
     }
@@ -207,7 +203,7 @@ EventSpecResult ParseEventSpec(std::string_view whole) {
         std::int32_t count = 0;
         const std::string_view text = parts[2];
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-        if (!allDigits(text) || error != std::errc{} || count < 1 || count > MaxPayment)
+        if (!allDigits(text) || error != std::errc{} || count < 1 || count > MostEventPayments)
             return failure(spec, "must have a number of payments from 1 to 624000.");
         e.count = count;
         break;

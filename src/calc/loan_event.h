@@ -35,6 +35,10 @@ namespace tarnwick {
 
 enum class LoanEventKind { Lump, Extra, Payment, Rate, InterestOnly, Balloon };
 
+// The latest payment an event may name, and the most interest-only payments: 52 a year for
+// 12000 years, as no term bounds a plan whose payment an event lowers.
+inline constexpr std::int32_t MostEventPayments = 624000;
+
 // "lump", "extra", "payment", "rate", "interest-only", "balloon".
 std::string_view EventKindName(LoanEventKind kind);
 std::optional<LoanEventKind> ParseEventKind(std::string_view name);

@@ -108,8 +108,8 @@ void CheckEvents(const std::vector<LoanEvent>& events);
 // are the plan's rate in 10^-9 percent and its periodic rate; periods is n.
 void AddEventPeriods(Schedule& s, std::int64_t scaledRate, long double j, std::int32_t periods);
 
-// The most payments a plan with events may have: weekly for 12,000 years.
-inline constexpr std::int32_t MaxEventPeriods = 624000;
+// The most payments a plan with events may have (calc/loan_event.h).
+inline constexpr std::int32_t MaxEventPeriods = MostEventPayments;
 // A period no payment reaches.
 inline constexpr std::int32_t NeverPeriod = MaxEventPeriods + 1;
 
