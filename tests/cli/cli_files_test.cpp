@@ -11,6 +11,8 @@
 //   lump.tarnwick   the same loan with 5,000 more in the first payment: 300 payments, the last
 //                   468.58 (the personal-finance site's example, 60 months sooner).
 
+#include "loanfilefolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -28,39 +30,22 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using tarnwick::test::Outcome;
+using tarnwick::test::slurp;
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+const tarnwick::test::LoanFileFolder files("files");
 
 std::string folder() {
-    static const std::string dir = [] {
-        const std::string d = testing::TempDir() + "/files-" + std::to_string(getpid());
-        mkdir(d.c_str(), 0700);
-        return d;
-    }();
-    return dir;
+    return files.path();
 }
 
 void write(const std::string& name, const std::string& text) {
-    std::ofstream(folder() + "/" + name, std::ios::binary) << text;
+    files.write(name, text);
 }
 
 // Runs tarnwick-spread in the folder of the loan files, under the C locale.
 Outcome run(const std::string& args) {
-    static int runs = 0;
-    const std::string stem = folder() + "/run-" + std::to_string(++runs);
-    const std::string cmd = "cd '" + folder() + "' && LC_ALL=C '" TARNWICK_SPREAD "' " + args +
-                            " >'" + stem + ".out' 2>'" + stem + ".err' </dev/null";
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(stem + ".out"), slurp(stem + ".err")};
+    return files.run(args, TARNWICK_SPREAD);
 }
 
 // The number after "key": in a JSON text, from the first place it appears after from.
@@ -78,7 +63,7 @@ const std::string Loan8 =
 class TarnwickFiles : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        mkdir(folder().c_str(), 0700); // again for each suite: the last one's end removed it
+        files.make(); // again for each suite: the last one's end removed it
         write("odd.tarnwick", Head + R"("loan": "1000", "rate": "12", "term": 3,
             "first_payment": "2024-03-01", "advance_date": "2024-01-15"})");
         write("costs.tarnwick", Head + R"("points": "2", "fees": "5000", )" + Loan8 + "}");

@@ -12,6 +12,8 @@
 //   dear.tarnwick    9 % compounded semi-annually: more interest than 8.75 % compounded
 //                    monthly in every month (0.7363 % against 0.7292 % a month), so it never
 //                    breaks even.
+#include "loanfilefolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -28,49 +30,22 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using tarnwick::test::Outcome;
+using tarnwick::test::slurp;
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+const tarnwick::test::LoanFileFolder files("compare");
 
 std::string folder() {
-    static const std::string dir = [] {
-        const std::string d = testing::TempDir() + "/compare-" + std::to_string(getpid());
-        mkdir(d.c_str(), 0700);
-        return d;
-    }();
-    return dir;
+    return files.path();
 }
 
-// The folder goes when the process ends its tests.
-class FolderCleanup : public testing::Environment {
-public:
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder(), ignored);
-    }
-};
-testing::Environment* const folderCleanup = testing::AddGlobalTestEnvironment(new FolderCleanup);
-
 void write(const std::string& name, const std::string& text) {
-    std::ofstream(folder() + "/" + name, std::ios::binary) << text;
+    files.write(name, text);
 }
 
 // Runs tarnwick-spread (or another copy) in the folder of the loan files, under the C locale.
 Outcome run(const std::string& args, const std::string& program = TARNWICK_SPREAD) {
-    static int runs = 0;
-    const std::string stem = folder() + "/run-" + std::to_string(++runs);
-    const std::string cmd = "cd '" + folder() + "' && LC_ALL=C '" + program + "' " + args + " >'" +
-                            stem + ".out' 2>'" + stem + ".err' </dev/null";
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(stem + ".out"), slurp(stem + ".err")};
+    return files.run(args, program);
 }
 
 std::string lineOf(const std::string& text, const std::string& start) {
