@@ -18,15 +18,15 @@ action=${1:-run}
 # and Charts; lupdate/lrelease and Qt's own translations (qtbase_de.qm, ...); libsodium and
 # minisign for update signatures; the test and benchmark libraries;
 # poppler's pdftotext, the desktop-file and AppStream validators and hardening-check
-# (devscripts) for the tests; python3-jsonschema for the loan file schema's test; clang-format
-# for the format check; and fonts metric-compatible with Arial for the window's text.
+# (devscripts) and lintian for the tests; python3-jsonschema for the loan file schema's test;
+# clang-format for the format check; and fonts metric-compatible with Arial for the window's text.
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev libgl-dev
           qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite
           qt6-charts-dev libqt6opengl6-dev libsodium-dev minisign
           qt6-l10n-tools qt6-translations-l10n
           libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream python3 python3-jsonschema
           shared-mime-info
-          clang-format groff-base file dpkg-dev devscripts
+          clang-format groff-base file dpkg-dev devscripts lintian
           fontconfig fonts-liberation2 fonts-dejavu-core)
 
 install_missing() {
