@@ -27,20 +27,20 @@ LoanFile hundredEvents() {
     LoanFile file;
     file.name = QStringLiteral("A hundred events");
     file.plan = LoanPlan{.loan = 100000, .rate = 8.75, .term = 360};
-    QStringList specs;
+    QStringList eventTexts;
     for (int i = 1; i <= 30; ++i)
-        specs << QStringLiteral("%1:lump:%2").arg(i * 12).arg(500 + i);
+        eventTexts << QStringLiteral("%1:lump:%2").arg(i * 12).arg(500 + i);
     for (int i = 1; i <= 30; ++i)
-        specs << QStringLiteral("%1:extra:%2:%3").arg(i * 12 + 1).arg(10 + i).arg(i * 12 + 6);
+        eventTexts << QStringLiteral("%1:extra:%2:%3").arg(i * 12 + 1).arg(10 + i).arg(i * 12 + 6);
     for (int i = 1; i <= 20; ++i)
-        specs << QStringLiteral("%1:rate:%2").arg(i * 18).arg(8 + 0.05 * i);
+        eventTexts << QStringLiteral("%1:rate:%2").arg(i * 18).arg(8 + 0.05 * i);
     for (int i = 1; i <= 19; ++i)
-        specs << QStringLiteral("%1:payment:%2").arg(i * 19 + 7).arg(800 + i);
-    specs << QStringLiteral("2:interest-only:6");
-    for (const QString& spec : specs) {
-        const QByteArray bytes = spec.toUtf8();
+        eventTexts << QStringLiteral("%1:payment:%2").arg(i * 19 + 7).arg(800 + i);
+    eventTexts << QStringLiteral("2:interest-only:6");
+    for (const QString& eventText : eventTexts) {
+        const QByteArray bytes = eventText.toUtf8();
         file.plan.events.push_back(
-            *ParseEventSpec(std::string_view(bytes.data(), bytes.size())).event);
+            *ParseEventText(std::string_view(bytes.data(), bytes.size())).event);
     }
     return file;
 }

@@ -77,10 +77,11 @@ BENCHMARK(BM_ScheduleCompounding)->Unit(benchmark::kMicrosecond);
 void BM_ScheduleEvents(benchmark::State& state) {
     const LoanPlan plain{100000, 8.75, 360};
     LoanPlan withEvents = plain;
-    for (const char* spec : {"12:lump:2000", "13:extra:50:48", "24:lump:2000", "36:lump:2000",
-                             "49:extra:25", "60:rate:7.5", "84:rate:8", "96:interest-only:3",
-                             "120:payment:900", "150:lump:5000", "180:rate:6:keep", "200:extra:0"})
-        withEvents.events.push_back(*ParseEventSpec(spec).event);
+    for (const char* eventText :
+         {"12:lump:2000", "13:extra:50:48", "24:lump:2000", "36:lump:2000", "49:extra:25",
+          "60:rate:7.5", "84:rate:8", "96:interest-only:3", "120:payment:900", "150:lump:5000",
+          "180:rate:6:keep", "200:extra:0"})
+        withEvents.events.push_back(*ParseEventText(eventText).event);
     using Clock = std::chrono::steady_clock;
     Clock::duration without{}, with{};
     for (auto _ : state) {

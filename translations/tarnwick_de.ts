@@ -1234,14 +1234,6 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
         <translation>null oder ein Datum JJJJ-MM-TT, etwa „2027-02-01“,</translation>
     </message>
     <message>
-        <source>a list of event specs, such as [&quot;12:lump:10000&quot;]</source>
-        <translation>eine Liste von Ereignisangaben, etwa [&quot;12:lump:10000&quot;],</translation>
-    </message>
-    <message>
-        <source>an event spec, such as &quot;12:lump:10000&quot;</source>
-        <translation>eine Ereignisangabe, etwa „12:lump:10000“,</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot;: %2</source>
         <extracomment>%1 is the place of an event in the loan file (&quot;events[2]&quot;), %2 what is wrong with it.</extracomment>
         <translation>„%1“: %2</translation>
@@ -1275,6 +1267,14 @@ Installieren Sie Tarnwick erneut, um die Hilfe wiederherzustellen.</translation>
     <message>
         <source>This is no file but a folder or a device.</source>
         <translation>Dies ist keine Datei, sondern ein Ordner oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>a list of event texts, such as [&quot;12:lump:10000&quot;]</source>
+        <translation>eine Liste von Ereignisangaben, etwa [&quot;12:lump:10000&quot;],</translation>
+    </message>
+    <message>
+        <source>an event text, such as &quot;12:lump:10000&quot;</source>
+        <translation>eine Ereignisangabe, etwa „12:lump:10000“,</translation>
     </message>
 </context>
 <context>

@@ -1234,14 +1234,6 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
         <translation>null ou une date AAAA-MM-JJ, comme « 2027-02-01 »</translation>
     </message>
     <message>
-        <source>a list of event specs, such as [&quot;12:lump:10000&quot;]</source>
-        <translation>une liste d’événements, comme [&quot;12:lump:10000&quot;]</translation>
-    </message>
-    <message>
-        <source>an event spec, such as &quot;12:lump:10000&quot;</source>
-        <translation>un événement, comme « 12:lump:10000 »</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot;: %2</source>
         <extracomment>%1 is the place of an event in the loan file (&quot;events[2]&quot;), %2 what is wrong with it.</extracomment>
         <translation>« %1 » : %2</translation>
@@ -1275,6 +1267,14 @@ Réinstallez Tarnwick pour rétablir son aide.</translation>
     <message>
         <source>This is no file but a folder or a device.</source>
         <translation>Ce n’est pas un fichier, mais un dossier ou un périphérique.</translation>
+    </message>
+    <message>
+        <source>a list of event texts, such as [&quot;12:lump:10000&quot;]</source>
+        <translation>une liste d’événements, comme [&quot;12:lump:10000&quot;]</translation>
+    </message>
+    <message>
+        <source>an event text, such as &quot;12:lump:10000&quot;</source>
+        <translation>un événement, comme « 12:lump:10000 »</translation>
     </message>
 </context>
 <context>

@@ -84,8 +84,8 @@ bool before(const PaymentPlace& until, const PaymentPlace& at) {
     return until < at;
 }
 
-EventSpecResult failure(std::string_view spec, const std::string& why) {
-    return {std::nullopt, "The event \"" + std::string(spec) + "\" " + why};
+EventTextResult failure(std::string_view eventText, const std::string& why) {
+    return {std::nullopt, "The event \"" + std::string(eventText) + "\" " + why};
 }
 
 } // namespace
@@ -113,76 +113,76 @@ std::optional<AfterLump> ParseAfterLump(std::string_view name) {
     return std::nullopt;
 }
 
-std::string EventSpec(const LoanEvent& e) {
-    std::string spec = placeText(e.at) + ':' + std::string(EventKindName(e.kind));
+std::string EventText(const LoanEvent& e) {
+    std::string eventText = placeText(e.at) + ':' + std::string(EventKindName(e.kind));
     switch (e.kind) {
     case LoanEventKind::Lump:
     case LoanEventKind::Payment:
-        spec += ':' + JsonNumber(e.amount);
+        eventText += ':' + JsonNumber(e.amount);
         break;
     case LoanEventKind::Extra:
-        spec += ':' + JsonNumber(e.amount);
+        eventText += ':' + JsonNumber(e.amount);
         if (e.until)
-            spec += ':' + placeText(*e.until);
+            eventText += ':' + placeText(*e.until);
         break;
     case LoanEventKind::Rate:
-        spec += ':' + JsonNumber(e.rate);
+        eventText += ':' + JsonNumber(e.rate);
         if (e.keepPayment)
-            spec += ":keep";
+            eventText += ":keep";
         break;
     case LoanEventKind::InterestOnly:
-        spec += ':' + std::to_string(e.count);
+        eventText += ':' + std::to_string(e.count);
         break;
     case LoanEventKind::Balloon:
         break;
     }
-    return spec;
+    return eventText;
 }
 
-EventSpecResult ParseEventSpec(std::string_view whole) {
-    const std::string_view spec = trimmed(whole);
-    const std::vector<std::string_view> parts = split(spec);
+EventTextResult ParseEventText(std::string_view whole) {
+    const std::string_view eventText = trimmed(whole);
+    const std::vector<std::string_view> parts = split(eventText);
     if (parts.size() < 2)
-        return failure(spec, "must be a payment number or date, a kind and its value, such as "
-                             "12:lump:10000.");
+        return failure(eventText, "must be a payment number or date, a kind and its value, such as "
+                                  "12:lump:10000.");
     LoanEvent e;
     const std::optional<PaymentPlace> at = place(parts[0]);
     if (!at)
-        return failure(spec, "must start with a payment number from 1 to 624000 or a date "
-                             "YYYY-MM-DD.");
+        return failure(eventText, "must start with a payment number from 1 to 624000 or a date "
+                                  "YYYY-MM-DD.");
     e.at = *at;
     const std::optional<LoanEventKind> kind = ParseEventKind(parts[1]);
     if (!kind)
-        return failure(spec, "has an unknown kind \"" + std::string(parts[1]) +
-                                 "\": it must be lump, extra, payment, rate, interest-only or "
-                                 "balloon.");
+        return failure(eventText, "has an unknown kind \"" + std::string(parts[1]) +
+                                      "\": it must be lump, extra, payment, rate, interest-only or "
+                                      "balloon.");
     e.kind = *kind;
     const std::size_t most = e.kind == LoanEventKind::Balloon                                  ? 2
                              : e.kind == LoanEventKind::Extra || e.kind == LoanEventKind::Rate ? 4
                                                                                                : 3;
     const std::size_t least = e.kind == LoanEventKind::Balloon ? 2 : 3;
     if (parts.size() < least)
-        return failure(spec, "needs a value after \"" + std::string(parts[1]) + ":\".");
+        return failure(eventText, "needs a value after \"" + std::string(parts[1]) + ":\".");
     if (parts.size() > most)
-        return failure(spec, "has more parts than " + std::string(parts[1]) + " takes.");
+        return failure(eventText, "has more parts than " + std::string(parts[1]) + " takes.");
     switch (e.kind) {
     case LoanEventKind::Lump:
     case LoanEventKind::Payment:
     case LoanEventKind::Extra: {
         const std::optional<double> amount = decimal(parts[2]);
         if (!amount)
-            return failure(spec, "has no amount such as 1234.56 after \"" + std::string(parts[1]) +
-                                     ":\".");
+            return failure(eventText, "has no amount such as 1234.56 after \"" +
+                                          std::string(parts[1]) + ":\".");
         if (e.kind != LoanEventKind::Extra && !(*amount > 0))
-            return failure(spec, "must have an amount above 0.");
+            return failure(eventText, "must have an amount above 0.");
         e.amount = *amount;
         if (parts.size() == 4) {
             const std::optional<PaymentPlace> until = place(parts[3]);
             if (!until)
-                return failure(spec, "must end with the last payment's number or a date "
-                                     "YYYY-MM-DD.");
+                return failure(eventText, "must end with the last payment's number or a date "
+                                          "YYYY-MM-DD.");
             if (before(*until, e.at))
-                return failure(spec, "ends before it starts.");
+                return failure(eventText, "ends before it starts.");
             e.until = *until;
         }
         break;
@@ -190,11 +190,11 @@ EventSpecResult ParseEventSpec(std::string_view whole) {
     case LoanEventKind::Rate: {
         const std::optional<double> rate = decimal(parts[2]);
         if (!rate || *rate > 1e6)
-            return failure(spec, "must have a rate from 0 to 1000000 percent.");
+            return failure(eventText, "must have a rate from 0 to 1000000 percent.");
         e.rate = *rate;
         if (parts.size() == 4) {
             if (parts[3] != "keep")
-                return failure(spec, "may end only with \"keep\" (keep the payment).");
+                return failure(eventText, "may end only with \"keep\" (keep the payment).");
             e.keepPayment = true;
         }
         break;
@@ -204,7 +204,7 @@ EventSpecResult ParseEventSpec(std::string_view whole) {
         const std::string_view text = parts[2];
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
         if (!allDigits(text) || error != std::errc{} || count < 1 || count > MostEventPayments)
-            return failure(spec, "must have a number of payments from 1 to 624000.");
+            return failure(eventText, "must have a number of payments from 1 to 624000.");
         e.count = count;
         break;
     }

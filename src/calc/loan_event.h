@@ -5,7 +5,7 @@
 // A LoanPlan (calc/loan_plan.h) holds them in order; BuildSchedule applies them.
 //
 // Each event applies at a payment: by its number (1 is the first payment), or by a date, which
-// stands for the first payment on or after it. As text (a spec, as tarnwick-spread and the
+// stands for the first payment on or after it. As text (as tarnwick-spread and the
 // loan files write them) an event is its place, its kind and what it needs, separated by ':':
 //
 //   12:lump:10000             a lump sum of 10,000 with payment 12, all to principal
@@ -65,22 +65,22 @@ enum class AfterLump { Shorten, Recast };
 std::string_view AfterLumpName(AfterLump after);
 std::optional<AfterLump> ParseAfterLump(std::string_view name);
 
-// The spec of an event, as above; amounts in their shortest form (10000, 1234.5, 6.125).
-// Reads back as the same event: ParseEventSpec(EventSpec(e)).event == e.
-std::string EventSpec(const LoanEvent& event);
+// The text of an event, as above; amounts in their shortest form (10000, 1234.5, 6.125).
+// Reads back as the same event: ParseEventText(EventText(e)).event == e.
+std::string EventText(const LoanEvent& event);
 
-struct EventSpecResult {
+struct EventTextResult {
     std::optional<LoanEvent> event;
     std::string error; // when there is no event: a sentence saying what is wrong
 };
 
-// The event of a spec; surrounding spaces are ignored. Refused with a reason: an unknown kind,
+// The event of its text; surrounding spaces are ignored. Refused with a reason: an unknown kind,
 // a place that is neither a payment number from 1 to 624000 nor a date YYYY-MM-DD, an amount
 // that is no plain decimal, a lump sum or payment not above 0, an extra below 0, a rate below 0
 // or above 1,000,000, a count of interest-only payments below 1, an "until" before the event's
 // own place, a part too many or too few.
-//   ParseEventSpec("12:lump:10000").event == LoanEvent{.kind = Lump, .at = 12, .amount = 10000}
-EventSpecResult ParseEventSpec(std::string_view spec);
+//   ParseEventText("12:lump:10000").event == LoanEvent{.kind = Lump, .at = 12, .amount = 10000}
+EventTextResult ParseEventText(std::string_view eventText);
 
 // A date written YYYY-MM-DD that exists: 2024-02-29, not 2023-02-29, 2024-2-9 or 0000-01-01.
 std::optional<ScheduleDate> ParseIsoDate(std::string_view text);

@@ -58,7 +58,7 @@ std::string plainAmount(double amount) {
     return PlainCents(ToCents(amount));
 }
 
-std::string eventText(const LoanEvent& e, const LoanPlan& plan) {
+std::string rowEventText(const LoanEvent& e, const LoanPlan& plan) {
     switch (e.kind) {
     case LoanEventKind::Lump:
         return "lump " + plainAmount(e.amount);
@@ -152,7 +152,7 @@ std::string EventRowText(const Schedule& schedule, std::size_t rowIndex) {
             continue;
         if (!text.empty())
             text += "; ";
-        text += eventText(schedule.plan.events[i], plan);
+        text += rowEventText(schedule.plan.events[i], plan);
     }
     return text;
 }

@@ -29,29 +29,29 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-void addEvent(Options& o, std::string_view spec, const std::string& place) {
-    const EventSpecResult r = ParseEventSpec(spec);
+void addEvent(Options& o, std::string_view eventText, const std::string& place) {
+    const EventTextResult r = ParseEventText(eventText);
     if (!r.event)
         throw UsageError{place + ": " + r.error};
     o.plan.events.push_back(*r.event);
-    o.eventSources.push_back(place + " (" + std::string(trimmed(spec)) + ")");
+    o.eventSources.push_back(place + " (" + std::string(trimmed(eventText)) + ")");
 }
 
 void addEvents(Options& o, std::istream& in, const std::string& name) {
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        std::string_view spec = line;
-        spec = trimmed(spec.substr(0, spec.find('#')));
-        if (!spec.empty())
-            addEvent(o, spec, name + " line " + std::to_string(number));
+        std::string_view eventText = line;
+        eventText = trimmed(eventText.substr(0, eventText.find('#')));
+        if (!eventText.empty())
+            addEvent(o, eventText, name + " line " + std::to_string(number));
     }
 }
 
 } // namespace
 
-void AddEventOption(Options& o, std::string_view spec, int n) {
-    addEvent(o, spec, "the " + ordinal(n) + " --event");
+void AddEventOption(Options& o, std::string_view eventText, int n) {
+    addEvent(o, eventText, "the " + ordinal(n) + " --event");
 }
 
 void AddEventsFile(Options& o, const char* path) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// tarnwick-spread's events: --event SPEC, --events FILE (or - for standard input) and
+// tarnwick-spread's events: --event EVENT, --events FILE (or - for standard input) and
 // --after-lump, read into the plan in the order given, each remembered with where it came
 // from, so that a message can name it.
 
@@ -10,12 +10,12 @@
 
 namespace tarnwick::cli {
 
-// --event SPEC, the n-th (1, 2, ...) of the command line. UsageError naming it: "the 2nd
+// --event EVENT, the n-th (1, 2, ...) of the command line. UsageError naming it: "the 2nd
 // --event: The event "12:lump:x" has no amount such as 1234.56 after "lump:"."
-void AddEventOption(Options& o, std::string_view spec, int n);
+void AddEventOption(Options& o, std::string_view eventText, int n);
 
-// --events FILE: the specs one a line, '#' to the end of a line a comment, blank lines
-// skipped; "-" reads standard input. UsageError naming the file and the line of a bad spec
+// --events FILE: the event texts one a line, '#' to the end of a line a comment, blank lines
+// skipped; "-" reads standard input. UsageError naming the file and the line of a bad event
 // ("events.txt line 3: ..."), or a file that cannot be read.
 void AddEventsFile(Options& o, const char* path);
 

@@ -34,7 +34,7 @@ Options parseWithLoanFile(int argc, char** argv) {
     // add theirs after them.
     for (std::size_t i = 0; i < plan.events.size(); ++i)
         base.eventSources.push_back(plain.file + " event " + std::to_string(i + 1) + " (" +
-                                    EventSpec(plan.events[i]) + ")");
+                                    EventText(plan.events[i]) + ")");
     return parse(argc, argv, base);
 }
 

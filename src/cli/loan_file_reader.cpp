@@ -109,7 +109,7 @@ LoanPlan planOf(const std::string& lines) {
         else if (key == "after_lump")
             plan.afterLump = required(ParseAfterLump(value), line);
         else if (key == "event")
-            plan.events.push_back(required(ParseEventSpec(value).event, line));
+            plan.events.push_back(required(ParseEventText(value).event, line));
     }
     return plan;
 }

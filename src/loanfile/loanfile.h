@@ -42,11 +42,11 @@ struct LoanFile {
     QString notes; // empty: none
     LoanPlan plan{.loan = 100000, .rate = 8.75, .term = 360};
     // The decimal texts a file gave, by key ("loan", "rate", "extra", "payment", "points",
-    // "fees", "financed_fees"), and the events' specs in their order. Each is written back as
+    // "fees", "financed_fees"), and the events' texts in their order. Each is written back as
     // it stands while it still reads as the plan's value; a value changed since is written in
     // its shortest form.
     std::map<QString, QString> texts;
-    QStringList eventSpecs;
+    QStringList eventTexts;
     // The keys of the file that this version does not know, written back unchanged.
     QJsonObject otherKeys;
     bool operator==(const LoanFile&) const = default;

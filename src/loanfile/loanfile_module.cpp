@@ -63,7 +63,7 @@ std::string linesOf(const tarnwick::LoanFile& file) {
         line("advance_date", IsoDateText(*p.advanceDate));
     line("after_lump", std::string(AfterLumpName(p.afterLump)));
     for (const LoanEvent& e : p.events)
-        line("event", EventSpec(e));
+        line("event", EventText(e));
     if (!file.name.isEmpty())
         line("name", escaped(file.name.toStdString()));
     return text;

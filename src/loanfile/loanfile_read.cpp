@@ -196,16 +196,16 @@ private:
         if (v.isUndefined())
             return;
         if (!v.isArray())
-            fieldFault(key, LoanFileTexts::tr("a list of event specs, such as "
+            fieldFault(key, LoanFileTexts::tr("a list of event texts, such as "
                                               "[\"12:lump:10000\"]"));
         const QJsonArray list = v.toArray();
         for (qsizetype i = 0; i < list.size(); ++i) {
             const QString at = QStringLiteral("events[%1]").arg(i);
             if (!list[i].isString())
-                fieldFault(at, LoanFileTexts::tr("an event spec, such as \"12:lump:10000\""));
-            const QByteArray spec = list[i].toString().toUtf8();
-            EventSpecResult result =
-                ParseEventSpec(std::string_view(spec.constData(), spec.size()));
+                fieldFault(at, LoanFileTexts::tr("an event text, such as \"12:lump:10000\""));
+            const QByteArray eventText = list[i].toString().toUtf8();
+            EventTextResult result =
+                ParseEventText(std::string_view(eventText.constData(), eventText.size()));
             if (!result.event)
                 //: %1 is the place of an event in the loan file ("events[2]"), %2 what is
                 //: wrong with it.
@@ -214,7 +214,7 @@ private:
                     LoanFileTexts::tr("\"%1\": %2").arg(at, QString::fromStdString(result.error)),
                     at);
             member.push_back(*result.event);
-            file_.eventSpecs << list[i].toString();
+            file_.eventTexts << list[i].toString();
         }
     }
 

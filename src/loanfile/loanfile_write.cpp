@@ -90,16 +90,16 @@ private:
             return "[]";
         QByteArray text = "[";
         for (std::size_t i = 0; i < list.size(); ++i) {
-            QString spec = QString::fromStdString(EventSpec(list[i]));
-            if (i < static_cast<std::size_t>(file_.eventSpecs.size())) {
-                const QString& kept = file_.eventSpecs[static_cast<qsizetype>(i)];
+            QString eventText = QString::fromStdString(EventText(list[i]));
+            if (i < static_cast<std::size_t>(file_.eventTexts.size())) {
+                const QString& kept = file_.eventTexts[static_cast<qsizetype>(i)];
                 const QByteArray keptBytes = kept.toUtf8();
-                const EventSpecResult read =
-                    ParseEventSpec(std::string_view(keptBytes.constData(), keptBytes.size()));
+                const EventTextResult read =
+                    ParseEventText(std::string_view(keptBytes.constData(), keptBytes.size()));
                 if (read.event && *read.event == list[i])
-                    spec = kept;
+                    eventText = kept;
             }
-            text += (i ? ",\n        " : "\n        ") + json(spec);
+            text += (i ? ",\n        " : "\n        ") + json(eventText);
         }
         return text + "\n    ]";
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Event specs: every kind read as written, written back as read, and each malformed spec
+// Event texts: every kind read as written, written back as read, and each malformed event text
 // refused with a sentence that says what is wrong.
 #include "calc/loan_event.h"
 
@@ -12,14 +12,14 @@ using std::chrono::day;
 using std::chrono::month;
 using std::chrono::year;
 
-struct SpecCase {
-    const char* spec;
+struct TextCase {
+    const char* eventText;
     LoanEvent event;
 };
 
 const ScheduleDate March15{year(2027), month(3), day(15)};
 
-const SpecCase Specs[] = {
+const TextCase Texts[] = {
     {"12:lump:10000", {.kind = LoanEventKind::Lump, .at = 12, .amount = 10000}},
     {"2027-03-15:lump:10000.5", {.kind = LoanEventKind::Lump, .at = March15, .amount = 10000.5}},
     {"13:extra:200", {.kind = LoanEventKind::Extra, .at = 13, .amount = 200}},
@@ -36,30 +36,30 @@ const SpecCase Specs[] = {
      {.kind = LoanEventKind::Balloon, .at = ScheduleDate{year(1), month(1), day(1)}}},
 };
 
-class EventSpecs : public testing::TestWithParam<SpecCase> {};
+class EventTexts : public testing::TestWithParam<TextCase> {};
 
-TEST_P(EventSpecs, ReadAndWrittenBack) {
-    const EventSpecResult read = ParseEventSpec(GetParam().spec);
+TEST_P(EventTexts, ReadAndWrittenBack) {
+    const EventTextResult read = ParseEventText(GetParam().eventText);
     ASSERT_TRUE(read.event) << read.error;
     EXPECT_EQ(*read.event, GetParam().event);
-    EXPECT_EQ(EventSpec(*read.event), GetParam().spec);
+    EXPECT_EQ(EventText(*read.event), GetParam().eventText);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, EventSpecs, testing::ValuesIn(Specs));
+INSTANTIATE_TEST_SUITE_P(EveryKind, EventTexts, testing::ValuesIn(Texts));
 
-TEST(EventSpec, SpacesAroundAreIgnoredAndShortestAmountsWritten) {
-    const EventSpecResult read = ParseEventSpec("  12:lump:10000.50 \r\n");
+TEST(EventText, SpacesAroundAreIgnoredAndShortestAmountsWritten) {
+    const EventTextResult read = ParseEventText("  12:lump:10000.50 \r\n");
     ASSERT_TRUE(read.event) << read.error;
     EXPECT_EQ(read.event->amount, 10000.5);
-    EXPECT_EQ(EventSpec(*read.event), "12:lump:10000.5");
+    EXPECT_EQ(EventText(*read.event), "12:lump:10000.5");
 }
 
-struct BadSpec {
-    const char* spec;
+struct BadText {
+    const char* eventText;
     const char* says; // part of the reason
 };
 
-const BadSpec BadSpecs[] = {
+const BadText BadTexts[] = {
     {"", "must be a payment number or date"},
     {"12", "must be a payment number or date"},
     {"0:lump:5", "payment number from 1"},
@@ -84,17 +84,17 @@ const BadSpec BadSpecs[] = {
     {"12:interest-only:1.5", "from 1 to 624000"},
 };
 
-class BadEventSpecs : public testing::TestWithParam<BadSpec> {};
+class BadEventTexts : public testing::TestWithParam<BadText> {};
 
-TEST_P(BadEventSpecs, AreRefusedWithTheReason) {
-    const EventSpecResult read = ParseEventSpec(GetParam().spec);
+TEST_P(BadEventTexts, AreRefusedWithTheReason) {
+    const EventTextResult read = ParseEventText(GetParam().eventText);
     EXPECT_FALSE(read.event);
     EXPECT_NE(read.error.find(GetParam().says), std::string::npos) << read.error;
-    EXPECT_NE(read.error.find(std::string("\"") + GetParam().spec + "\""), std::string::npos)
+    EXPECT_NE(read.error.find(std::string("\"") + GetParam().eventText + "\""), std::string::npos)
         << read.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, BadEventSpecs, testing::ValuesIn(BadSpecs));
+INSTANTIATE_TEST_SUITE_P(Malformed, BadEventTexts, testing::ValuesIn(BadTexts));
 
 TEST(EventNames, ReadBackAsWritten) {
     for (LoanEventKind kind :

@@ -20,8 +20,8 @@ namespace {
 
 LoanPlan withLump() {
     LoanPlan plan{1000, 12, 3};
-    for (const char* spec : {"2:lump:100", "2:rate:12:keep", "5:balloon"})
-        plan.events.push_back(*ParseEventSpec(spec).event);
+    for (const char* eventText : {"2:lump:100", "2:rate:12:keep", "5:balloon"})
+        plan.events.push_back(*ParseEventText(eventText).event);
     return plan;
 }
 
@@ -52,7 +52,7 @@ TEST(EventWriters, CsvGainsAnEventColumn) {
     }
     // A text without the separator goes unquoted.
     LoanPlan one{1000, 12, 3};
-    one.events = {*ParseEventSpec("2:lump:100").event};
+    one.events = {*ParseEventText("2:lump:100").event};
     std::ostringstream out;
     WriteScheduleCsv(out, BuildSchedule(one));
     EXPECT_NE(out.str().find("\r\n2,440.02,6.70,433.32,236.66,lump 100.00\r\n"), std::string::npos)
@@ -122,8 +122,8 @@ TEST(EventWriters, JsonOfADatedSchedule) {
     LoanPlan plan{1000, 12, 3};
     plan.firstPayment =
         ScheduleDate{std::chrono::year(2025), std::chrono::January, std::chrono::day(31)};
-    plan.events = {*ParseEventSpec("1:extra:10:2025-02-28").event,
-                   *ParseEventSpec("2025-06-01:lump:5").event};
+    plan.events = {*ParseEventText("1:extra:10:2025-02-28").event,
+                   *ParseEventText("2025-06-01:lump:5").event};
     std::ostringstream out;
     WriteScheduleJson(out, BuildSchedule(plan));
     const std::string json = out.str();

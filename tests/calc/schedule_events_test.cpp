@@ -472,7 +472,7 @@ TEST(Events, RandomPlansMatchThePlainLoop) {
     const auto expectSame = [](const std::variant<Schedule, std::string>& plain,
                                const std::variant<Schedule, std::string>& events,
                                const LoanPlan& plan) {
-        ASSERT_EQ(plain.index(), events.index()) << EventSpec(plan.events[0]);
+        ASSERT_EQ(plain.index(), events.index()) << EventText(plan.events[0]);
         if (plain.index() == 1) {
             EXPECT_EQ(std::get<1>(plain), std::get<1>(events));
             return;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarnwick-spread's events: --event, --events FILE or -, --after-lump, what the schedule
-// prints with them and how a bad spec or an impossible plan exits. The loan of most cases is
+// prints with them and how a bad event or an impossible plan exits. The loan of most cases is
 // 100,000 at 8 % over 360 months (733.76 a month) with 5,000 more in the first payment:
 //     1: 733.76 + 5,000, interest 666.67, principal 5,067.09, balance 94,932.91
 //   299: interest 7.94, principal 725.82, balance 465.48
@@ -106,19 +106,19 @@ TEST(TarnwickEvents, TableEndsInTheEventColumn) {
 
 // The same events from a file, from standard input and from the command line, in order.
 TEST(TarnwickEvents, EventsFromAFileOrStandardInput) {
-    const std::string specs = "# the bonus, then a new rate\n"
-                              "  1:lump:5000   # January\n"
-                              "\n"
-                              "61:rate:6.5\r\n";
+    const std::string eventTexts = "# the bonus, then a new rate\n"
+                                   "  1:lump:5000   # January\n"
+                                   "\n"
+                                   "61:rate:6.5\r\n";
     const std::string file = tempPath(".events");
-    std::ofstream(file, std::ios::binary) << specs;
+    std::ofstream(file, std::ios::binary) << eventTexts;
     const Outcome fromArguments =
         run("--schedule --rate 8 --event 1:lump:5000 --event 61:rate:6.5 --format csv");
     ASSERT_EQ(fromArguments.status, 0) << fromArguments.err;
     EXPECT_NE(fromArguments.out.find("\r\n61,"), std::string::npos);
     EXPECT_NE(fromArguments.out.find(",rate 6.5 %\r\n"), std::string::npos);
     const Outcome fromFile = run("--schedule --rate 8 --events '" + file + "' --format csv");
-    const Outcome fromInput = run("--schedule --rate 8 --events - --format csv", specs);
+    const Outcome fromInput = run("--schedule --rate 8 --events - --format csv", eventTexts);
     std::remove(file.c_str());
     EXPECT_EQ(fromFile.status, 0) << fromFile.err;
     EXPECT_EQ(fromFile.out, fromArguments.out);

@@ -233,7 +233,7 @@ TEST(LoanFileWrite, KeepsWhatTheFileSaid) {
     EXPECT_EQ(again.plan, file.plan);
     for (const auto& [key, text] : file.texts)
         EXPECT_EQ(again.texts.at(key), text) << key.toStdString();
-    EXPECT_EQ(again.eventSpecs, file.eventSpecs);
+    EXPECT_EQ(again.eventTexts, file.eventTexts);
     EXPECT_EQ(again.otherKeys, file.otherKeys);
 }
 

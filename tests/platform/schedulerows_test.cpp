@@ -82,7 +82,7 @@ TEST(ScheduleTexts, RowsOfAPlanWithEvents) {
     // 99,942.47 x 8.75 / 1200 = 728.75, principal 12,057.95, balance 87,884.52.
     LoanPlan plan{100000, 8.75, 360};
     plan.firstPayment = year(2025) / July / 1;
-    plan.events = {*ParseEventSpec("2:lump:12000").event};
+    plan.events = {*ParseEventText("2:lump:12000").event};
     const Schedule withLump = BuildSchedule(plan);
     EXPECT_EQ(ScheduleRowTexts(withLump, 1, US),
               (QStringList{"2", "Aug 2025", "$12,786.70", "$728.75", "$12,057.95", "$87,884.52",

@@ -519,7 +519,7 @@ void TestWholeLoan::typedFeesAndEventsAreSaved() {
     QCOMPARE(read.plan.fees, 1200.0);
     QCOMPARE(read.plan.financedFees, 500.0);
     QVERIFY(read.plan.advanceDate == std::optional<ScheduleDate>(std::chrono::year(2027) / 1 / 20));
-    QCOMPARE(read.eventSpecs, (QStringList{"12:lump:10000", "24:extra:100:83"}));
+    QCOMPARE(read.eventTexts, (QStringList{"12:lump:10000", "24:extra:100:83"}));
     QVERIFY(!w->isWindowModified());
     // Opened again, the same schedule.
     std::unique_ptr<ScheduleWindow> again(prepared(ScheduleWindow::openFile(path, US)));
