@@ -3,6 +3,7 @@
 // edited in place and removed, what the table reads from what is typed, the sentences of the
 // error line, and the undo history.
 
+#include "celltyping.h"
 #include "schedule/eventsmodel.h"
 #include "schedule/eventspanel.h"
 #include "services/eventtexts.h"
@@ -39,19 +40,7 @@ struct Shown {
     }
 };
 
-// Types text into a cell as a user does: to the cell, F2, the text over what was there, Enter.
-void typeInto(QTableView* table, int row, int column, const QString& text) {
-    table->setFocus();
-    table->setCurrentIndex(table->model()->index(row, column));
-    QTest::keyClick(table, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QVERIFY2(editor, "no line editor in the cell");
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(QApplication::focusWidget() == table);
-}
+using tarnwick::test::typeInto;
 
 // Picks a kind in the cell's list by the arrow keys, from the current kind, and Enter.
 void pickKind(QTableView* table, int row, Kind kind) {

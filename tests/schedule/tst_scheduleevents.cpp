@@ -6,6 +6,7 @@
 
 #include "boxanswerer.h"
 #include "calc/schedule_writers.h"
+#include "celltyping.h"
 #include "report/report.h"
 #include "reports/schedulereport.h"
 #include "schedule/chartlegend.h"
@@ -78,19 +79,7 @@ QString text(const ScheduleWindow& w, const char* name) {
     return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
-// As a user types: to the cell, F2, the new text, Enter.
-void typeInto(QTableView* table, int row, int column, const QString& typed) {
-    table->setFocus();
-    table->setCurrentIndex(table->model()->index(row, column));
-    QTest::keyClick(table, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QVERIFY2(editor, "no line editor in the cell");
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, typed);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(QApplication::focusWidget() == table);
-}
+using tarnwick::test::typeInto;
 
 // A lump sum added with Insert: its place and amount typed.
 void addLump(QTableView* table, const QString& place, const QString& amount) {

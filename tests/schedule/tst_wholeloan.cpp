@@ -15,6 +15,7 @@
 #include "boxanswerer.h"
 #include "calc/loan_cost.h"
 #include "calc/schedule_writers.h"
+#include "celltyping.h"
 #include "loanfile/loanfile.h"
 #include "platform/currencyedit.h"
 #include "platform/decimaledit.h"
@@ -213,19 +214,7 @@ QString eventCell(const QWidget& w, int row, int column) {
     return model->data(model->index(row, column)).toString();
 }
 
-// As a user types into an events cell: to the cell, F2, the new text, Enter.
-void typeInto(QTableView* table, int row, int column, const QString& typed) {
-    table->setFocus();
-    table->setCurrentIndex(table->model()->index(row, column));
-    QTest::keyClick(table, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QVERIFY2(editor, "no line editor in the cell");
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, typed);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(QApplication::focusWidget() == table);
-}
+using tarnwick::test::typeInto;
 
 // Types into a field of the fees group by keys, and leaves it with Tab.
 void typeIntoField(QWidget* field, const QString& typed) {
