@@ -8,9 +8,11 @@
 namespace tarnwick::cli {
 
 Options parseWithLoanFile(int argc, char** argv) {
-    const Options plain = parse(argc, argv);
+    Options looking;
+    looking.readEventsFiles = false;
+    const Options plain = parse(argc, argv, looking);
     if (plain.file.empty())
-        return plain;
+        return parse(argc, argv);
     if (!plain.schedule)
         throw UsageError{"--file needs --schedule"};
     const LoanPlan plan = LoadLoanFile(plain.file).plan;

@@ -242,7 +242,8 @@ Options parse(int argc, char** argv, const Options& base) {
             AddEventOption(o, optarg, ++eventOptions);
             break;
         case EventsFile:
-            AddEventsFile(o, optarg);
+            if (o.readEventsFiles)
+                AddEventsFile(o, optarg);
             break;
         case AfterLumpOption:
             SetAfterLump(o, optarg);

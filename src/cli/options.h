@@ -58,6 +58,9 @@ struct Options {
     bool compare = false;
     std::vector<std::string> compareFiles;
     std::string file; // --file: the loan file whose loan the other options change
+    // Whether --events files are read: not on the pass that only looks for --file, so that a
+    // file (or standard input) is read once, on the pass that makes the plan.
+    bool readEventsFiles = true;
 };
 
 // The options of argc, argv over base (each option given replaces base's value); UsageError

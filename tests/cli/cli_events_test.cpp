@@ -126,6 +126,20 @@ TEST(TarnwickEvents, EventsFromAFileOrStandardInput) {
     EXPECT_EQ(fromInput.out, fromArguments.out);
 }
 
+// With a loan file the options are read twice (to find the file, then over its loan); the
+// events on standard input are read once, and reach the schedule.
+TEST(TarnwickEvents, StandardInputEventsWithALoanFile) {
+    const std::string loan = tempPath(".tarnwick");
+    std::ofstream(loan, std::ios::binary)
+        << R"({"format": "tarnwick-loan", "version": 1, "loan": "100000", "rate": "8"})";
+    const Outcome withFile =
+        run("--schedule --file '" + loan + "' --events - --format csv", "1:lump:5000\n");
+    std::remove(loan.c_str());
+    const Outcome typed = run(Lump + "--format csv");
+    ASSERT_EQ(withFile.status, 0) << withFile.err;
+    EXPECT_EQ(withFile.out, typed.out); // 300 payments, the lump sum with the first
+}
+
 // Recast: 94,932.91 over the 359 months left at 8 % is 697.05 a month to the end.
 TEST(TarnwickEvents, AfterLumpRecastKeepsTheEnd) {
     const Outcome r = run(Lump + "--after-lump recast --format csv");
