@@ -63,6 +63,11 @@ def check_loan_file_type(usr, group):
         fail("the desktop entry lists no %s: MimeType=%s" % (mime_type, group.get("MimeType")))
     if "%F" not in group["Exec"].split():
         fail("the desktop entry's Exec takes no files: " + group["Exec"])
+    # TryExec names the program alone: a desktop that finds no program of that name (with a
+    # field code, say) leaves the entry out of its menus and its "open with" choices.
+    try_exec = group.get("TryExec", "")
+    if try_exec and (" " in try_exec or "%" in try_exec):
+        fail("the desktop entry's TryExec is no program: " + try_exec)
     icon = os.path.join(usr, "share/icons/hicolor/scalable/mimetypes", mime_type.replace("/", "-") + ".svg")
     if not os.path.isfile(icon):
         fail("no icon for %s at %s" % (mime_type, icon))

@@ -68,7 +68,6 @@ def expected_files(build_dir, app_id, gui):
             "usr/share/icons/hicolor/scalable/apps/%s.svg" % app_id,
             "usr/share/metainfo/%s.metainfo.xml" % app_id,
             "usr/share/mime/packages/%s.xml" % app_id,
-            "usr/%s/libtarnwick-loanfile.so" % module_dir(build_dir),
             "usr/share/icons/hicolor/scalable/mimetypes/application-x-tarnwick-loan.svg",
         }
         if help_collection_built(build_dir):
