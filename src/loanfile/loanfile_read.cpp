@@ -222,13 +222,16 @@ private:
     LoanFile& file_;
 };
 
+LoanFileError tooLarge() {
+    return LoanFileError(Reason::TooLarge, LoanFileTexts::tr("The file is larger than 1 MiB, "
+                                                             "the most a loan file may be."));
+}
+
 } // namespace
 
 LoanFile ParseLoanFile(const QByteArray& bytes) {
     if (bytes.size() > MaxLoanFileSize)
-        throw LoanFileError(Reason::TooLarge,
-                            LoanFileTexts::tr("The file is larger than 1 MiB, the most a loan "
-                                              "file may be."));
+        throw tooLarge();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -283,19 +286,16 @@ LoanFile ReadLoanFile(const QString& path) {
     if (!info.isFile())
         throw LoanFileError(Reason::Unreadable, LoanFileTexts::tr("This is no file but a "
                                                                   "folder or a device."));
-    const QString tooLarge =
-        LoanFileTexts::tr("The file is larger than 1 MiB, the most a loan file may be.");
     if (info.size() > MaxLoanFileSize)
-        throw LoanFileError(Reason::TooLarge, tooLarge);
+        throw tooLarge();
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         throw LoanFileError(Reason::Unreadable, in.errorString());
-    // One byte more than the limit tells a file that grew since it was looked at.
+    // One byte more than the limit tells a file that grew since it was looked at, which
+    // ParseLoanFile refuses.
     const QByteArray bytes = in.read(MaxLoanFileSize + 1);
     if (in.error() != QFileDevice::NoError)
         throw LoanFileError(Reason::Unreadable, in.errorString());
-    if (bytes.size() > MaxLoanFileSize)
-        throw LoanFileError(Reason::TooLarge, tooLarge);
     return ParseLoanFile(bytes);
 }
 
