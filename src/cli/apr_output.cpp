@@ -4,6 +4,7 @@
 #include "calc/apr.h"
 #include "calc/charset.h"
 #include "calc/loan_cost.h"
+#include "calc/schedule_writers.h"
 
 #include <cerrno>
 #include <chrono>
@@ -52,7 +53,7 @@ int printApr(const Options& o, const RegionalSettings& rs) {
         return *o.payment;
     };
     const UnitPeriod unit = UnitPeriodOf(o.plan.frequency);
-    double total = 0;
+    CentsTotal total = 0; // the payments in cents, each rounded as an amount of a schedule
     AprResult result;
     if (o.advance) {
         std::vector<DatedPayment> dated;
@@ -63,7 +64,7 @@ int printApr(const Options& o, const RegionalSettings& rs) {
                 throw UsageError{"--first-payment " + o.firstPaymentText +
                                  ": the payments would run past 9999-12-31"};
             dated.push_back({amountOf(k), date});
-            total += amountOf(k);
+            total += ToCents(amountOf(k));
         }
         result = ActuarialApr(*o.amount, *o.advance, dated, unit);
     } else {
@@ -71,7 +72,7 @@ int printApr(const Options& o, const RegionalSettings& rs) {
         timed.reserve(static_cast<size_t>(n));
         for (int k = 1; k <= n; ++k) {
             timed.push_back({amountOf(k), {k, 0}});
-            total += amountOf(k);
+            total += ToCents(amountOf(k));
         }
         result = ActuarialApr(*o.amount, timed, unit);
     }
@@ -79,29 +80,27 @@ int printApr(const Options& o, const RegionalSettings& rs) {
         std::cerr << "tarnwick-spread: no APR: " << result.reason << "\n";
         return ExitMath;
     }
-    const double financeCharge = total - *o.amount;
+    const CentsTotal amountFinanced = ToCents(*o.amount);
+    const CentsTotal financeCharge = total - amountFinanced;
     const RegionalSettings us = RegionalSettings::UnitedStates();
     errno = 0;
     if (o.format == "json") {
-        char apr[64];
-        std::snprintf(apr, sizeof apr, "%.8f", *result.apr);
-        std::cout << "{\"apr\": " << apr << ", \"unit_periods_per_year\": "
+        std::cout << "{\"apr\": " << AprJsonNumber(result) << ", \"unit_periods_per_year\": "
                   << FormatGeneral(result.unitPeriodsPerYear, 15, us)
-                  << ", \"finance_charge\": " << FormatFixed(financeCharge, 18, 2, us)
-                  << ", \"amount_financed\": " << FormatFixed(*o.amount, 18, 2, us) << "}\n";
+                  << ", \"finance_charge\": " << PlainCents(financeCharge)
+                  << ", \"amount_financed\": " << PlainCents(amountFinanced) << "}\n";
     } else if (o.format == "csv") {
         std::cout << "\"APR\",\"Unit-periods a year\",\"Finance charge\",\"Amount financed\"\r\n"
                   << FormatFixed(*result.apr, 18, 6, us) << ','
                   << FormatGeneral(result.unitPeriodsPerYear, 15, us) << ','
-                  << FormatFixed(financeCharge, 18, 2, us) << ','
-                  << FormatFixed(*o.amount, 18, 2, us) << "\r\n";
+                  << PlainCents(financeCharge) << ',' << PlainCents(amountFinanced) << "\r\n";
     } else {
         std::ostringstream text;
         text << "Annual percentage rate  " << FormatFixed(*result.apr, 18, 2, rs) << "%\n"
              << "Unit-periods a year     " << FormatGeneral(result.unitPeriodsPerYear, 10, rs)
              << "\n"
-             << "Finance charge          " << FormatCurrency(financeCharge, 18, 2, rs) << "\n"
-             << "Amount financed         " << FormatCurrency(*o.amount, 18, 2, rs) << "\n";
+             << "Finance charge          " << ScheduleCurrency(financeCharge, rs) << "\n"
+             << "Amount financed         " << ScheduleCurrency(amountFinanced, rs) << "\n";
         std::cout << FromUtf8(text.str(), LocaleCharset());
     }
     return finishOutput();
