@@ -46,12 +46,19 @@ CentsTotal CumulativeCost(const Schedule& schedule, const LoanCost& cost, std::i
 }
 
 std::optional<BreakEven> BreakEvenWith(const Schedule& first, const Schedule& other) {
-    const LoanCost firstCost = CostOf(first);
-    const LoanCost otherCost = CostOf(other);
+    const auto atClosing = [](const Schedule& s) {
+        const LoanCost cost = CostOf(s);
+        return CentsTotal{cost.points} + cost.fees + cost.financedFees;
+    };
+    return BreakEvenWith(first, atClosing(first), other, atClosing(other));
+}
+
+std::optional<BreakEven> BreakEvenWith(const Schedule& first, CentsTotal firstAtClosing,
+                                       const Schedule& other, CentsTotal otherAtClosing) {
     // Both costs kept as running sums: a's after each of its payments, b's after every payment
     // of b made by the time of a's.
-    CentsTotal costA = CentsTotal{firstCost.points} + firstCost.fees + firstCost.financedFees;
-    CentsTotal costB = CentsTotal{otherCost.points} + otherCost.fees + otherCost.financedFees;
+    CentsTotal costA = firstAtClosing;
+    CentsTotal costB = otherAtClosing;
     const std::int64_t kA = first.periodsPerYear;
     const std::int64_t kB = other.periodsPerYear;
     std::size_t madeB = 0;
@@ -91,10 +98,8 @@ std::vector<ComparedLoan> CompareLoans(std::span<const Schedule> loans) {
             c.balanceAfterYears[y] =
                 made == 0 ? s.loan : s.rows[static_cast<std::size_t>(made - 1)].balance;
         }
-        if (i > 0) {
-            c.breakEven = BreakEvenWith(loans[0], s);
-            c.breaksEven = c.breakEven.has_value();
-        }
+        if (i > 0)
+            c.breakEven = BreakEvenWith(loans[0], compared[0].costAtClosing, s, c.costAtClosing);
         compared.push_back(std::move(c));
     }
     return compared;

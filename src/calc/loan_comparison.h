@@ -63,9 +63,8 @@ struct ComparedLoan {
     std::array<CentsTotal, ComparisonYears.size()> interestAfterYears{};
     std::array<std::int64_t, ComparisonYears.size()> balanceAfterYears{};
     // Against the first loan: none for the first loan itself, and for a loan that never breaks
-    // even (breaksEven false).
+    // even.
     std::optional<BreakEven> breakEven;
-    bool breaksEven = false;
 };
 
 // The cumulative cost of the schedule, in cents, after its first `payments` payments (0: the
@@ -74,6 +73,9 @@ CentsTotal CumulativeCost(const Schedule& schedule, const LoanCost& cost, std::i
 
 // Where the first loan's cumulative cost first exceeds the other's; none: never.
 std::optional<BreakEven> BreakEvenWith(const Schedule& first, const Schedule& other);
+// The same with each loan's costs at closing (points, fees and financed fees, in cents) known.
+std::optional<BreakEven> BreakEvenWith(const Schedule& first, CentsTotal firstAtClosing,
+                                       const Schedule& other, CentsTotal otherAtClosing);
 
 // The columns of the loans, in their order; the first is the one compared against.
 std::vector<ComparedLoan> CompareLoans(std::span<const Schedule> loans);

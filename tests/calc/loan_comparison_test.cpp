@@ -205,7 +205,6 @@ TEST_P(LoanComparisonTest, RowsMatchTheReference) {
 
     const std::optional<std::int32_t> breakEven =
         ReferenceBreakEven(refFirst, First.paymentsPerYear, ref, o.paymentsPerYear);
-    EXPECT_EQ(c.breaksEven, breakEven.has_value());
     ASSERT_EQ(c.breakEven.has_value(), breakEven.has_value());
     if (breakEven) {
         EXPECT_EQ(c.breakEven->payment, *breakEven);
@@ -217,7 +216,7 @@ TEST_P(LoanComparisonTest, RowsMatchTheReference) {
         EXPECT_EQ(c.breakEven, std::nullopt);
     }
     EXPECT_FALSE(compared[0].breakEven.has_value());
-    EXPECT_FALSE(compared[0].breaksEven);
+    EXPECT_FALSE(compared[0].breakEven);
 }
 
 const ComparisonCase Cases[] = {
