@@ -70,6 +70,10 @@ std::optional<CellNumber> SpreadCellNumber(CalcMode mode, const SpreadTable& tab
     return CellNumber{std::move(text), kindOf(*format, variable), decimals};
 }
 
+CellNumber PercentNumber(double percent, int decimals) {
+    return {FormatFixed(percent, 15, decimals, plainSettings()), NumberKind::Percent, decimals};
+}
+
 CellNumber CentsNumber(std::int64_t cents) {
     // The magnitude unsigned, so that the most negative amount has one too.
     const std::uint64_t magnitude =

@@ -41,6 +41,10 @@ std::optional<CellNumber> SpreadCellNumber(CalcMode mode, const SpreadTable& tab
 // -5 -> {"-0.05", Currency, 2}.
 CellNumber CentsNumber(std::int64_t cents);
 
+// A rate in percent to `decimals` places, rounded as its text (FormatFixed) is, half away from
+// zero: (8.0625, 3) -> {"8.063", Percent, 3}, where printf's "%.3f" would give 8.062.
+CellNumber PercentNumber(double percent, int decimals);
+
 // A whole number: 360 -> {"360", Number, 0}.
 CellNumber WholeNumber(std::int64_t n);
 

@@ -8,7 +8,6 @@
 #include <QLocale>
 
 #include <cmath>
-#include <cstdio>
 
 namespace tarnwick {
 
@@ -54,10 +53,8 @@ ComparisonCell amountCell(CentsTotal cents, const RegionalSettings& rs) {
 
 // A rate in percent to three decimals, and its number rounded as the text is.
 ComparisonCell percentCell(double percent, const RegionalSettings& rs) {
-    char plain[64];
-    std::snprintf(plain, sizeof plain, "%.3f", percent);
     return {QString::fromStdString(FormatFixed(percent, 15, 3, rs)) + QLatin1Char('%'),
-            CellNumber{plain, NumberKind::Percent, 3}};
+            PercentNumber(percent, 3)};
 }
 
 ComparisonCell cellOf(ComparisonRow row, const QString& name, const Schedule& s,

@@ -89,6 +89,16 @@ TEST(PercentToFraction, MovesThePointTwoPlacesLeft) {
 // Spreadsheets count days from 30 December 1899 (so that 1 March 1900 is 61, as in a sheet
 // that counts the 29 February 1900 that never was); 46419 is how LibreOffice Calc read the
 // first of February 2027.
+// A rate's number rounds as its text does: 8.0625 and 0.0625 are exact in binary, so a tie,
+// which printf would round to even (8.062, 0.062).
+TEST(PercentNumber, RoundsTiesAwayFromZeroAsTheText) {
+    EXPECT_EQ(PercentNumber(8.0625, 3).value, "8.063");
+    EXPECT_EQ(PercentNumber(0.0625, 3).value, "0.063");
+    EXPECT_EQ(PercentNumber(9.6852, 2).value, "9.69");
+    EXPECT_EQ(PercentNumber(8.0625, 3).kind, NumberKind::Percent);
+    EXPECT_EQ(PercentNumber(8.0625, 3).decimals, 3);
+}
+
 TEST(DateNumber, IsTheSpreadsheetsDayNumber) {
     using namespace std::chrono;
     const std::pair<ScheduleDate, const char*> cases[] = {
