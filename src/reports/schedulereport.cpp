@@ -139,10 +139,11 @@ void ScheduleReport::buildTitle() {
         }
     }
     band.beforePrint = [this](bool&) {
-        std::vector<LoanTermText> terms = LoanTermTexts(data_->schedule, data_->regional);
-        // The APR and what it is worked out from only where points, fees or odd days part it
-        // from the rate; otherwise it would only repeat the rate.
-        if (!CostOf(data_->schedule).aprDiffersFromRate)
+        const LoanCost cost = CostOf(data_->schedule);
+        std::vector<LoanTermText> terms = LoanTermTexts(data_->schedule, cost, data_->regional);
+        // The APR and what it is worked out from only where they tell more than the rate: with
+        // points, fees or odd days, or where the APR reads otherwise (another compounding).
+        if (!cost.aprDiffersFromRate)
             std::erase_if(terms, [](const LoanTermText& t) {
                 return t.term == LoanTerm::Apr || t.term == LoanTerm::AmountFinanced ||
                        t.term == LoanTerm::FinanceCharge;

@@ -136,9 +136,8 @@ void ScheduleWindow::showSchedule(const std::vector<LoanTermText>& terms) {
     showValue(totalInterestValue_, LoanTermValue(terms, LoanTerm::TotalInterest));
     showValue(savingsValue_, extraSavings_ ? SavingsText(*extraSavings_, plan().frequency, rs_)
                                            : tr("no extra payment"));
-    showEvents();
+    showEvents(); // and the unsaved mark, which follows the plan
     emit scheduleChanged();
-    showLoanFileState();
 }
 
 } // namespace tarnwick

@@ -118,8 +118,9 @@ inline QString AprText(const AprResult& apr, const RegionalSettings& rs) {
 //   Finance charge: $183,212.97
 // The APR, the amount financed and the finance charge are those of calc/loan_cost.h: with 2
 // points and 5,000 of fees on 100,000 at 8 % over 360 months, "8.78 %", "$93,000.00" and
-// "$171,160.47". A plan without a first payment has empty date texts.
-inline std::vector<LoanTermText> LoanTermTexts(const Schedule& schedule,
+// "$171,160.47". A plan without a first payment has empty date texts. cost is the schedule's
+// (CostOf), for a caller that has it already.
+inline std::vector<LoanTermText> LoanTermTexts(const Schedule& schedule, const LoanCost& cost,
                                                const RegionalSettings& rs) {
     using namespace scheduletexts;
     static constexpr const char* Captions[] = {
@@ -152,7 +153,6 @@ inline std::vector<LoanTermText> LoanTermTexts(const Schedule& schedule,
     add(LoanTerm::Frequency, frequencyCaption(plan.frequency));
     add(LoanTerm::Compounding, compoundingCaption(plan.compounding));
     add(LoanTerm::EffectiveRate, EffectiveRateText(plan, rs));
-    const LoanCost cost = CostOf(schedule);
     add(LoanTerm::Apr, AprText(cost.apr, rs));
     add(LoanTerm::AmountFinanced, money(cost.amountFinanced, rs));
     add(LoanTerm::Payment, money(schedule.payment, rs));
@@ -170,6 +170,11 @@ inline std::vector<LoanTermText> LoanTermTexts(const Schedule& schedule,
     add(LoanTerm::TotalInterest, money(schedule.totalInterest, rs));
     add(LoanTerm::FinanceCharge, money(cost.financeCharge, rs));
     return terms;
+}
+
+inline std::vector<LoanTermText> LoanTermTexts(const Schedule& schedule,
+                                               const RegionalSettings& rs) {
+    return LoanTermTexts(schedule, CostOf(schedule), rs);
 }
 
 // The value of one term of LoanTermTexts' list.
